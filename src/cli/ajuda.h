@@ -1,0 +1,26 @@
+#pragma once
+
+namespace quizarno::cli {
+
+inline constexpr const char* kAjuda =
+    "Uso: quizarno-cli [--cp1252] SUBCOMANDO [OPÇÕES]\n"
+    "\n"
+    "Converte questões de múltipla escolha para o formato XML do Moodle, sem janelas.\n"
+    "\n"
+    "Subcomandos:\n"
+    "  texto formatar --config editor|importacao   formata o texto de uma questão (aspas, ( ), itens I a X)\n"
+    "  texto limpar --config editor|importacao     troca \"?\", apaga o caractere 0x1F, troca o travessão –\n"
+    "  texto paragrafos                            quebra a explicação em parágrafos (romanos, §, a) ...)\n"
+    "  texto artigos                               ajusta \"Art.\", \"inciso\" e rótulos repetidos\n"
+    "  texto remover-marcacao                      junta as linhas e remove as marcas HTML\n"
+    "\n"
+    "Os subcomandos \"texto\" leem a entrada padrão inteira e escrevem o resultado na saída padrão.\n"
+    "\n"
+    "Opções gerais:\n"
+    "  --cp1252   lê e escreve os bytes em Windows-1252, sem detectar a codificação\n"
+    "             (sem ela: a entrada em UTF-8, UTF-16 ou Windows-1252 é detectada e a saída é UTF-8)\n"
+    "  --help     mostra esta ajuda\n"
+    "\n"
+    "Saída 0 em caso de sucesso; 2 para uma opção errada ou um arquivo que não pode ser lido.\n";
+
+}  // namespace quizarno::cli

@@ -1,0 +1,58 @@
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "cli/ajuda.h"
+#include "cli/comum.h"
+
+namespace {
+
+using namespace quizarno::cli;
+
+struct Entrada {
+    std::string_view nome;
+    Subcomando executar;
+};
+
+constexpr Entrada kSubcomandos[] = {
+    {"texto", ExecutarTexto},
+};
+
+int Principal(int argc, char** argv) {
+    Contexto ctx;
+    std::string_view nome;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (a == "--cp1252") {
+            ctx.cp1252 = true;
+        } else if (nome.empty() && (a == "--help" || a == "-h")) {
+            std::fputs(kAjuda, stdout);
+            return 0;
+        } else if (nome.empty()) {
+            if (a.starts_with("-")) throw ErroDeUso("opção desconhecida: " + std::string(a));
+            nome = a;
+        } else {
+            ctx.argumentos.emplace_back(a);
+        }
+    }
+    if (nome.empty()) throw ErroDeUso("falta o subcomando (veja quizarno-cli --help)");
+    for (const Entrada& e : kSubcomandos)
+        if (e.nome == nome) return e.executar(ctx);
+    throw ErroDeUso("subcomando desconhecido: " + std::string(nome));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Principal(argc, argv);
+    } catch (const ErroDeUso& e) {
+        std::fprintf(stderr, "quizarno-cli: %s\n", e.what());
+        return 2;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quizarno-cli: erro: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Conversions at the program's edges. Inside, every text is Windows-1252 bytes; what is read is
+// decoded into that form, and every quiz that leaves the program is UTF-8 (Moodle accepts nothing else).
+#include <string>
+#include <string_view>
+
+#include "cp1252/texto.h"
+
+namespace quizarno::cp1252 {
+
+// The Unicode code point of one Windows-1252 byte. The five bytes the code page leaves undefined
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 controls of the same value, as Windows does.
+char32_t ParaUnicode(unsigned char byte);
+
+// Appends the Windows-1252 form of one code point: its byte when the code page has one,
+// otherwise the decimal reference "&#N;" so that it survives into Moodle's HTML.
+void AcrescentaCodigo(Texto& destino, char32_t codigo);
+
+enum class Codificacao { Windows1252, Utf8, Utf16LE, Utf16BE };
+
+// How DeEntrada reads a file's bytes: a UTF-8 BOM, or valid UTF-8 holding at least one multi-byte
+// sequence, means UTF-8; a UTF-16 BOM means UTF-16; anything else is Windows-1252.
+Codificacao Detecta(std::string_view bytes);
+
+// Decodes a file's bytes (any of the encodings above) into internal text. A BOM is dropped; an
+// ill-formed UTF-8 byte is kept as the Windows-1252 character it would be, so nothing is lost.
+Texto DeEntrada(std::string_view bytes);
+
+// Decodes UTF-8 that is known to be UTF-8 (text from the user interface or the command line).
+Texto DeUtf8(std::string_view utf8);
+
+// Internal text to UTF-8, byte for byte (no BOM, line ends untouched).
+std::string ParaUtf8(std::string_view texto);
+
+// Every line end (CR LF, lone LF, lone CR) written as CR LF.
+std::string NormalizaCrLf(std::string_view texto);
+
+// A quiz as it is written for Moodle: UTF-8, no BOM, CR LF line ends.
+inline std::string QuizParaSaida(std::string_view texto) { return ParaUtf8(NormalizaCrLf(texto)); }
+
+}  // namespace quizarno::cp1252

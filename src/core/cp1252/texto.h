@@ -1,0 +1,53 @@
+#pragma once
+// Internal text: 8-bit Windows-1252, one byte per character, lines ending in CR LF.
+// Every matching helper of the program lives here, so that the rules below hold everywhere:
+//  - positions are 1-based and 0 means absent;
+//  - trimming removes every character of code 0 to 32 (not the no-break space 160);
+//  - case-insensitive search folds only the letters a-z;
+//  - an empty marker is never found;
+//  - cutting with a start below 1 or a count below 1 takes or removes nothing, and a cut
+//    that runs past the end stops there;
+//  - replace-all is one left-to-right pass of non-overlapping exact matches whose inserted
+//    text is not searched again by that pass.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace quizarno::cp1252 {
+
+using Texto = std::string;
+
+inline constexpr std::string_view kCrLf = "\r\n";
+
+constexpr bool EhBranco(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+// Upper-cases a-z only; every other byte (accented letters included) stays.
+constexpr char MaiusculaAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+Texto MaiusculasAscii(std::string_view texto);
+
+// 1-based position of the first exact occurrence of `marcador` at or after `inicio` (1-based); 0 when absent
+// or when `marcador` is empty.
+std::size_t Pos(std::string_view marcador, std::string_view texto, std::size_t inicio = 1);
+// As Pos, folding a-z on both sides.
+std::size_t PosSemCaixa(std::string_view marcador, std::string_view texto);
+inline bool Contem(std::string_view texto, std::string_view marcador) { return Pos(marcador, texto) != 0; }
+
+std::string_view AparaEsquerda(std::string_view texto);
+std::string_view AparaDireita(std::string_view texto);
+std::string_view Apara(std::string_view texto);
+
+// The first n characters (empty when n <= 0).
+std::string_view Esquerda(std::string_view texto, long long n);
+// Up to `n` characters from 1-based `indice` (an index below 1 counts from 1, as the Pascal copy does).
+std::string_view Copia(std::string_view texto, long long indice, long long n);
+// Removes `n` characters from 1-based `indice`; nothing when indice < 1 or n <= 0.
+void Remove(Texto& texto, long long indice, long long n);
+
+// One left-to-right pass of non-overlapping exact replacements; returns how many were made.
+std::size_t SubstituiTodos(Texto& texto, std::string_view busca, std::string_view troca);
+inline Texto SubstituidoTodos(Texto texto, std::string_view busca, std::string_view troca) {
+    SubstituiTodos(texto, busca, troca);
+    return texto;
+}
+
+}  // namespace quizarno::cp1252

@@ -1,0 +1,25 @@
+#pragma once
+// Filling the templates. The values keep the substitution order of the format (a placeholder word
+// inside an earlier value is replaced by a later step), and are written so that any value gives
+// well-formed XML: "&", "<", ">" of the label in the name element become references, a "]]>" inside a
+// CDATA section is split across two sections, and a character XML 1.0 forbids becomes one space.
+#include <string_view>
+#include <vector>
+
+#include "cp1252/texto.h"
+
+namespace quizarno::format {
+
+using cp1252::Texto;
+
+// One answer line: "#answertext" by the text, then "#answer" (also inside the text) by the fraction.
+Texto PreencherAlternativa(std::string_view fracao, std::string_view texto);
+
+// The answer lines in order, each followed by CR LF (the last one too).
+Texto JuntarAlternativas(const std::vector<Texto>& linhas);
+
+// The question block: "#numero" by the label, then "#texto", "#feedback", "#alternativas". Ends with CR LF.
+Texto PreencherQuestao(std::string_view rotulo, std::string_view texto, std::string_view feedback,
+                       std::string_view alternativas);
+
+}  // namespace quizarno::format

@@ -1,0 +1,62 @@
+#include "import/varredura.h"
+
+namespace quizarno::import {
+namespace {
+
+using namespace cp1252;
+
+// Removes everything through the first occurrence of `marcador` (a-z folded); when it is absent,
+// the first length − 1 characters.
+void CortaAteDepoisDe(std::string_view marcador, Texto& texto) {
+    const auto p = static_cast<long long>(PosSemCaixa(marcador, texto));
+    Remove(texto, 1, p - 1 + static_cast<long long>(marcador.size()));
+}
+
+void RemoveTodos(Texto& texto, char c) { std::erase(texto, c); }
+
+}  // namespace
+
+Texto RemoverMarcacao(std::string_view entrada) {
+    Texto texto(Apara(entrada));
+    RemoveTodos(texto, '\n');
+    RemoveTodos(texto, '\r');
+    // Every round removes at least the tag it found, so the loop ends.
+    for (;;) {
+        const std::size_t a = texto.find('<');
+        if (a == Texto::npos) break;
+        const std::size_t b = texto.find('>', a + 1);
+        if (b == Texto::npos) break;
+        const Texto tag = texto.substr(a, b - a + 1);
+        SubstituiTodos(texto, tag, "");
+    }
+    return Texto(Apara(texto));
+}
+
+void ExtrairAteMarcador(std::string_view marcador, Texto& texto, Texto& out) {
+    const auto p = static_cast<long long>(Pos(marcador, texto));
+    out = Texto(Apara(Esquerda(texto, p - 1)));
+    texto = Texto(AparaEsquerda(texto));
+    const auto q = static_cast<long long>(Pos(marcador, texto));
+    Remove(texto, 1, q - 1);
+    texto = Texto(AparaEsquerda(texto));
+}
+
+void ExtrairEntreMarcadores(std::string_view primeiro, std::string_view segundo, Texto& texto, Texto& out) {
+    CortaAteDepoisDe(primeiro, texto);
+    texto = Texto(Apara(texto));
+    const auto q = static_cast<long long>(PosSemCaixa(segundo, texto));
+    out = Texto(Apara(RemoverMarcacao(Apara(Esquerda(texto, q - 1)))));
+}
+
+Texto ExtrairAposMarcador(std::string_view primeiro, std::string_view segundo, std::string_view entrada) {
+    Texto texto(entrada);
+    CortaAteDepoisDe(primeiro, texto);
+    texto = Texto(Apara(texto));
+    SubstituiTodos(texto, segundo, " ");
+    const auto q = static_cast<long long>(PosSemCaixa(segundo, texto));
+    if (q > 0) Remove(texto, q, static_cast<long long>(segundo.size()));
+    texto = Texto(Apara(texto));
+    return RemoverMarcacao(texto);
+}
+
+}  // namespace quizarno::import

@@ -1,0 +1,12 @@
+#pragma once
+// The article and inciso formatter, last step on an imported explanation: repairs a label written
+// twice before its " - ", breaks before "Art." (not after "o "), drops "inc.", takes back the breaks
+// after "inciso" and after a word ending in "e", and collapses four "<br>" into two.
+// Windows-1252 in and out; any text is valid.
+#include "text/tabela.h"
+
+namespace quizarno::text {
+
+Texto FormatarArtigos(Texto texto);
+
+}  // namespace quizarno::text

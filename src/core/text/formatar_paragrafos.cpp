@@ -1,0 +1,140 @@
+#include "text/formatar_paragrafos.h"
+
+#include <array>
+#include <string_view>
+#include <unordered_set>
+
+namespace quizarno::text {
+namespace {
+
+using cp1252::SubstituiTodos;
+
+constexpr std::string_view kQuebra = "<br><br>";
+constexpr std::array<std::string_view, 5> kSeparadoresNumeral = {" ", ";", ".", ",", ":"};
+constexpr std::array<std::string_view, 3> kTerminacoes = {" ", " -", "-"};
+constexpr std::array<std::string_view, 5> kSeparadoresLetra = {" ", ",", ";", ".", ":"};
+
+constexpr std::array<Substituicao, 4> kTitulos = {{{"Explica\xE7\xE3o", " Explica\xE7\xE3o"},
+                                                   {"EXPLICA\xC7\xC3O", " EXPLICA\xC7\xC3O"},
+                                                   {"Refer\xEAncia", " Refer\xEAncia"},
+                                                   {"REFER\xCANCIA", " REFER\xCANCIA"}}};
+
+// "§§" is parked as "*****" so that the single-sign row leaves it alone.
+constexpr std::array<Substituicao, 6> kParagrafos = {{{"\xA7\xA7", "<br><br>*****"},
+                                                      {"\xA7", "<br><br>\xA7"},
+                                                      {"*****", "\xA7\xA7"},
+                                                      {"par\xE1grafo", "<br><br>Par\xE1grafo"},
+                                                      {"Par\xE1grafo", "<br><br>Par\xE1grafo"},
+                                                      {"PAR\xC1GRAFO", "<br><br>PAR\xC1GRAFO"}}};
+
+bool EhSeparadorNumeral(char c) { return c == ' ' || c == ';' || c == '.' || c == ',' || c == ':'; }
+bool EhLetraRomana(char c) { return c == 'I' || c == 'V' || c == 'X' || c == 'L' || c == 'C'; }
+bool EhLetra(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+const std::unordered_set<std::string_view>& NumeraisValidos() {
+    static const std::unordered_set<std::string_view> conjunto = [] {
+        std::unordered_set<std::string_view> s;
+        const ListaRomanos& r = RomanosPreenchidos();
+        for (int i = 1; i <= kQtdRomanos; ++i) s.insert(r.Em(i));
+        return s;
+    }();
+    return conjunto;
+}
+
+// The numeral pass in one scan. Each of its rows only inserts "<br><br>" between a separator and a
+// numeral, which creates no new separator-numeral pair; and the numeral between a separator and its
+// " " or "-" is the whole run of numeral letters. So every position is decided by one numeral, and
+// the only interplay between rows is the overlap of the " N " row with itself: in " N N " the second
+// space is taken by the first match, and the second N only breaks when " -" follows it.
+Texto PassoNumerais(const Texto& t) {
+    const auto& validos = NumeraisValidos();
+    Texto r;
+    r.reserve(t.size() + t.size() / 16);
+    std::size_t copiadoAte = 0;
+    std::size_t fimUltimoEspacoEspaco = std::string_view::npos;  // end of the last " N " matched
+    std::string_view ultimoNumeral;
+    const std::size_t n = t.size();
+    for (std::size_t i = 1; i < n; ++i) {
+        if (!EhLetraRomana(t[i]) || !EhSeparadorNumeral(t[i - 1])) continue;
+        std::size_t j = i;
+        while (j < n && EhLetraRomana(t[j])) ++j;
+        if (j >= n || (t[j] != ' ' && t[j] != '-')) {
+            i = j;
+            continue;
+        }
+        const std::string_view numeral(t.data() + i, j - i);
+        if (!validos.contains(numeral)) {
+            i = j;
+            continue;
+        }
+        bool quebra = true;
+        if (t[i - 1] == ' ' && t[j] == ' ') {
+            const bool bloqueado = fimUltimoEspacoEspaco == i - 1 && ultimoNumeral == numeral;
+            if (bloqueado) {
+                quebra = j + 1 < n && t[j + 1] == '-';
+            } else {
+                fimUltimoEspacoEspaco = j;
+                ultimoNumeral = numeral;
+            }
+        }
+        if (quebra) {
+            r.append(t, copiadoAte, i - copiadoAte);
+            r.append(kQuebra);
+            copiadoAte = i;
+        }
+        i = j - 1;
+    }
+    r.append(t, copiadoAte, std::string_view::npos);
+    return r;
+}
+
+// Lettered items in one scan: a row inserts "<br><br>" after a separator, which no other row can use.
+Texto PassoLetras(const Texto& t) {
+    Texto r;
+    r.reserve(t.size() + t.size() / 16);
+    std::size_t copiadoAte = 0;
+    for (std::size_t i = 1; i + 1 < t.size(); ++i) {
+        if (t[i + 1] == ')' && EhLetra(t[i]) && EhSeparadorNumeral(t[i - 1])) {
+            r.append(t, copiadoAte, i - copiadoAte);
+            r.append(kQuebra);
+            copiadoAte = i;
+        }
+    }
+    r.append(t, copiadoAte, std::string_view::npos);
+    return r;
+}
+
+}  // namespace
+
+Texto FormatarParagrafos(Texto texto, const ListaRomanos& romanos) {
+    if (romanos != RomanosPreenchidos()) return FormatarParagrafosLiteral(std::move(texto), romanos);
+    texto = AplicaTabela(std::move(texto), kTitulos);
+    texto = PassoNumerais(texto);
+    texto = AplicaTabela(std::move(texto), kParagrafos);
+    return PassoLetras(texto);
+}
+
+Texto FormatarParagrafosLiteral(Texto texto, const ListaRomanos& romanos) {
+    for (const Substituicao& s : kTitulos) SubstituiTodos(texto, s.busca, s.troca);
+    for (int i = 1; i <= kQtdRomanos; ++i) {
+        const Texto& numeral = romanos.Em(i);
+        for (std::string_view fim : kTerminacoes) {
+            for (std::string_view sep : kSeparadoresNumeral) {
+                const Texto busca = Texto(sep) + numeral + Texto(fim);
+                SubstituiTodos(texto, busca, Texto(sep) + Texto(kQuebra) + numeral + Texto(fim));
+            }
+        }
+    }
+    for (const Substituicao& s : kParagrafos) SubstituiTodos(texto, s.busca, s.troca);
+    for (char letra = 'a'; letra <= 'z'; ++letra) {
+        for (std::string_view sep : kSeparadoresLetra) {
+            for (char l : {letra, static_cast<char>(letra - 32)}) {
+                const Texto item = Texto(1, l) + ")";
+                SubstituiTodos(texto, Texto(sep) + item, Texto(sep) + Texto(kQuebra) + item);
+            }
+        }
+    }
+    return texto;
+}
+
+}  // namespace quizarno::text

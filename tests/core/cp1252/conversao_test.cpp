@@ -1,0 +1,73 @@
+#include "cp1252/conversao.h"
+
+#include <gtest/gtest.h>
+
+namespace quizarno::cp1252 {
+namespace {
+
+struct CasoDeteccao {
+    const char* nome;
+    std::string bytes;
+    Codificacao esperada;
+};
+
+TEST(Detecta, ChoosesTheEncodingOfAFile) {
+    const CasoDeteccao casos[] = {
+        {"ascii only", "abc\r\n", Codificacao::Windows1252},
+        {"utf-8 with a multibyte character", "Quest\xC3\xA3o", Codificacao::Utf8},
+        {"utf-8 bom on ascii", "\xEF\xBB\xBF" "abc", Codificacao::Utf8},
+        {"windows-1252 accent", "Quest\xE3o", Codificacao::Windows1252},
+        {"ill-formed utf-8 after a good sequence", "\xC3\xA3 \xE3o", Codificacao::Windows1252},
+        {"truncated sequence at the end", "ab\xC3", Codificacao::Windows1252},
+        {"utf-16 le bom", "\xFF\xFE" "a\0", Codificacao::Utf16LE},
+        {"utf-16 be bom", "\xFE\xFF\0a", Codificacao::Utf16BE},
+        {"overlong encoding", "\xC0\xAF", Codificacao::Windows1252},
+    };
+    for (const auto& c : casos) EXPECT_EQ(Detecta(c.bytes), c.esperada) << c.nome;
+}
+
+TEST(DeEntrada, DecodesEachEncodingToTheSameBytes) {
+    const std::string esperado = "Quest\xE3o \x93" "a\x94 \x80";  // Questão “a” €
+    EXPECT_EQ(DeEntrada("Quest\xC3\xA3o \xE2\x80\x9C" "a\xE2\x80\x9D \xE2\x82\xAC"), esperado);
+    EXPECT_EQ(DeEntrada("\xEF\xBB\xBFQuest\xC3\xA3o \xE2\x80\x9C" "a\xE2\x80\x9D \xE2\x82\xAC"), esperado);
+    EXPECT_EQ(DeEntrada(esperado), esperado);
+    static constexpr char kLe[] = "\xFF\xFEQ\0u\0e\0s\0t\0\xE3\0o\0 \0\x1C\x20" "a\0\x1D\x20 \0\xAC\x20";
+    const std::string le(kLe, sizeof kLe - 1);
+    EXPECT_EQ(DeEntrada(le), esperado);
+    static constexpr char kBe[] = "\xFE\xFF\0Q\0u\0e\0s\0t\0\xE3\0o\0 \x20\x1C\0a\x20\x1D\0 \x20\xAC";
+    const std::string be(kBe, sizeof kBe - 1);
+    EXPECT_EQ(DeEntrada(be), esperado);
+}
+
+TEST(DeEntrada, CharacterOutsideTheCodePageBecomesADecimalReference) {
+    EXPECT_EQ(DeEntrada("\xCE\xB1 \xE2\x89\xA4 \xF0\x9F\x98\x80"), "&#945; &#8804; &#128512;");
+    // An unpaired surrogate in UTF-16 has no character: the replacement character stands for it.
+    EXPECT_EQ(DeEntrada(std::string("\xFF\xFE\x00\xD8x\0", 6)), "&#65533;x");
+}
+
+TEST(Windows1252, UndefinedBytesMapToC1ControlsBothWays) {
+    for (unsigned char b : {0x81, 0x8D, 0x8F, 0x90, 0x9D}) {
+        EXPECT_EQ(ParaUnicode(b), static_cast<char32_t>(b));
+        Texto t;
+        AcrescentaCodigo(t, b);
+        EXPECT_EQ(t, std::string(1, static_cast<char>(b)));
+    }
+    // A C1 control that the code page gives to a printable character has no byte of its own.
+    Texto t;
+    AcrescentaCodigo(t, 0x85);
+    EXPECT_EQ(t, "&#133;");
+}
+
+TEST(Windows1252, EveryByteSurvivesTheRoundTripThroughUtf8) {
+    std::string todos;
+    for (int b = 0; b < 256; ++b) todos += static_cast<char>(b);
+    EXPECT_EQ(DeUtf8(ParaUtf8(todos)), todos);
+}
+
+TEST(QuizParaSaida, WritesUtf8WithCrLfAndNoBom) {
+    EXPECT_EQ(QuizParaSaida("<quiz>\r\nQuest\xE3o\n\x80\r</quiz>\r\n"),
+              "<quiz>\r\nQuest\xC3\xA3o\r\n\xE2\x82\xAC\r\n</quiz>\r\n");
+}
+
+}  // namespace
+}  // namespace quizarno::cp1252

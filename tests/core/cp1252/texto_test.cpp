@@ -1,0 +1,66 @@
+#include "cp1252/texto.h"
+
+#include <gtest/gtest.h>
+
+#include "apoio.h"
+
+namespace quizarno::cp1252 {
+namespace {
+
+using teste::W;
+
+TEST(Pos, FindsOneBasedAndZeroWhenAbsentOrEmpty) {
+    EXPECT_EQ(Pos("b", "abc"), 2u);
+    EXPECT_EQ(Pos("x", "abc"), 0u);
+    EXPECT_EQ(Pos("", "abc"), 0u);
+    EXPECT_EQ(Pos("a", ""), 0u);
+    EXPECT_EQ(Pos("c", "abcabc", 4), 6u);
+}
+
+TEST(PosSemCaixa, FoldsOnlyAsciiLetters) {
+    EXPECT_EQ(PosSemCaixa("resposta", "x RESPOSTA CERTA"), 3u);
+    EXPECT_EQ(PosSemCaixa(W("Referência"), W("REFERÊNCIA")), 0u);
+    EXPECT_EQ(PosSemCaixa(W("Referência"), W("rEFERêNCIA")), 1u);
+    EXPECT_EQ(PosSemCaixa("", "abc"), 0u);
+}
+
+TEST(Apara, RemovesCodesUpTo32ButNotNoBreakSpace) {
+    EXPECT_EQ(Apara("\t\r\n x \x01\x1F "), "x");
+    EXPECT_EQ(Apara("\xA0x\xA0"), "\xA0x\xA0");
+    EXPECT_EQ(AparaEsquerda("  x  "), "x  ");
+    EXPECT_EQ(AparaDireita("  x  "), "  x");
+    EXPECT_EQ(Apara("   "), "");
+}
+
+TEST(Cortes, OutOfRangeCutsTakeOrRemoveNothing) {
+    EXPECT_EQ(Esquerda("abc", 0), "");
+    EXPECT_EQ(Esquerda("abc", -1), "");
+    EXPECT_EQ(Esquerda("abc", 9), "abc");
+    EXPECT_EQ(Copia("abcdef", 2, 3), "bcd");
+    EXPECT_EQ(Copia("abcdef", 5, 9), "ef");
+    EXPECT_EQ(Copia("abc", 4, 1), "");
+    Texto t = "abcdef";
+    Remove(t, 0, 2);
+    EXPECT_EQ(t, "abcdef");
+    Remove(t, 2, 0);
+    EXPECT_EQ(t, "abcdef");
+    Remove(t, 5, 10);
+    EXPECT_EQ(t, "abcd");
+    Remove(t, 1, 2);
+    EXPECT_EQ(t, "cd");
+}
+
+TEST(SubstituiTodos, IsOneLeftToRightPassWithoutOverlap) {
+    EXPECT_EQ(SubstituidoTodos("aaaa", "aa", "b"), "bb");
+    EXPECT_EQ(SubstituidoTodos("aaa", "aa", "b"), "ba");
+    // Inserted text is not searched again by the same pass.
+    EXPECT_EQ(SubstituidoTodos("ab", "a", "aa"), "aab");
+    EXPECT_EQ(SubstituidoTodos("abc", "", "x"), "abc");
+    EXPECT_EQ(SubstituidoTodos("Abc", "a", "x"), "Abc");
+    Texto t = "x-y-z";
+    EXPECT_EQ(SubstituiTodos(t, "-", "--"), 2u);
+    EXPECT_EQ(t, "x--y--z");
+}
+
+}  // namespace
+}  // namespace quizarno::cp1252

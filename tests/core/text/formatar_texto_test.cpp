@@ -1,0 +1,59 @@
+#include "text/formatar_texto.h"
+
+#include <gtest/gtest.h>
+
+#include "apoio.h"
+
+namespace quizarno::text {
+namespace {
+
+using teste::W;
+
+struct Caso {
+    const char* entrada;
+    const char* editor;
+    const char* importacao;
+};
+
+// Inputs and outputs are UTF-8 here; the formatter sees their Windows-1252 bytes.
+const Caso kCasos[] = {
+    {"", "", ""},
+    {"Julgue os itens: I- primeiro; II - segundo; III. terceiro.",
+     "Julgue os itens: <br><br>I- primeiro; <br><br>II - segundo; <br><br>III. terceiro.",
+     "Julgue os itens:<br><br>I- primeiro;<br><br>II - segundo;<br><br>III. terceiro."},
+    {"I- a; II- b", "<br><br>I- a; <br><br>II- b", "I- a;<br><br>II- b"},
+    {"Marque: (   ) um () dois ( ) tres", "Marque: <br><br>( ) um () dois <br><br>( ) tres",
+     "Marque: <br><br>( ) um <br><br>( ) dois ( ) tres"},
+    {"( ) certo (*) errado", "<br><br>( ) certo <br><br>( ) errado", "( ) certo (*) errado"},
+    {"XI- onze", "X<br><br>I- onze", "XI- onze"},
+    {"V. Exa. e IV- x", "<br><br>V. Exa. e <br><br>IV- x", "V. Exa. e<br><br>IV- x"},
+    {"x <br><br><br><br>y", "x <br><br><br><br>y", "x <br><br>y"},
+    {"x <br><br><br><br><br><br>y", "x <br><br><br><br><br><br>y", "x <br><br><br><br>y"},
+    {"Complete: O ___ e *** fim", "Complete: O . e - fim", "Complete: O . e - fim"},
+    {"diz “sim” e “não”", "diz \"sim\" e \"não\"", "diz \"sim\" e \"não\""},
+    {"itens X - dez e IX. nove", "itens<br><br>X - dez e <br><br>IX. nove", "itens<br><br>X - dez e<br><br>IX. nove"},
+    // The "( )" row runs after the "(*  )" row and sees its "( )": that blank gets two breaks.
+    {"(*  ) a (      ) b", "<br><br><br><br>( ) a <br><br>( ) b", "(*  ) a (      ) b"},
+};
+
+TEST(FormatarTexto, BothConfigurationsGiveTheDocumentedResults) {
+    for (const Caso& c : kCasos) {
+        EXPECT_EQ(FormatarTexto(W(c.entrada), TabelaTextoEditor), W(c.editor)) << c.entrada;
+        EXPECT_EQ(FormatarTexto(W(c.entrada), TabelaTextoImportacao), W(c.importacao)) << c.entrada;
+    }
+}
+
+TEST(FormatarTexto, EditorThenImportFormatsNoItemTwice) {
+    const std::string texto = W("Julgue: I- a; II. b; (  ) c () d ( ) e");
+    const std::string editor = FormatarTexto(texto, TabelaTextoEditor);
+    EXPECT_EQ(FormatarTexto(editor, TabelaTextoImportacao),
+              W("Julgue: <br><br>I- a; <br><br>II. b; <br><br>( ) c <br><br>( ) d <br><br>( ) e"));
+}
+
+TEST(FormatarTexto, TablesHaveTheirRowCounts) {
+    EXPECT_EQ(TabelaTextoEditor.size(), 51u);
+    EXPECT_EQ(TabelaTextoImportacao.size(), 48u);
+}
+
+}  // namespace
+}  // namespace quizarno::text
