@@ -1,0 +1,495 @@
+#include "app/form_gera_quizarno.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QContextMenuEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "comum/estilo.h"
+#include "comum/janelas.h"
+#include "comum/mensagens.h"
+#include "comum/texto_qt.h"
+#include "format/modelo.h"
+#include "import/form_gera_import_moodle.h"
+#include "windows/form_image.h"
+#include "windows/form_saida.h"
+#include "windows/form_tabela.h"
+
+namespace quizarno::gui {
+
+namespace {
+
+constexpr int kLargura = 1374;
+constexpr int kAltura = 644;
+constexpr int kBorda = 5;
+const char* const kLetras[] = {"A", "B", "C", "D", "E"};
+const char* const kItensMarcar[] = {"-1", "0", "1", "2", "3", "4"};
+const char* const kNomesMarcar[] = {"N11", "A1", "B1", "N21", "N31", "N41"};
+
+QLabel* Rotulo(const QString& nome, const QString& texto, QWidget* pai) {
+    auto* rotulo = new QLabel(texto, pai);
+    rotulo->setObjectName(nome);
+    return rotulo;
+}
+
+QTextEdit* CaixaDeTexto(const QString& nome, QWidget* pai) {
+    auto* caixa = new QTextEdit(pai);
+    caixa->setObjectName(nome);
+    caixa->setAcceptRichText(false);
+    CaixaMultilinha(*caixa);
+    return caixa;
+}
+
+QPushButton* Botao(const QString& nome, const QString& texto, QWidget* pai) {
+    auto* botao = new QPushButton(texto, pai);
+    botao->setObjectName(nome);
+    return botao;
+}
+
+// A label used as a command: sky blue, with its own background so that hovering can light it.
+QLabel* RotuloComando(const QString& nome, const QString& texto, const QString& dica, QWidget* pai) {
+    QLabel* rotulo = Rotulo(nome, texto, pai);
+    rotulo->setToolTip(dica);
+    rotulo->setAlignment(Qt::AlignCenter);
+    rotulo->setFixedSize(20, 20);
+    rotulo->setMouseTracking(true);
+    rotulo->setCursor(Qt::PointingHandCursor);
+    PintarFundo(*rotulo, kAzulCeu);
+    return rotulo;
+}
+
+}  // namespace
+
+TFormGeraQuizarno::TFormGeraQuizarno(QWidget* pai) : QMainWindow(pai) {
+    setObjectName(QStringLiteral("FormGeraQuizarno"));
+    setWindowTitle(QStringLiteral("Quizarno"));
+    setAttribute(Qt::WA_QuitOnClose, true);
+    PintarFundo(*this, kCreme);
+
+    auto* GroupBox1 = new QWidget(this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    PintarFundo(*GroupBox1, kAzulCeu);
+    auto* coluna = new QVBoxLayout(GroupBox1);
+    coluna->setContentsMargins(kBorda, kBorda, kBorda, kBorda);
+
+    auto* Panel1 = new QFrame(GroupBox1);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::StyledPanel);
+    PintarFundo(*Panel1, kVerdeDinheiro);
+    MontarFaixaDeComandos(*Panel1);
+    coluna->addWidget(Panel1);
+
+    auto* GroupBox2 = new QGroupBox(GroupBox1);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    MontarAreaDaQuestao(*GroupBox2);
+    coluna->addWidget(GroupBox2, 1);
+
+    auto* GroupBox3 = new QGroupBox(GroupBox1);
+    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+    MontarAreaDaResposta(*GroupBox3);
+    coluna->addWidget(GroupBox3, 1);
+
+    // The output buffer lives here, never shown.
+    RichEditSalvar = new QPlainTextEdit(GroupBox1);
+    RichEditSalvar->setObjectName(QStringLiteral("RichEditSalvar"));
+    RichEditSalvar->setEnabled(false);
+    RichEditSalvar->setVisible(false);
+    connect(RichEditSalvar, &QPlainTextEdit::textChanged, this, &TFormGeraQuizarno::RichEditSalvarChange);
+
+    setCentralWidget(GroupBox1);
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->setSizeGripEnabled(false);
+    PintarFundo(*statusBar(), kCreme);
+    MontarMenu();
+
+    resize(kLargura, kAltura);
+    if (const QScreen* tela = QApplication::primaryScreen()) {
+        const QRect area = tela->availableGeometry();
+        move(area.center() - QPoint(kLargura / 2, kAltura / 2));
+    }
+    FormCreate();
+}
+
+void TFormGeraQuizarno::MontarFaixaDeComandos(QWidget& painel) {
+    auto* grade = new QGridLayout(&painel);
+    grade->setContentsMargins(8, 4, 8, 4);
+    grade->setHorizontalSpacing(6);
+    grade->setVerticalSpacing(2);
+
+    LabeledEditCodigo = new QLineEdit(&painel);
+    LabeledEditCodigo->setObjectName(QStringLiteral("LabeledEditCodigo"));
+    LabeledEditCodigo->setToolTip(QStringLiteral("Nº Autoincrementável"));
+    LabeledEditCodigo->setFixedWidth(70);
+    LabeledEditCodigo->installEventFilter(this);
+    FundoDeCaixa(*LabeledEditCodigo);
+    QLabel* numero = Rotulo(QStringLiteral("LabeledEditCodigoLabel"), QStringLiteral("Número"), &painel);
+    numero->setBuddy(LabeledEditCodigo);
+
+    LabeledEditDisciplina = new QLineEdit(&painel);
+    LabeledEditDisciplina->setObjectName(QStringLiteral("LabeledEditDisciplina"));
+    LabeledEditDisciplina->setMinimumWidth(180);
+    FundoDeCaixa(*LabeledEditDisciplina);
+    QLabel* disciplina =
+        Rotulo(QStringLiteral("LabeledEditDisciplinaLabel"), QStringLiteral("Disciplina"), &painel);
+    disciplina->setBuddy(LabeledEditDisciplina);
+
+    BitBtnAbrirArquivo =
+        Botao(QStringLiteral("BitBtnAbrirArquivo"), QStringLiteral("A&brir Arquivo"), &painel);
+    BitBtnAbrirArquivo->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    BitBtnAdicionar = Botao(QStringLiteral("BitBtnAdicionar"), QStringLiteral("&Adicionar Questão"), &painel);
+    BitBtnAdicionar->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
+    BitBtnAdicionar->setEnabled(false);
+    SalvarBitBtn = Botao(QStringLiteral("SalvarBitBtn"), QStringLiteral("&Salvar"), &painel);
+    SalvarBitBtn->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    SalvarBitBtn->setEnabled(false);
+    BitBtn1 = Botao(QStringLiteral("BitBtn1"), QStringLiteral("&Fechar"), &painel);
+    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    for (QPushButton* botao : {BitBtnAbrirArquivo, BitBtnAdicionar, SalvarBitBtn, BitBtn1}) {
+        botao->setMinimumHeight(34);
+    }
+
+    QLabel* Label15 = Rotulo(
+        QStringLiteral("Label15"),
+        QStringLiteral(
+            "Se Esta questão contém imagens, enviá-las, IDENTIFICADAS, por e-mail junto com o arquivo"),
+        &painel);
+    QLabel* Label16 =
+        Rotulo(QStringLiteral("Label16"),
+               QStringLiteral("Após preencher e adicionar todas as questões, salvar em arquivo"), &painel);
+    NotaVermelha(*Label15);
+    NotaVermelha(*Label16);
+    // The notes give way first when the window is narrow.
+    for (QLabel* nota : {Label15, Label16}) {
+        nota->setMinimumWidth(0);
+        nota->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+
+    grade->addWidget(numero, 0, 0);
+    grade->addWidget(LabeledEditCodigo, 1, 0);
+    grade->addWidget(disciplina, 0, 1);
+    grade->addWidget(LabeledEditDisciplina, 1, 1);
+    grade->addWidget(BitBtnAbrirArquivo, 0, 2, 2, 1);
+    grade->addWidget(BitBtnAdicionar, 0, 3, 2, 1);
+    grade->addWidget(Label15, 0, 4);
+    grade->addWidget(Label16, 1, 4);
+    grade->addWidget(SalvarBitBtn, 0, 5, 2, 1);
+    grade->addWidget(BitBtn1, 0, 6, 2, 1);
+    grade->setColumnStretch(4, 1);
+
+    connect(BitBtnAbrirArquivo, &QPushButton::clicked, this, &TFormGeraQuizarno::BitBtnAbrirArquivoClick);
+    connect(BitBtnAdicionar, &QPushButton::clicked, this, &TFormGeraQuizarno::BitBtnAdicionarClick);
+    connect(SalvarBitBtn, &QPushButton::clicked, this, &TFormGeraQuizarno::SalvarBitBtnClick);
+    connect(BitBtn1, &QPushButton::clicked, this, &TFormGeraQuizarno::BitBtn1Click);
+}
+
+void TFormGeraQuizarno::MontarAreaDaQuestao(QGroupBox& area) {
+    auto* coluna = new QVBoxLayout(&area);
+    auto* linha = new QHBoxLayout;
+    QLabel* Label1 =
+        Rotulo(QStringLiteral("Label1"), QStringLiteral("Questão (Digite aqui o texto da questão)"), &area);
+    QLabel* Label13 = Rotulo(QStringLiteral("Label13"), QStringLiteral("(Obrigatório preencher)"), &area);
+    NotaVermelha(*Label13);
+    LabelMsg = Rotulo(QStringLiteral("LabelMsg"), QStringLiteral("LabelMsg"), &area);
+    NotaVermelha(*LabelMsg);
+    LabelAjuda = Rotulo(QStringLiteral("LabelAjuda"), QStringLiteral("?"), &area);
+    LabelAjuda->setCursor(Qt::PointingHandCursor);
+    QFont grande = LabelAjuda->font();
+    grande.setBold(true);
+    grande.setPointSize(grande.pointSize() + 8);
+    LabelAjuda->setFont(grande);
+    LabelAjuda->installEventFilter(this);
+    linha->addWidget(Label1);
+    linha->addWidget(Label13);
+    linha->addSpacing(30);
+    linha->addWidget(LabelMsg, 1);
+    linha->addWidget(LabelAjuda);
+    coluna->addLayout(linha);
+
+    RichEditTexto = CaixaDeTexto(QStringLiteral("RichEditTexto"), &area);
+    coluna->addWidget(RichEditTexto, 1);
+    connect(RichEditTexto, &QTextEdit::textChanged, this, &TFormGeraQuizarno::RichEditTextoChange);
+}
+
+void TFormGeraQuizarno::MontarAreaDaResposta(QGroupBox& area) {
+    auto* linha = new QHBoxLayout(&area);
+
+    RadioGroupGabarito = new QGroupBox(QStringLiteral("Gabarito"), &area);
+    RadioGroupGabarito->setObjectName(QStringLiteral("RadioGroupGabarito"));
+    GrupoGabarito = new QButtonGroup(RadioGroupGabarito);
+    auto* letras = new QVBoxLayout(RadioGroupGabarito);
+    for (int i = 0; i < 5; ++i) {
+        auto* item = new QRadioButton(QString::fromLatin1(kLetras[i]), RadioGroupGabarito);
+        item->setObjectName(QStringLiteral("Gabarito%1").arg(QString::fromLatin1(kLetras[i])));
+        GrupoGabarito->addButton(item, i);
+        letras->addWidget(item);
+    }
+    connect(GrupoGabarito, &QButtonGroup::idClicked, this, [this](int) { RichEditTextoChange(); });
+    linha->addWidget(RadioGroupGabarito);
+
+    auto* alternativas = new QVBoxLayout;
+    auto* titulo = new QHBoxLayout;
+    titulo->addWidget(
+        Rotulo(QStringLiteral("Label2"), QStringLiteral("Coloque aqui o texto da alternativas"), &area));
+    QLabel* Label12 = Rotulo(QStringLiteral("Label12"),
+                             QStringLiteral("(Obrigatório preencher alternativas e gabarito)"), &area);
+    NotaVermelha(*Label12);
+    titulo->addWidget(Label12);
+    titulo->addStretch(1);
+    alternativas->addLayout(titulo);
+    RichEditA = CaixaDeTexto(QStringLiteral("RichEditA"), &area);
+    alternativas->addWidget(RichEditA, 1);
+    connect(RichEditA, &QTextEdit::textChanged, this, &TFormGeraQuizarno::RichEditTextoChange);
+    linha->addLayout(alternativas, 1);
+
+    auto* retorno = new QVBoxLayout;
+    retorno->addWidget(Rotulo(
+        QStringLiteral("Label9"),
+        QStringLiteral("COMENTÁRIOS, JUSTIFICATIVA - (Digite aqui o \"Feedback\" da questão)"), &area));
+    auto* caixa = new QHBoxLayout;
+    auto* comandos = new QVBoxLayout;
+    Label3 = RotuloComando(QStringLiteral("Label3"), QStringLiteral("B"), QStringLiteral("Negrito"), &area);
+    QFont fonte = Label3->font();
+    fonte.setBold(true);
+    Label3->setFont(fonte);
+    Label6 = RotuloComando(QStringLiteral("Label6"), QStringLiteral("i"), QStringLiteral("Itálico"), &area);
+    fonte = Label6->font();
+    fonte.setItalic(true);
+    Label6->setFont(fonte);
+    Label7 = RotuloComando(QStringLiteral("Label7"), QStringLiteral("S"), QStringLiteral("Sublinhar"), &area);
+    fonte = Label7->font();
+    fonte.setUnderline(true);
+    Label7->setFont(fonte);
+    BitBtnTabela = Botao(QStringLiteral("BitBtnTabela"), QString(), &area);
+    BitBtnTabela->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    BitBtnTabela->setFixedSize(20, 20);
+    BitBtnTabela->setToolTip(QStringLiteral("Tabela"));
+    for (QLabel* rotulo : {Label3, Label6, Label7}) {
+        rotulo->installEventFilter(this);
+        comandos->addWidget(rotulo);
+    }
+    comandos->addWidget(BitBtnTabela);
+    comandos->addStretch(1);
+    caixa->addLayout(comandos);
+    RichEditFeedBack = CaixaDeTexto(QStringLiteral("RichEditFeedBack"), &area);
+    caixa->addWidget(RichEditFeedBack, 1);
+    retorno->addLayout(caixa, 1);
+    linha->addLayout(retorno, 1);
+    connect(BitBtnTabela, &QPushButton::clicked, this, &TFormGeraQuizarno::BitBtnTabelaClick);
+}
+
+void TFormGeraQuizarno::MontarMenu() {
+    PopupMenu1_ = new QMenu(this);
+    PopupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
+    QMenu* Marcar1 = PopupMenu1_->addMenu(QStringLiteral("Marcar"));
+    Marcar1->setObjectName(QStringLiteral("Marcar1"));
+    for (int i = 0; i < 6; ++i) {
+        QAction* item = Marcar1->addAction(QString::fromLatin1(kItensMarcar[i]));
+        item->setObjectName(QString::fromLatin1(kNomesMarcar[i]));
+        connect(item, &QAction::triggered, this, [this, item] { N11Click(*item); });
+    }
+}
+
+cp1252::Texto TFormGeraQuizarno::TextoSaida() const {
+    return TextoDaCaixa(*RichEditSalvar);
+}
+
+QString TFormGeraQuizarno::LerVersao() {
+    return QStringLiteral(QUIZARNO_VERSAO);
+}
+
+bool TFormGeraQuizarno::event(QEvent* evento) {
+    if (evento->type() == QEvent::WindowActivate) {
+        FormActivate();
+    }
+    return QMainWindow::event(evento);
+}
+
+bool TFormGeraQuizarno::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == LabeledEditCodigo && evento->type() == QEvent::KeyPress) {
+        return !LabeledEditCodigoKeyPress(static_cast<const QKeyEvent&>(*evento));
+    }
+    if (objeto == LabelAjuda && evento->type() == QEvent::MouseButtonRelease) {
+        LabelAjudaClick();
+        return true;
+    }
+    for (QLabel* rotulo : {Label3, Label6, Label7}) {
+        if (objeto != rotulo) {
+            continue;
+        }
+        switch (evento->type()) {
+            case QEvent::Enter:
+            case QEvent::MouseMove:
+                Label6MouseMove(*rotulo);
+                break;
+            case QEvent::Leave:
+                Label6MouseLeave(*rotulo);
+                break;
+            case QEvent::MouseButtonRelease:
+                if (rotulo == Label3) {
+                    Label3Click();
+                } else if (rotulo == Label6) {
+                    Label6Click();
+                } else {
+                    Label7Click();
+                }
+                return true;
+            default:
+                break;
+        }
+    }
+    return QMainWindow::eventFilter(objeto, evento);
+}
+
+void TFormGeraQuizarno::contextMenuEvent(QContextMenuEvent* evento) {
+    PopupMenu1_->popup(evento->globalPos());
+}
+
+void TFormGeraQuizarno::FormCreate() {
+    AberturaQuiz = cp1252::Texto(format::kAbreQuiz);
+    FechamentoQuiz = cp1252::Texto(format::kFechaQuiz);
+    RichEditSalvar->clear();
+    QtdAdicionadas_ = 0;
+    LabelMsg->clear();
+    statusBar()->showMessage(QStringLiteral("Versão: ") + LerVersao());
+}
+
+void TFormGeraQuizarno::FormActivate() {
+    statusBar()->showMessage(QStringLiteral("Versão: ") + LerVersao());
+    GabaritoPadrao_ = -1;
+}
+
+void TFormGeraQuizarno::AoFecharMensagem() {
+    FormActivate();
+}
+
+void TFormGeraQuizarno::BitBtn1Click() {
+    close();
+}
+
+int TFormGeraQuizarno::IndiceGabarito() const {
+    return GrupoGabarito->checkedId();
+}
+
+QString TFormGeraQuizarno::ItemGabarito() const {
+    const int indice = IndiceGabarito();
+    return indice < 0 ? QString() : GrupoGabarito->button(indice)->text();
+}
+
+void TFormGeraQuizarno::SelecionarGabarito(int indice) {
+    if (indice < 0 || indice >= 5) {
+        GrupoGabarito->setExclusive(false);
+        if (QAbstractButton* marcado = GrupoGabarito->checkedButton()) {
+            marcado->setChecked(false);
+        }
+        GrupoGabarito->setExclusive(true);
+        return;
+    }
+    GrupoGabarito->button(indice)->setChecked(true);
+    RichEditTextoChange();
+}
+
+void TFormGeraQuizarno::RichEditTextoChange() {
+    if (IndiceGabarito() >= 0) {
+        AtualizarBotaoAdicionar();
+    }
+}
+
+void TFormGeraQuizarno::AtualizarBotaoAdicionar() {
+    const bool pronto = !ItemGabarito().isEmpty() && !cp1252::Apara(TextoDaCaixa(*RichEditTexto)).empty() &&
+                        !cp1252::Apara(TextoDaCaixa(*RichEditA)).empty();
+    BitBtnAdicionar->setEnabled(pronto);
+}
+
+void TFormGeraQuizarno::BitBtnAdicionarClick() {
+    if (LabeledEditCodigo->text().isEmpty()) {
+        LabeledEditCodigo->setText(QStringLiteral("1"));
+    }
+    if (!cp1252::Apara(ParaCp1252(LabeledEditDisciplina->text())).empty()) {
+        AdicionarQuestao();
+    } else {
+        Mensagem(this, QStringLiteral("Preencha a disciplina!!!"));
+        AoFecharMensagem();
+    }
+    RichEditTexto->setFocus();
+    SelecionarGabarito(GabaritoPadrao_);
+}
+
+void TFormGeraQuizarno::RichEditSalvarChange() {
+    SalvarBitBtn->setEnabled(!RichEditSalvar->document()->isEmpty());
+}
+
+void TFormGeraQuizarno::LabelAjudaClick() {
+    AbrirJanela(new TFormImage);
+}
+
+void TFormGeraQuizarno::SalvarBitBtnClick() {
+    auto* saida = new TFormSaida;
+    AbrirJanela(saida);
+    if (!RichEditSalvar->document()->isEmpty()) {
+        saida->Acrescentar(AberturaQuiz);
+        saida->Acrescentar(TextoSaida());
+        saida->Acrescentar(FechamentoQuiz);
+        QtdAdicionadas_ = 0;
+    }
+}
+
+void TFormGeraQuizarno::BitBtnAbrirArquivoClick() {
+    auto* importacao = new TFormGeraImportMoodle;
+    importacao->DefinirDisciplina(LabeledEditDisciplina->text());
+    AbrirJanela(importacao);
+}
+
+bool TFormGeraQuizarno::LabeledEditCodigoKeyPress(const QKeyEvent& tecla) const {
+    if (tecla.key() == Qt::Key_Backspace) {
+        return true;
+    }
+    const QString texto = tecla.text();
+    // Keys that type nothing (arrows, Delete, shortcuts) are no characters and pass.
+    if (texto.isEmpty() || !texto.at(0).isPrint()) {
+        return true;
+    }
+    for (const QChar c : texto) {
+        if (c < u'0' || c > u'9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+void TFormGeraQuizarno::N11Click(const QAction& item) {
+    QString legenda = item.text();
+    const qsizetype e = legenda.indexOf(u'&');
+    if (e >= 0) {
+        legenda.remove(e, 1);
+    }
+    GabaritoPadrao_ = legenda.toInt();
+    SelecionarGabarito(GabaritoPadrao_);
+}
+
+void TFormGeraQuizarno::BitBtnTabelaClick() {
+    AbrirJanela(new TFormTabela);
+}
+
+void TFormGeraQuizarno::Label6MouseMove(QLabel& rotulo) {
+    PintarFundo(rotulo, kCreme);
+}
+void TFormGeraQuizarno::Label6MouseLeave(QLabel& rotulo) {
+    PintarFundo(rotulo, kAzulCeu);
+}
+
+}  // namespace quizarno::gui

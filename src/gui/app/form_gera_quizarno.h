@@ -1,0 +1,99 @@
+#pragma once
+// The question editor, the program's main window: one question at a time in its boxes, "&Adicionar
+// Questão" appends its block to the invisible output buffer, "&Salvar" shows the quiz in an output
+// window. Every other window of the program is opened from here.
+#include <QMainWindow>
+
+#include "cp1252/texto.h"
+
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTextEdit;
+
+namespace quizarno::gui {
+
+class TFormGeraQuizarno final : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    explicit TFormGeraQuizarno(QWidget* pai = nullptr);
+
+    // The four-part version of the build, "1.0.0.25".
+    static QString LerVersao();
+
+    int GabaritoPadrao() const { return GabaritoPadrao_; }
+    int QtdAdicionadas() const { return QtdAdicionadas_; }
+    // The output buffer's text (Windows-1252, CR LF).
+    cp1252::Texto TextoSaida() const;
+    QMenu* PopupMenu1() const { return PopupMenu1_; }
+
+  protected:
+    bool event(QEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void contextMenuEvent(QContextMenuEvent* evento) override;
+
+  private:
+    void MontarFaixaDeComandos(QWidget& painel);
+    void MontarAreaDaQuestao(QGroupBox& area);
+    void MontarAreaDaResposta(QGroupBox& area);
+    void MontarMenu();
+
+    void FormCreate();
+    void FormActivate();
+    void BitBtn1Click();
+    void RichEditTextoChange();
+    void BitBtnAdicionarClick();
+    void RichEditSalvarChange();
+    void LabelAjudaClick();
+    void SalvarBitBtnClick();
+    void BitBtnAbrirArquivoClick();
+    bool LabeledEditCodigoKeyPress(const QKeyEvent& tecla) const;
+    void N11Click(const QAction& item);
+    void BitBtnTabelaClick();
+    void Label3Click();
+    void Label6Click();
+    void Label7Click();
+    void Label6MouseMove(QLabel& rotulo);
+    void Label6MouseLeave(QLabel& rotulo);
+
+    void AtualizarBotaoAdicionar();
+    void AdicionarQuestao();
+    // Selects answer key `indice` (-1 clears it); selecting a letter counts as a click on the group.
+    void SelecionarGabarito(int indice);
+    int IndiceGabarito() const;
+    QString ItemGabarito() const;
+    // A message box of this window; its closing reactivates the window, as any activation does.
+    void AoFecharMensagem();
+
+    QLineEdit* LabeledEditCodigo = nullptr;
+    QLineEdit* LabeledEditDisciplina = nullptr;
+    QPushButton* BitBtnAbrirArquivo = nullptr;
+    QPushButton* BitBtnAdicionar = nullptr;
+    QPushButton* SalvarBitBtn = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QLabel* LabelAjuda = nullptr;
+    QLabel* LabelMsg = nullptr;
+    QTextEdit* RichEditTexto = nullptr;
+    QGroupBox* RadioGroupGabarito = nullptr;
+    QButtonGroup* GrupoGabarito = nullptr;
+    QTextEdit* RichEditA = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QPushButton* BitBtnTabela = nullptr;
+    QTextEdit* RichEditFeedBack = nullptr;
+    QPlainTextEdit* RichEditSalvar = nullptr;
+    QMenu* PopupMenu1_ = nullptr;
+
+    cp1252::Texto AberturaQuiz;
+    cp1252::Texto FechamentoQuiz;
+    int GabaritoPadrao_ = -1;
+    int QtdAdicionadas_ = 0;
+};
+
+}  // namespace quizarno::gui

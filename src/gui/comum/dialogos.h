@@ -1,0 +1,22 @@
+#pragma once
+// The file dialogs of the program and the one way a quiz reaches a file.
+#include <QString>
+#include <string_view>
+
+class QWidget;
+
+namespace quizarno::gui {
+
+// Filters in the Windows form "Description|pattern|Description|pattern".
+inline constexpr const char* kFiltroQuiz = "Arquivo xml (*.xml)|*.xml|Arquivo txt (*.txt)|*.txt";
+
+// The chosen path, empty when the user cancels. The dialogs are Qt's own (named "OpenDialog1" and
+// "SaveDialog1"), the same on every desktop.
+QString EscolherArquivoParaAbrir(QWidget* pai);
+QString EscolherArquivoParaSalvar(QWidget* pai, const char* filtro, const QString& extensao);
+
+// Writes a quiz (Windows-1252 text) to `caminho` as UTF-8 with CR LF, replacing the file atomically.
+// A failure is shown in an error box with its cause; returns whether the file was written.
+bool GravarQuiz(QWidget* pai, const QString& caminho, std::string_view quiz);
+
+}  // namespace quizarno::gui

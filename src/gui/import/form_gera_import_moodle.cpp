@@ -1,0 +1,208 @@
+#include "import/form_gera_import_moodle.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "comum/dialogos.h"
+#include "comum/estilo.h"
+#include "comum/texto_qt.h"
+#include "format/modelo.h"
+
+namespace quizarno::gui {
+
+namespace {
+
+const char* const kTipos[] = {"Padrão", "HTML Question", "Texto Question"};
+// The pattern set the left pane shows in a new window.
+constexpr const char* kPadraoFormatacao =
+    "inicio:)<*>\nfeedback:f<*>\nfeedbackFim:f<**>\nalternativa:)\ngabarito:)<**>";
+
+QLineEdit* CaixaRotulada(const QString& nome, const QString& rotulo, QWidget* pai, QGridLayout& grade,
+                         int coluna) {
+    auto* caixa = new QLineEdit(pai);
+    caixa->setObjectName(nome);
+    FundoDeCaixa(*caixa);
+    auto* legenda = new QLabel(rotulo, pai);
+    legenda->setObjectName(nome + QStringLiteral("Label"));
+    legenda->setBuddy(caixa);
+    grade.addWidget(legenda, 0, coluna);
+    grade.addWidget(caixa, 1, coluna);
+    return caixa;
+}
+
+QPlainTextEdit* Painel(const QString& nome, QWidget* pai) {
+    auto* caixa = new QPlainTextEdit(pai);
+    caixa->setObjectName(nome);
+    caixa->setLineWrapMode(QPlainTextEdit::NoWrap);
+    CaixaMultilinha(*caixa);
+    return caixa;
+}
+
+}  // namespace
+
+TFormGeraImportMoodle::TFormGeraImportMoodle(QWidget* pai) : QWidget(pai, Qt::Window) {
+    setObjectName(QStringLiteral("FormGeraImportMoodle"));
+    setWindowTitle(QStringLiteral("Gera Import Moodle"));
+    PintarFundo(*this, kAzulCeu);
+    auto* coluna = new QVBoxLayout(this);
+    coluna->setContentsMargins(5, 5, 5, 0);
+
+    auto* faixa = new QFrame(this);
+    faixa->setObjectName(QStringLiteral("Panel1"));
+    faixa->setFrameShape(QFrame::StyledPanel);
+    PintarFundo(*faixa, kVerdeDinheiro);
+    auto* grade = new QGridLayout(faixa);
+    grade->setContentsMargins(8, 4, 8, 4);
+    grade->setVerticalSpacing(2);
+
+    LabeledEditNomeDiretorio = CaixaRotulada(QStringLiteral("LabeledEditNomeDiretorio"),
+                                             QStringLiteral("Localizar arquivo"), faixa, *grade, 0);
+    LabeledEditNomeDiretorio->setMinimumWidth(380);
+    BitBtnLocalizar = new QPushButton(QStringLiteral("&Localizar"), faixa);
+    BitBtnLocalizar->setObjectName(QStringLiteral("BitBtnLocalizar"));
+    BitBtnLocalizar->setToolTip(QStringLiteral("Selecione um tipo"));
+    BitBtnLocalizar->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    BitBtnLocalizar->setEnabled(false);
+    grade->addWidget(BitBtnLocalizar, 1, 1);
+    LabeledEditDisciplina = CaixaRotulada(QStringLiteral("LabeledEditDisciplina"),
+                                          QStringLiteral("Disciplina"), faixa, *grade, 2);
+    LabeledEditDisciplina->setMinimumWidth(260);
+
+    RadioGroupTipo = new QGroupBox(QStringLiteral("Tipo"), faixa);
+    RadioGroupTipo->setObjectName(QStringLiteral("RadioGroupTipo"));
+    GrupoTipo = new QButtonGroup(RadioGroupTipo);
+    auto* tipos = new QHBoxLayout(RadioGroupTipo);
+    tipos->setContentsMargins(6, 0, 6, 0);
+    for (int i = 0; i < 3; ++i) {
+        auto* item = new QRadioButton(QString::fromUtf8(kTipos[i]), RadioGroupTipo);
+        item->setObjectName(QStringLiteral("Tipo%1").arg(i));
+        GrupoTipo->addButton(item, i);
+        tipos->addWidget(item);
+    }
+    grade->addWidget(RadioGroupTipo, 0, 3, 2, 1);
+
+    BitBtn2 = new QPushButton(QStringLiteral("&Salvar"), faixa);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    BitBtn1 = new QPushButton(QStringLiteral("&Fechar"), faixa);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    grade->addWidget(BitBtn2, 1, 4);
+    grade->addWidget(BitBtn1, 1, 5);
+
+    ProgressBar1 = new QProgressBar(faixa);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    LabelMsg = new QLabel(faixa);
+    LabelMsg->setObjectName(QStringLiteral("LabelMsg"));
+    NotaVermelha(*LabelMsg);
+    grade->addWidget(ProgressBar1, 2, 0, 1, 3);
+    grade->addWidget(LabelMsg, 2, 3, 1, 3);
+    grade->setColumnStretch(6, 1);
+    coluna->addWidget(faixa);
+
+    auto* panes = new QHBoxLayout;
+    auto* esquerda = new QGroupBox(QStringLiteral("Padão de formatação do arquivo de origem"), this);
+    esquerda->setObjectName(QStringLiteral("GroupBox1"));
+    auto* e = new QVBoxLayout(esquerda);
+    RichEditTextCarregar = Painel(QStringLiteral("RichEditTextCarregar"), esquerda);
+    RichEditTextCarregar->setPlainText(QString::fromLatin1(kPadraoFormatacao));
+    e->addWidget(RichEditTextCarregar);
+    auto* direita = new QGroupBox(
+        QStringLiteral(
+            "Padão de formatação XML - Após a formatação, selecione o texto (Ctrl + A), copie (Ctrl + "
+            "C) e Salva em um arquivo .xml"),
+        this);
+    direita->setObjectName(QStringLiteral("GroupBox2"));
+    auto* d = new QVBoxLayout(direita);
+    RichEditSalvar = Painel(QStringLiteral("RichEditSalvar"), direita);
+    RichEditSalvar->setPlainText(ParaQString(format::ModeloQuestao));
+    RichEditSalvar->setEnabled(false);
+    d->addWidget(RichEditSalvar);
+    panes->addWidget(esquerda, 1);
+    panes->addWidget(direita, 1);
+    coluna->addLayout(panes, 1);
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    Painel0 = new QLabel(StatusBar1);
+    Painel0->setObjectName(QStringLiteral("StatusBar1Painel0"));
+    Painel0->setFixedWidth(678);
+    Painel0->setAlignment(Qt::AlignCenter);
+    Painel0->setFrameShape(QFrame::StyledPanel);
+    Painel1 = new QLabel(StatusBar1);
+    Painel1->setObjectName(QStringLiteral("StatusBar1Painel1"));
+    Painel1->setFixedWidth(50);
+    Painel1->setAlignment(Qt::AlignCenter);
+    Painel1->setFrameShape(QFrame::StyledPanel);
+    StatusBar1->addWidget(Painel0);
+    StatusBar1->addWidget(Painel1);
+    coluna->addWidget(StatusBar1);
+
+    connect(GrupoTipo, &QButtonGroup::idClicked, this, [this](int) { RadioGroupTipoClick(); });
+    connect(BitBtnLocalizar, &QPushButton::clicked, this, &TFormGeraImportMoodle::BitBtnLocalizarClick);
+    connect(BitBtn2, &QPushButton::clicked, this, &TFormGeraImportMoodle::BitBtn2Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TFormGeraImportMoodle::BitBtn1Click);
+
+    setWindowState(Qt::WindowMaximized);
+    LabelMsg->clear();
+}
+
+void TFormGeraImportMoodle::DefinirDisciplina(const QString& disciplina) {
+    LabeledEditDisciplina->setText(disciplina);
+}
+
+void TFormGeraImportMoodle::RadioGroupTipoClick() {
+    BitBtnLocalizar->setEnabled(GrupoTipo->checkedId() >= 0 && !Importando_);
+}
+
+void TFormGeraImportMoodle::BitBtnLocalizarClick() {
+    // Refused while an import runs; the button is disabled then, this guards a queued click.
+    if (Importando_) {
+        return;
+    }
+    ProgressBar1->setMinimum(0);
+    Parar_ = false;
+    Painel0->setText(QStringLiteral("Processando..."));
+    LabelMsg->clear();
+    RichEditTextCarregar->setPalette(RichEditSalvar->palette());
+    const QString caminho = EscolherArquivoParaAbrir(this);
+    if (!caminho.isEmpty()) {
+        LabeledEditNomeDiretorio->setText(caminho);
+        RichEditSalvar->clear();
+    }
+    Painel0->clear();
+}
+
+void TFormGeraImportMoodle::BitBtn2Click() {
+    const QString caminho = EscolherArquivoParaSalvar(this, kFiltroQuiz, QStringLiteral("xml"));
+    if (!caminho.isEmpty()) {
+        GravarQuiz(this, caminho, TextoDaCaixa(*RichEditSalvar));
+    }
+}
+
+void TFormGeraImportMoodle::BitBtn1Click() {
+    close();
+}
+
+void TFormGeraImportMoodle::closeEvent(QCloseEvent* evento) {
+    // A running import sees the flag before its next question and ends with "</quiz>".
+    Parar_ = true;
+    QWidget::closeEvent(evento);
+}
+
+}  // namespace quizarno::gui

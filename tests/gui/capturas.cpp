@@ -1,0 +1,175 @@
+// Pictures of the program's windows, to check their look by eye, and the help picture the program
+// carries: the main window filled with a sample question, with red call-outs drawn over it.
+//
+//   QT_QPA_PLATFORM=offscreen quizarno_capturas PASTA [AJUDA.jpg]
+// writes PASTA/principal.png, importacao.png, saida.png, tabela.png, ajuda.png and, when AJUDA.jpg is
+// given, the 1366 × 640 help picture there.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+
+#include "app/form_gera_quizarno.h"
+#include "import/form_gera_import_moodle.h"
+#include "windows/form_image.h"
+#include "windows/form_saida.h"
+#include "windows/form_tabela.h"
+
+using namespace quizarno::gui;
+
+namespace {
+
+constexpr int kLarguraAjuda = 1366;
+constexpr int kAlturaAjuda = 640;
+
+template <typename T>
+T* Filho(QWidget& janela, const char* nome) {
+    T* filho = janela.findChild<T*>(QString::fromLatin1(nome));
+    if (filho == nullptr) {
+        std::fprintf(stderr, "sem o controle %s\n", nome);
+        std::exit(1);
+    }
+    return filho;
+}
+
+void PreencherExemplo(TFormGeraQuizarno& janela) {
+    Filho<QLineEdit>(janela, "LabeledEditCodigo")->setText(QStringLiteral("1"));
+    Filho<QLineEdit>(janela, "LabeledEditDisciplina")->setText(QStringLiteral("Direito Constitucional"));
+    Filho<QTextEdit>(janela, "RichEditTexto")
+        ->setPlainText(
+            QStringLiteral("De acordo com a Constituição Federal, são Poderes da União, independentes "
+                           "e harmônicos entre si:"));
+    Filho<QTextEdit>(janela, "RichEditA")
+        ->setPlainText(QStringLiteral("A) o Legislativo, o Executivo e o Judiciário.\n"
+                                      "B) o Legislativo, o Executivo e o Ministério Público.\n"
+                                      "C) o Executivo, o Judiciário e o Tribunal de Contas.\n"
+                                      "D) o Legislativo, o Judiciário e a Defensoria Pública."));
+    Filho<QTextEdit>(janela, "RichEditFeedBack")
+        ->setPlainText(
+            QStringLiteral("Art. 2º da Constituição Federal: são Poderes da União, independentes e "
+                           "harmônicos entre si, o Legislativo, o Executivo e o Judiciário. O "
+                           "Ministério Público, o Tribunal de Contas e a Defensoria Pública não são "
+                           "Poderes."));
+    Filho<QAbstractButton>(janela, "GabaritoA")->click();
+}
+
+// One red call-out: a text box at `caixa` and an arrow from it to the control.
+void Chamada(QPainter& p, QWidget& janela, QWidget& alvo, const QRect& caixa, const QString& texto) {
+    const QRect retangulo(alvo.mapTo(&janela, QPoint(0, 0)), alvo.size());
+    const QPoint origem = caixa.center();
+    // The arrow ends on the control's edge nearest to the call-out.
+    const QPoint ponta(std::clamp(origem.x(), retangulo.left(), retangulo.right()),
+                       std::clamp(origem.y(), retangulo.top(), retangulo.bottom()));
+    p.setPen(QPen(Qt::red, 3));
+    p.drawLine(origem, ponta);
+    const QLineF linha(ponta, origem);
+    QLineF aba1 = linha;
+    aba1.setLength(16);
+    aba1.setAngle(linha.angle() + 25);
+    QLineF aba2 = linha;
+    aba2.setLength(16);
+    aba2.setAngle(linha.angle() - 25);
+    p.drawLine(aba1);
+    p.drawLine(aba2);
+    p.setPen(QPen(Qt::red, 2));
+    p.drawRect(retangulo.adjusted(-2, -2, 2, 2));
+    p.setBrush(QColor(255, 255, 255, 235));
+    p.drawRoundedRect(caixa, 6, 6);
+    p.setBrush(Qt::NoBrush);
+    QFont fonte = p.font();
+    fonte.setBold(true);
+    fonte.setPixelSize(14);
+    p.setFont(fonte);
+    p.setPen(Qt::red);
+    p.drawText(caixa.adjusted(8, 4, -8, -4), Qt::AlignCenter | Qt::TextWordWrap, texto);
+}
+
+// The window with a title bar drawn above it, so that the help window's "&Fechar" (at 1273, 54) lies
+// over the pictured one.
+QImage FiguraDeAjuda(TFormGeraQuizarno& janela) {
+    constexpr int kTitulo = 42;
+    janela.resize(kLarguraAjuda, kAlturaAjuda - kTitulo);
+    janela.show();
+    QApplication::processEvents();
+    QImage figura(kLarguraAjuda, kAlturaAjuda, QImage::Format_RGB888);
+    QPainter p(&figura);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(0, 0, kLarguraAjuda, kTitulo, QColor(48, 79, 134));
+    QFont fonte = p.font();
+    fonte.setPixelSize(16);
+    p.setFont(fonte);
+    p.setPen(Qt::white);
+    p.drawText(QRect(12, 0, 400, kTitulo), Qt::AlignVCenter, QStringLiteral("Quizarno"));
+    p.drawImage(0, kTitulo, janela.grab().toImage());
+    p.translate(0, kTitulo);
+    Chamada(p, janela, *Filho<QWidget>(janela, "LabeledEditCodigo"), QRect(20, 95, 250, 46),
+            QStringLiteral("O número é incrementado automaticamente"));
+    Chamada(p, janela, *Filho<QWidget>(janela, "BitBtnAdicionar"), QRect(560, 120, 470, 62),
+            QStringLiteral("\"Adicionar Questão\" só fica habilitado depois de preencher o texto da questão, "
+                           "as alternativas e o gabarito"));
+    Chamada(
+        p, janela, *Filho<QWidget>(janela, "RichEditA"), QRect(200, 520, 360, 46),
+        QStringLiteral("Siga o formato mostrado: uma alternativa por linha, começando por A), B), C), D)"));
+    Chamada(p, janela, *Filho<QWidget>(janela, "RichEditFeedBack"), QRect(930, 200, 330, 40),
+            QStringLiteral("A justificativa deve ser bem fundamentada"));
+    Chamada(p, janela, *Filho<QWidget>(janela, "RichEditFeedBack"), QRect(880, 520, 460, 46),
+            QStringLiteral("Nos comentários, não se refira às letras A a D: as alternativas mudam de lugar"));
+    p.end();
+    return figura;
+}
+
+bool Salvar(QWidget& janela, const QString& caminho) {
+    janela.show();
+    QApplication::processEvents();
+    const bool ok = janela.grab().save(caminho);
+    std::printf("%s %s\n", ok ? "gravado" : "FALHOU", qPrintable(caminho));
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication aplicacao(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quizarno"));
+    if (argc < 2) {
+        std::fprintf(stderr, "uso: quizarno_capturas PASTA [AJUDA.jpg]\n");
+        return 2;
+    }
+    const QDir pasta(QString::fromLocal8Bit(argv[1]));
+    bool ok = true;
+
+    TFormGeraQuizarno principal;
+    PreencherExemplo(principal);
+    ok &= Salvar(principal, pasta.filePath(QStringLiteral("principal.png")));
+    if (argc > 2) {
+        const QImage figura = FiguraDeAjuda(principal);
+        const bool gravou = figura.save(QString::fromLocal8Bit(argv[2]), "JPG", 90);
+        std::printf("%s %s\n", gravou ? "gravado" : "FALHOU", argv[2]);
+        ok &= gravou;
+    }
+
+    TFormGeraImportMoodle importacao;
+    importacao.setWindowState(Qt::WindowNoState);
+    importacao.resize(1366, 700);
+    ok &= Salvar(importacao, pasta.filePath(QStringLiteral("importacao.png")));
+
+    TFormSaida saida;
+    saida.Acrescentar("<quiz>");
+    saida.Acrescentar("</quiz>");
+    ok &= Salvar(saida, pasta.filePath(QStringLiteral("saida.png")));
+
+    TFormTabela tabela;
+    Filho<QPushButton>(tabela, "BitBtnDefinir")->click();
+    ok &= Salvar(tabela, pasta.filePath(QStringLiteral("tabela.png")));
+
+    TFormImage ajuda;
+    ok &= Salvar(ajuda, pasta.filePath(QStringLiteral("ajuda.png")));
+    return ok ? 0 : 1;
+}
