@@ -1,0 +1,107 @@
+#pragma once
+// Helpers for driving the real windows: finding controls by their designer names and answering the modal
+// boxes and dialogs that a command opens.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace apoio {
+
+template <typename T>
+T* Filho(const QObject& janela, const char* nome) {
+    T* filho = janela.findChild<T*>(QString::fromLatin1(nome));
+    if (filho == nullptr) {
+        qFatal("controle ausente: %s", nome);
+    }
+    return filho;
+}
+
+// Top-level windows of the given class that are open now.
+template <typename T>
+std::vector<T*> Janelas() {
+    std::vector<T*> achadas;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* t = qobject_cast<T*>(w); t != nullptr && t->isVisible()) {
+            achadas.push_back(t);
+        }
+    }
+    return achadas;
+}
+
+// Answers, in order, each modal box or dialog opened from now on: `resposta` receives the modal widget.
+// Keep the returned object alive until the command has run; Respondidos() says how many were answered.
+class Respostas {
+  public:
+    using Resposta = std::function<void(QWidget&)>;
+    explicit Respostas(std::vector<Resposta> respostas) : respostas_(std::move(respostas)) {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Tentar(); });
+        timer_.start();
+    }
+    int Respondidos() const { return respondidos_; }
+    const QStringList& Textos() const { return textos_; }
+    const QStringList& Titulos() const { return titulos_; }
+
+  private:
+    void Tentar() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal == ultimo_ || respondidos_ >= static_cast<int>(respostas_.size())) {
+            return;
+        }
+        ultimo_ = modal;
+        if (auto* caixa = qobject_cast<QMessageBox*>(modal)) {
+            textos_ << caixa->text();
+        } else {
+            textos_ << QString();
+        }
+        titulos_ << modal->windowTitle();
+        respostas_[static_cast<std::size_t>(respondidos_++)](*modal);
+    }
+
+    std::vector<Resposta> respostas_;
+    QTimer timer_;
+    QWidget* ultimo_ = nullptr;
+    int respondidos_ = 0;
+    QStringList textos_;
+    QStringList titulos_;
+};
+
+// Clicks the message box button with this object name ("Yes", "No") or, for "OK", the accept button.
+inline Respostas::Resposta Clicar(const char* botao) {
+    return [nome = QString::fromLatin1(botao)](QWidget& modal) {
+        auto* caixa = qobject_cast<QMessageBox*>(&modal);
+        QVERIFY(caixa != nullptr);
+        for (QAbstractButton* b : caixa->buttons()) {
+            if (b->objectName() == nome ||
+                (nome == QLatin1String("OK") && b->text() == QLatin1String("OK"))) {
+                b->click();
+                return;
+            }
+        }
+        QFAIL("botão ausente");
+    };
+}
+
+// Chooses `caminho` in a file dialog and accepts it; an empty path cancels it.
+inline Respostas::Resposta Escolher(const QString& caminho) {
+    return [caminho](QWidget& modal) {
+        auto* dialogo = qobject_cast<QFileDialog*>(&modal);
+        QVERIFY(dialogo != nullptr);
+        if (caminho.isEmpty()) {
+            dialogo->reject();
+            return;
+        }
+        dialogo->selectFile(caminho);
+        static_cast<QDialog*>(dialogo)->accept();
+    };
+}
+
+}  // namespace apoio

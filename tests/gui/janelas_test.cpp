@@ -1,0 +1,263 @@
+// The main window's controls and rules, the output window, the help picture and the table builder,
+// driven through their controls.
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+#include "apoio.h"
+#include "app/form_gera_quizarno.h"
+#include "comum/estilo.h"
+#include "windows/form_image.h"
+#include "windows/form_saida.h"
+#include "windows/form_tabela.h"
+
+using apoio::Filho;
+using quizarno::gui::TFormGeraQuizarno;
+using quizarno::gui::TFormImage;
+using quizarno::gui::TFormSaida;
+using quizarno::gui::TFormTabela;
+
+class JanelasTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cleanup() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->testAttribute(Qt::WA_DeleteOnClose)) {
+                w->close();
+            }
+        }
+        QApplication::processEvents();
+    }
+
+    void AtStartButtonsAreDisabledAndStatusShowsVersion() {
+        TFormGeraQuizarno janela;
+        janela.show();
+        QCOMPARE(janela.windowTitle(), QStringLiteral("Quizarno"));
+        QCOMPARE(janela.size(), QSize(1374, 644));
+        QVERIFY(!Filho<QPushButton>(janela, "BitBtnAdicionar")->isEnabled());
+        QVERIFY(!Filho<QPushButton>(janela, "SalvarBitBtn")->isEnabled());
+        QVERIFY(Filho<QLabel>(janela, "LabelMsg")->text().isEmpty());
+        QCOMPARE(janela.statusBar()->currentMessage(), QStringLiteral("Versão: 1.0.0.25"));
+        QCOMPARE(Filho<QLabel>(janela, "Label15")->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QCOMPARE(Filho<QWidget>(janela, "Panel1")->palette().color(QPalette::Window),
+                 quizarno::gui::kVerdeDinheiro);
+        QCOMPARE(Filho<QWidget>(janela, "GroupBox1")->palette().color(QPalette::Window),
+                 quizarno::gui::kAzulCeu);
+        QCOMPARE(Filho<QLineEdit>(janela, "LabeledEditCodigo")->toolTip(),
+                 QStringLiteral("Nº Autoincrementável"));
+    }
+
+    void AddButtonFollowsAnswerKeyQuestionAndAlternatives() {
+        TFormGeraQuizarno janela;
+        janela.show();
+        auto* adicionar = Filho<QPushButton>(janela, "BitBtnAdicionar");
+        auto* texto = Filho<QTextEdit>(janela, "RichEditTexto");
+        auto* alternativas = Filho<QTextEdit>(janela, "RichEditA");
+        texto->setPlainText(QStringLiteral("Qual?"));
+        alternativas->setPlainText(QStringLiteral("A) um B) dois"));
+        QVERIFY(!adicionar->isEnabled());  // no answer key yet
+        QTest::mouseClick(Filho<QRadioButton>(janela, "GabaritoB"), Qt::LeftButton);
+        QVERIFY(adicionar->isEnabled());
+        texto->setPlainText(QStringLiteral(" \t\n "));  // blank after trimming
+        QVERIFY(!adicionar->isEnabled());
+        texto->setPlainText(QStringLiteral("Qual?"));
+        QVERIFY(adicionar->isEnabled());
+        // Feedback and subject take no part.
+        Filho<QTextEdit>(janela, "RichEditFeedBack")->clear();
+        QVERIFY(adicionar->isEnabled());
+    }
+
+    void NumberBoxTakesDigitsAndBackspaceOnly() {
+        TFormGeraQuizarno janela;
+        janela.show();
+        auto* numero = Filho<QLineEdit>(janela, "LabeledEditCodigo");
+        numero->setFocus();
+        QTest::keyClicks(numero, QStringLiteral("1a- 2x3"));
+        QCOMPARE(numero->text(), QStringLiteral("123"));
+        QTest::keyClick(numero, Qt::Key_Backspace);
+        QCOMPARE(numero->text(), QStringLiteral("12"));
+    }
+
+    void MarcarSelectsTheLetterAndActivationResetsTheDefault() {
+        TFormGeraQuizarno janela;
+        janela.show();
+        QCOMPARE(janela.PopupMenu1()->objectName(), QStringLiteral("PopupMenu1"));
+        auto* marcar = Filho<QMenu>(*janela.PopupMenu1(), "Marcar1");
+        QVERIFY(marcar != nullptr);
+        QStringList itens;
+        for (QAction* a : marcar->actions()) {
+            itens << a->text();
+        }
+        QCOMPARE(itens, (QStringList{"-1", "0", "1", "2", "3", "4"}));
+        Filho<QAction>(*marcar, "N21")->trigger();
+        QCOMPARE(janela.GabaritoPadrao(), 2);
+        QVERIFY(Filho<QRadioButton>(janela, "GabaritoC")->isChecked());
+        QEvent ativacao(QEvent::WindowActivate);
+        QApplication::sendEvent(&janela, &ativacao);
+        QCOMPARE(janela.GabaritoPadrao(), -1);
+        QVERIFY(Filho<QRadioButton>(janela, "GabaritoC")->isChecked());  // the selection itself stays
+        Filho<QAction>(*marcar, "N11")->trigger();
+        QCOMPARE(janela.GabaritoPadrao(), -1);
+        QVERIFY(Filho<QRadioButton>(janela, "GabaritoC")->isChecked() == false);
+    }
+
+    void MarcarMinusOneClearsWithoutReevaluatingTheButton() {
+        TFormGeraQuizarno janela;
+        janela.show();
+        Filho<QTextEdit>(janela, "RichEditTexto")->setPlainText(QStringLiteral("Qual?"));
+        Filho<QTextEdit>(janela, "RichEditA")->setPlainText(QStringLiteral("A) um"));
+        QMenu* marcar = janela.PopupMenu1()->findChild<QMenu*>(QStringLiteral("Marcar1"));
+        Filho<QAction>(*marcar, "A1")->trigger();
+        QVERIFY(Filho<QPushButton>(janela, "BitBtnAdicionar")->isEnabled());
+        Filho<QAction>(*marcar, "N11")->trigger();
+        QVERIFY(Filho<QPushButton>(janela, "BitBtnAdicionar")->isEnabled());
+    }
+
+    void EmptySubjectShowsMessageAndClearsTheAnswerKey() {
+        TFormGeraQuizarno janela;
+        janela.show();
+        Filho<QTextEdit>(janela, "RichEditTexto")->setPlainText(QStringLiteral("Qual?"));
+        Filho<QTextEdit>(janela, "RichEditA")->setPlainText(QStringLiteral("A) um"));
+        QTest::mouseClick(Filho<QRadioButton>(janela, "GabaritoA"), Qt::LeftButton);
+        apoio::Respostas respostas({apoio::Clicar("OK")});
+        QTest::mouseClick(Filho<QPushButton>(janela, "BitBtnAdicionar"), Qt::LeftButton);
+        QCOMPARE(respostas.Textos(), QStringList{QStringLiteral("Preencha a disciplina!!!")});
+        QCOMPARE(Filho<QLineEdit>(janela, "LabeledEditCodigo")->text(), QStringLiteral("1"));
+        QVERIFY(!Filho<QRadioButton>(janela, "GabaritoA")->isChecked());
+        QVERIFY(Filho<QPushButton>(janela, "BitBtnAdicionar")->isEnabled());
+        QCOMPARE(Filho<QTextEdit>(janela, "RichEditA")->toPlainText(), QStringLiteral("A) um"));
+    }
+
+    void MarkupLabelsLightUpUnderTheMouse() {
+        TFormGeraQuizarno janela;
+        janela.show();
+        for (const char* nome : {"Label3", "Label6", "Label7"}) {
+            auto* rotulo = Filho<QLabel>(janela, nome);
+            QCOMPARE(rotulo->palette().color(QPalette::Window), quizarno::gui::kAzulCeu);
+            QMouseEvent movimento(QEvent::MouseMove, QPointF(5, 5), rotulo->mapToGlobal(QPointF(5, 5)),
+                                  Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(rotulo, &movimento);
+            QCOMPARE(rotulo->palette().color(QPalette::Window), quizarno::gui::kCreme);
+            QEvent saida(QEvent::Leave);
+            QApplication::sendEvent(rotulo, &saida);
+            QCOMPARE(rotulo->palette().color(QPalette::Window), quizarno::gui::kAzulCeu);
+        }
+        QCOMPARE(Filho<QLabel>(janela, "Label3")->toolTip(), QStringLiteral("Negrito"));
+        QCOMPARE(Filho<QLabel>(janela, "Label6")->toolTip(), QStringLiteral("Itálico"));
+        QCOMPARE(Filho<QLabel>(janela, "Label7")->toolTip(), QStringLiteral("Sublinhar"));
+    }
+
+    void CommandsOpenANewWindowEachTime() {
+        TFormGeraQuizarno janela;
+        janela.show();
+        Filho<QLineEdit>(janela, "LabeledEditDisciplina")->setText(QStringLiteral("Física"));
+        QTest::mouseClick(Filho<QPushButton>(janela, "BitBtnAbrirArquivo"), Qt::LeftButton);
+        QTest::mouseClick(Filho<QPushButton>(janela, "BitBtnAbrirArquivo"), Qt::LeftButton);
+        const auto importacoes = apoio::Janelas<QWidget>();
+        int comDisciplina = 0;
+        for (QWidget* w : importacoes) {
+            if (w->objectName() == QLatin1String("FormGeraImportMoodle")) {
+                QCOMPARE(Filho<QLineEdit>(*w, "LabeledEditDisciplina")->text(), QStringLiteral("Física"));
+                ++comDisciplina;
+            }
+        }
+        QCOMPARE(comDisciplina, 2);
+        QTest::mouseClick(Filho<QPushButton>(janela, "BitBtnTabela"), Qt::LeftButton);
+        QCOMPARE(apoio::Janelas<TFormTabela>().size(), std::size_t{1});
+    }
+
+    void HelpPictureStacksOnClickAndCloses() {
+        TFormGeraQuizarno janela;
+        janela.show();
+        QTest::mouseClick(Filho<QLabel>(janela, "LabelAjuda"), Qt::LeftButton);
+        auto ajudas = apoio::Janelas<TFormImage>();
+        QCOMPARE(ajudas.size(), std::size_t{1});
+        TFormImage& ajuda = *ajudas.front();
+        QVERIFY(ajuda.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(ajuda.pos(), QPoint(0, 28));
+        QCOMPARE(ajuda.size(), QSize(1358, 609));
+        QCOMPARE(TFormImage::Figura().size(), QSize(1366, 640));
+        QCOMPARE(Filho<QPushButton>(ajuda, "BitBtn1")->geometry(), QRect(1273, 54, 75, 35));
+        for (int i = 0; i < 3; ++i) {
+            QTest::mouseClick(Filho<QLabel>(ajuda, "Image1"), Qt::LeftButton, {}, QPoint(100, 300));
+        }
+        QCOMPARE(apoio::Janelas<TFormImage>().size(), std::size_t{4});
+        QTest::mouseClick(Filho<QPushButton>(ajuda, "BitBtn1"), Qt::LeftButton);
+        QApplication::processEvents();
+        QCOMPARE(apoio::Janelas<TFormImage>().size(), std::size_t{3});
+    }
+
+    void OutputWindowSavesUtf8AndCloseEmptiesIt() {
+        QTemporaryDir pasta;
+        auto* saida = new TFormSaida;
+        saida->setAttribute(Qt::WA_DeleteOnClose);
+        saida->show();
+        QCOMPARE(saida->windowTitle(), QStringLiteral("FormSaida"));
+        QCOMPARE(saida->size(), QSize(1215, 636));
+        saida->Acrescentar("<quiz>");
+        saida->Acrescentar("Quest\xE3o");
+        saida->Acrescentar("</quiz>");
+        auto* caixa = Filho<QPlainTextEdit>(*saida, "RichEditTextoSave");
+        QCOMPARE(caixa->toPlainText(), QStringLiteral("<quiz>\nQuestão\n</quiz>\n"));
+        const QString caminho = pasta.filePath(QStringLiteral("quiz"));
+        apoio::Respostas respostas({apoio::Escolher(caminho)});
+        QTest::mouseClick(Filho<QPushButton>(*saida, "BitBtnSalvarComo"), Qt::LeftButton);
+        QCOMPARE(respostas.Respondidos(), 1);
+        QFile arquivo(caminho + QStringLiteral(".xml"));
+        QVERIFY(arquivo.open(QIODevice::ReadOnly));
+        QCOMPARE(arquivo.readAll(), QByteArray("<quiz>\r\nQuest\xC3\xA3o\r\n</quiz>\r\n"));
+        QPointer<TFormSaida> vigia(saida);
+        QTest::mouseClick(Filho<QPushButton>(*saida, "BitBtn1"), Qt::LeftButton);
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(vigia.isNull());
+    }
+
+    void TableBuilderPutsHtmlOnTheClipboard() {
+        auto* tabela = new TFormTabela;
+        tabela->setAttribute(Qt::WA_DeleteOnClose);
+        tabela->show();
+        QCOMPARE(tabela->geometry().size(), QSize(1144, 592));
+        QVERIFY(!Filho<QLineEdit>(*tabela, "LabeledEditTitulo")->isEnabled());
+        QTest::mouseClick(Filho<QCheckBox>(*tabela, "CheckBoxCabecalho"), Qt::LeftButton);
+        QTest::mouseClick(Filho<QPushButton>(*tabela, "BitBtnDefinir"), Qt::LeftButton);
+        QVERIFY(!Filho<QPushButton>(*tabela, "BitBtnDefinir")->isEnabled());
+        QCOMPARE(tabela->QtdLinhas(), 3);
+        QCOMPARE(tabela->Celula(2, 1)->geometry(), QRect(10 + 220, 65 + 140, 217, 65));
+        QVERIFY(tabela->Celula(0, 0)->palette().color(QPalette::Base) !=
+                tabela->Celula(1, 0)->palette().color(QPalette::Base));
+        const char* textos[3][2] = {{"N", "V"}, {"a", "b"}, {"c", "d"}};
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 0; c < 2; ++c) {
+                tabela->Celula(r, c)->setPlainText(QString::fromLatin1(textos[r][c]));
+            }
+        }
+        QTest::mouseClick(Filho<QRadioButton>(*tabela, "Tamanho2"), Qt::LeftButton);
+        QTest::mouseClick(Filho<QCheckBox>(*tabela, "CheckBoxTitulo"), Qt::LeftButton);
+        QVERIFY(Filho<QLineEdit>(*tabela, "LabeledEditTitulo")->isEnabled());
+        Filho<QLineEdit>(*tabela, "LabeledEditTitulo")->insert(QStringLiteral("Preços"));
+        QPointer<TFormTabela> vigia(tabela);
+        QTest::keyClick(tabela, Qt::Key_Escape);  // Esc works as "OK"
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral(
+                     "<table border=\"1\" style=\"width:80%\"> <caption>Preços</caption>"
+                     "<thead><tr><th>N</th><th>V</th></tr></thead>"
+                     "<tbody><tr><td>a</td><td>b</td></tr><tr><td>c</td><td>d</td></tr></tbody></table>"));
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(vigia.isNull());
+    }
+};
+
+QTEST_MAIN(JanelasTest)
+#include "janelas_test.moc"
