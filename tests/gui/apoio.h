@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -99,7 +100,9 @@ inline Respostas::Resposta Escolher(const QString& caminho) {
             dialogo->reject();
             return;
         }
-        dialogo->selectFile(caminho);
+        const QFileInfo arquivo(caminho);
+        dialogo->setDirectory(arquivo.absolutePath());
+        dialogo->selectFile(arquivo.fileName());
         static_cast<QDialog*>(dialogo)->accept();
     };
 }
