@@ -100,10 +100,12 @@ inline Respostas::Resposta Escolher(const QString& caminho) {
             dialogo->reject();
             return;
         }
-        const QFileInfo arquivo(caminho);
-        dialogo->setDirectory(arquivo.absolutePath());
-        dialogo->selectFile(arquivo.fileName());
-        static_cast<QDialog*>(dialogo)->accept();
+        // The absolute path typed into the name box, as a user would; the dialog's own checks wait for
+        // its directory listing, which the offscreen platform loads at its own pace.
+        auto* nome = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(nome != nullptr);
+        nome->setText(QFileInfo(caminho).absoluteFilePath());
+        static_cast<QDialog*>(dialogo)->done(QDialog::Accepted);
     };
 }
 
