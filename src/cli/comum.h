@@ -18,7 +18,7 @@ struct ErroDeUso : std::runtime_error {
 };
 
 struct Contexto {
-    bool cp1252 = false;  // bytes in and out unchanged, no detection
+    bool cp1252 = false;                  // bytes in and out unchanged, no detection
     std::vector<std::string> argumentos;  // after the subcommand name
 };
 
