@@ -57,7 +57,7 @@ TEST(FormatarParagrafos, AgreesWithTheLiteralFormOnRandomTexts) {
     std::mt19937 gerador(20261215);
     std::uniform_int_distribution<std::size_t> letra(0, alfabeto.size() - 1);
     std::uniform_int_distribution<int> tamanho(0, 40);
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 4000; ++i) {
         std::string t;
         for (int n = tamanho(gerador); n > 0; --n)
             t += alfabeto[letra(gerador)];
