@@ -3,8 +3,10 @@
 // appended to the output buffer. Boxes are shown through `Dialogos`; nothing here throws for bad input.
 #include <optional>
 
+#include "editor/alternativas.h"
 #include "editor/dialogos.h"
 #include "editor/estado.h"
+#include "editor/mensagens.h"
 
 namespace quizarno::editor {
 

@@ -5,6 +5,8 @@
 //
 // Every text is Windows-1252 with CR LF line ends (the window converts its plain text, "\n" ends included,
 // on the way in and out).
+#include <string_view>
+
 #include "cp1252/texto.h"
 
 namespace quizarno::editor {
