@@ -33,5 +33,6 @@ void EscreverSaidaPadrao(std::string_view bytes);
 using Subcomando = int (*)(const Contexto&);
 
 int ExecutarTexto(const Contexto& ctx);
+int ExecutarQuestao(const Contexto& ctx);
 
 }  // namespace quizarno::cli

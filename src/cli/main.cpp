@@ -18,6 +18,7 @@ struct Entrada {
 
 constexpr Entrada kSubcomandos[] = {
     {"texto", ExecutarTexto},
+    {"questao", ExecutarQuestao},
 };
 
 int Principal(int argc, char** argv) {
