@@ -18,6 +18,7 @@ struct Entrada {
 
 constexpr Entrada kSubcomandos[] = {
     {"texto", ExecutarTexto},
+    {"importar", ExecutarImportar},
 };
 
 int Principal(int argc, char** argv) {
@@ -31,15 +32,18 @@ int Principal(int argc, char** argv) {
             std::fputs(kAjuda, stdout);
             return 0;
         } else if (nome.empty()) {
-            if (a.starts_with("-")) throw ErroDeUso("opção desconhecida: " + std::string(a));
+            if (a.starts_with("-"))
+                throw ErroDeUso("opção desconhecida: " + std::string(a));
             nome = a;
         } else {
             ctx.argumentos.emplace_back(a);
         }
     }
-    if (nome.empty()) throw ErroDeUso("falta o subcomando (veja quizarno-cli --help)");
+    if (nome.empty())
+        throw ErroDeUso("falta o subcomando (veja quizarno-cli --help)");
     for (const Entrada& e : kSubcomandos)
-        if (e.nome == nome) return e.executar(ctx);
+        if (e.nome == nome)
+            return e.executar(ctx);
     throw ErroDeUso("subcomando desconhecido: " + std::string(nome));
 }
 

@@ -12,7 +12,9 @@ void CortaAteDepoisDe(std::string_view marcador, Texto& texto) {
     Remove(texto, 1, p - 1 + static_cast<long long>(marcador.size()));
 }
 
-void RemoveTodos(Texto& texto, char c) { std::erase(texto, c); }
+void RemoveTodos(Texto& texto, char c) {
+    std::erase(texto, c);
+}
 
 }  // namespace
 
@@ -23,9 +25,11 @@ Texto RemoverMarcacao(std::string_view entrada) {
     // Every round removes at least the tag it found, so the loop ends.
     for (;;) {
         const std::size_t a = texto.find('<');
-        if (a == Texto::npos) break;
+        if (a == Texto::npos)
+            break;
         const std::size_t b = texto.find('>', a + 1);
-        if (b == Texto::npos) break;
+        if (b == Texto::npos)
+            break;
         const Texto tag = texto.substr(a, b - a + 1);
         SubstituiTodos(texto, tag, "");
     }
@@ -54,7 +58,8 @@ Texto ExtrairAposMarcador(std::string_view primeiro, std::string_view segundo, s
     texto = Texto(Apara(texto));
     SubstituiTodos(texto, segundo, " ");
     const auto q = static_cast<long long>(PosSemCaixa(segundo, texto));
-    if (q > 0) Remove(texto, q, static_cast<long long>(segundo.size()));
+    if (q > 0)
+        Remove(texto, q, static_cast<long long>(segundo.size()));
     texto = Texto(Apara(texto));
     return RemoverMarcacao(texto);
 }
