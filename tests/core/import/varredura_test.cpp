@@ -15,12 +15,13 @@ TEST(RemoverMarcacao, JoinsLinesAndStripsTags) {
         {"<br>", ""},
         {"x > 1 <b>y</b>", "x > 1 y"},
         {"<b>Lei</b> 8.112", "Lei 8.112"},
-        {"<<b>i>x", "i>x"},  // the first tag is "<<b>"; what it leaves holds no "<"
-        {"a <b c", "a <b c"},      // a "<" with no ">" after it stays with what follows
+        {"<<b>i>x", "i>x"},    // the first tag is "<<b>"; what it leaves holds no "<"
+        {"a <b c", "a <b c"},  // a "<" with no ">" after it stays with what follows
         {"<i>a</i> < b", "a < b"},
         {"", ""},
     };
-    for (const auto& [entrada, saida] : casos) EXPECT_EQ(RemoverMarcacao(entrada), saida) << entrada;
+    for (const auto& [entrada, saida] : casos)
+        EXPECT_EQ(RemoverMarcacao(entrada), saida) << entrada;
 }
 
 TEST(ExtrairAteMarcador, CutsTheTextBeforeTheMarker) {
@@ -59,9 +60,11 @@ TEST(ExtrairEntreMarcadores, GivesTheTextBetweenMarkers) {
 }
 
 TEST(ExtrairAposMarcador, BlanksTheSecondMarkerAndStripsTags) {
-    EXPECT_EQ(ExtrairAposMarcador(W("Referência :"), W("Explicação :"), W("Referência : Lei 1 Explicação : porque")),
+    EXPECT_EQ(ExtrairAposMarcador(W("Referência :"), W("Explicação :"),
+                                  W("Referência : Lei 1 Explicação : porque")),
               "Lei 1   porque");
-    EXPECT_EQ(ExtrairAposMarcador(W("Referência :"), W("Explicação :"), W("x Referência : <b>a</b> EXPLICAçãO : b")),
+    EXPECT_EQ(ExtrairAposMarcador(W("Referência :"), W("Explicação :"),
+                                  W("x Referência : <b>a</b> EXPLICAçãO : b")),
               "a  b");
 }
 
