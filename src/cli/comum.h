@@ -33,6 +33,7 @@ void EscreverSaidaPadrao(std::string_view bytes);
 using Subcomando = int (*)(const Contexto&);
 
 int ExecutarTexto(const Contexto& ctx);
+int ExecutarImportar(const Contexto& ctx);
 int ExecutarQuestao(const Contexto& ctx);
 
 }  // namespace quizarno::cli

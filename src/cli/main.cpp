@@ -18,6 +18,7 @@ struct Entrada {
 
 constexpr Entrada kSubcomandos[] = {
     {"texto", ExecutarTexto},
+    {"importar", ExecutarImportar},
     {"questao", ExecutarQuestao},
 };
 
