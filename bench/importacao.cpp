@@ -118,36 +118,30 @@ class JanelaBench final : public import::JanelaImportacao {
     explicit JanelaBench(std::string arquivo) : arquivo_(std::move(arquivo)) {
         import::LerPadraoFormatacao(import::kPadraoInicial, estado_.marcadores);
     }
-    import::EstadoImportacao& Estado() override { return estado_;
-} std::string ArquivoEscolhido() override {
-    return arquivo_;
-}
-cp1252::Texto Disciplina() override {
-    return "Direito Administrativo";
-}
-void DefinirDisciplina(std::string_view) override {}
-void DefinirProgressoMaximo(int) override {}
-void DefinirProgresso(int) override {}
-void DefinirStatus(std::string_view) override {}
-void ProcessarEventos() override {}
-void Mensagem(std::string_view) override {}
-void MostrarErro(std::string_view) override {}
-void DefinirConclusao(std::string_view) override {}
-void MostrarRelatorio(std::string_view) override {}
-void AcrescentarSaida(std::string_view t) override {
-    saida += t;
-    saida += cp1252::kCrLf;
-}
-void LimparSaida() override {
-    saida.clear();
-}
-void HabilitarSaida() override {}
-cp1252::Texto saida;
+    quizarno::import::EstadoImportacao& Estado() override { return estado_; }
+    std::string ArquivoEscolhido() override { return arquivo_; }
+    cp1252::Texto Disciplina() override { return "Direito Administrativo"; }
+    void DefinirDisciplina(std::string_view) override {}
+    void DefinirProgressoMaximo(int) override {}
+    void DefinirProgresso(int) override {}
+    void DefinirStatus(std::string_view) override {}
+    void ProcessarEventos() override {}
+    void Mensagem(std::string_view) override {}
+    void MostrarErro(std::string_view) override {}
+    void DefinirConclusao(std::string_view) override {}
+    void MostrarRelatorio(std::string_view) override {}
+    void AcrescentarSaida(std::string_view t) override {
+        saida += t;
+        saida += cp1252::kCrLf;
+    }
+    void LimparSaida() override { saida.clear(); }
+    void HabilitarSaida() override {}
+    cp1252::Texto saida;
 
-private:
-import::EstadoImportacao estado_;
-std::string arquivo_;
-};  // namespace
+  private:
+    quizarno::import::EstadoImportacao estado_;
+    std::string arquivo_;
+};
 
 struct Medida {
     double segundos = 0;

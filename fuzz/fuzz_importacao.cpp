@@ -77,7 +77,8 @@ void Confere(Importar importar, const std::string& padrao, bool contaNaConclusao
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
     const std::string entrada(reinterpret_cast<const char*>(dados), tamanho);
     const std::size_t corte = entrada.find('\xFF');
-    const std::string padrao = corte == std::string::npos ? std::string(kPadraoInicial) : entrada.substr(0, corte);
+    const std::string padrao =
+        corte == std::string::npos ? std::string(kPadraoInicial) : entrada.substr(0, corte);
     const std::string arquivo = corte == std::string::npos ? entrada : entrada.substr(corte + 1);
     std::ofstream(CaminhoTemporario(), std::ios::binary | std::ios::trunc) << arquivo;
     Confere(ImportarPadrao, padrao, false);

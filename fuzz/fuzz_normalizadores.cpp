@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     fuzz::Exige(limpo.find_first_of("\r\n") == Texto::npos, "no line break left after tag removal");
     // The literal paragraph formatter makes about 3,100 passes: compare on short inputs only.
     if (tamanho <= 512)
-        fuzz::Exige(FormatarParagrafos(texto, RomanosPreenchidos()) == FormatarParagrafosLiteral(texto, RomanosPreenchidos()),
+        fuzz::Exige(FormatarParagrafos(texto, RomanosPreenchidos()) ==
+                        FormatarParagrafosLiteral(texto, RomanosPreenchidos()),
                     "paragraph formatter matches row by row");
     else
         (void)FormatarParagrafos(texto, RomanosPreenchidos());

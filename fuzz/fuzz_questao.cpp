@@ -12,7 +12,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
     using namespace quizarno;
-    if (tamanho < 2) return 0;
+    if (tamanho < 2)
+        return 0;
     // First byte: answer key and confirmation; the rest split at 0xFF into number, subject, text,
     // alternatives and feedback.
     const int controle = dados[0];
@@ -39,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     }
     const int adicionadas = e.QtdAdicionadas;
     const std::string salvo = cp1252::QuizParaSaida(editor::TextoSalvar(e));
-    if (adicionadas > 0) fuzz::Exige(fuzz::ContaQuestoes(salvo) == adicionadas, "saved text holds every question");
+    if (adicionadas > 0)
+        fuzz::Exige(fuzz::ContaQuestoes(salvo) == adicionadas, "saved text holds every question");
     return 0;
 }

@@ -80,72 +80,54 @@ class JanelaCli final : public import::JanelaImportacao {
           disciplina_(std::move(disciplina)),
           terminal_(::isatty(STDERR_FILENO) == 1) {}
 
-    import::EstadoImportacao& Estado() override { return estado_;
-} std::string ArquivoEscolhido() override {
-    return arquivo_;
-}
-Texto Disciplina() override {
-    return disciplina_;
-}
-void DefinirDisciplina(std::string_view d) override {
-    disciplina_ = Texto(d);
-}
-void DefinirProgressoMaximo(int maximo) override {
-    maximo_ = maximo;
-}
-void DefinirProgresso(int posicao) override {
-    if (terminal_ && posicao < maximo_)
-        std::fprintf(stderr, "\r%3d%%", posicao);
-}
-void DefinirStatus(std::string_view) override {}
-void ProcessarEventos() override {}
-void Mensagem(std::string_view texto) override {
-    Linha(texto);
-}
-void MostrarErro(std::string_view texto) override {
-    erro_ = Texto(texto);
-}
-void DefinirConclusao(std::string_view texto) override {
-    Linha(texto);
-}
-void MostrarRelatorio(std::string_view relatorio) override {
-    if (!relatorio.empty())
-        Linha(relatorio);
-}
-void AcrescentarSaida(std::string_view texto) override {
-    saida_ += texto;
-    saida_ += cp1252::kCrLf;
-}
-void LimparSaida() override {
-    saida_.clear();
-}
-void HabilitarSaida() override {}
+    quizarno::import::EstadoImportacao& Estado() override { return estado_; }
+    std::string ArquivoEscolhido() override { return arquivo_; }
+    Texto Disciplina() override { return disciplina_; }
+    void DefinirDisciplina(std::string_view d) override { disciplina_ = Texto(d); }
+    void DefinirProgressoMaximo(int maximo) override { maximo_ = maximo; }
+    void DefinirProgresso(int posicao) override {
+        if (terminal_ && posicao < maximo_)
+            std::fprintf(stderr, "\r%3d%%", posicao);
+    }
+    void DefinirStatus(std::string_view) override {}
+    void ProcessarEventos() override {}
+    void Mensagem(std::string_view texto) override { Linha(texto); }
+    void MostrarErro(std::string_view texto) override { erro_ = Texto(texto); }
+    void DefinirConclusao(std::string_view texto) override { Linha(texto); }
+    void MostrarRelatorio(std::string_view relatorio) override {
+        if (!relatorio.empty())
+            Linha(relatorio);
+    }
+    void AcrescentarSaida(std::string_view texto) override {
+        saida_ += texto;
+        saida_ += cp1252::kCrLf;
+    }
+    void LimparSaida() override { saida_.clear(); }
+    void HabilitarSaida() override {}
 
-const Texto& Saida() const {
-    return saida_;
-}
+    const Texto& Saida() const { return saida_; }
 
-private:
-void Linha(std::string_view texto) {
-    if (terminal_)
-        std::fputs("\r    \r", stderr);
-    const std::string s = ParaSaida(ctx_, texto) + "\n";
-    std::fwrite(s.data(), 1, s.size(), stderr);
-}
+  private:
+    void Linha(std::string_view texto) {
+        if (terminal_)
+            std::fputs("\r    \r", stderr);
+        const std::string s = ParaSaida(ctx_, texto) + "\n";
+        std::fwrite(s.data(), 1, s.size(), stderr);
+    }
 
-const Contexto& ctx_;
-import::EstadoImportacao estado_;
-std::string arquivo_;
-Texto disciplina_, erro_, saida_;
-bool terminal_;
-int maximo_ = 100;
-};  // namespace
+    const Contexto& ctx_;
+    quizarno::import::EstadoImportacao estado_;
+    std::string arquivo_;
+    Texto disciplina_, erro_, saida_;
+    bool terminal_;
+    int maximo_ = 100;
+};
 
 Texto DeArgumento(const Contexto& ctx, const std::string& valor) {
     return ctx.cp1252 ? valor : cp1252::DeUtf8(valor);
 }
 
-}  // namespace quizarno::cli
+}  // namespace
 
 int ExecutarImportar(const Contexto& ctx) {
     const Opcoes o = LerOpcoes(ctx.argumentos);

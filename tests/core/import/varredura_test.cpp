@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "apoio.h"
 
 namespace quizarno::import {
@@ -22,6 +24,19 @@ TEST(RemoverMarcacao, JoinsLinesAndStripsTags) {
     };
     for (const auto& [entrada, saida] : casos)
         EXPECT_EQ(RemoverMarcacao(entrada), saida) << entrada;
+}
+
+TEST(RemoverMarcacao, AgreesWithTagByTagRemovalOnRandomTexts) {
+    const std::string pecas[] = {"<", ">", "<b>", "</b>", "<p>", "a", " ", "\r\n", "<<", ">>", "x"};
+    std::mt19937 g(3);
+    std::uniform_int_distribution<std::size_t> d(0, std::size(pecas) - 1);
+    std::uniform_int_distribution<int> n(0, 25);
+    for (int i = 0; i < 20000; ++i) {
+        std::string t;
+        for (int k = n(g); k > 0; --k)
+            t += pecas[d(g)];
+        ASSERT_EQ(RemoverMarcacao(t), RemoverMarcacaoLiteral(t)) << t;
+    }
 }
 
 TEST(ExtrairAteMarcador, CutsTheTextBeforeTheMarker) {
