@@ -131,8 +131,6 @@ Texto DeArgumento(const Contexto& ctx, const std::string& valor) {
 
 int ExecutarImportar(const Contexto& ctx) {
     const Opcoes o = LerOpcoes(ctx.argumentos);
-    if (!std::ifstream(o.arquivo, std::ios::binary) || std::filesystem::is_directory(o.arquivo))
-        throw ErroDeUso("não foi possível ler o arquivo \"" + o.arquivo + "\"");
 
     JanelaCli janela(ctx, o.arquivo, DeArgumento(ctx, o.disciplina));
     import::EstadoImportacao& estado = janela.Estado();

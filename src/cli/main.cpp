@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -51,6 +52,9 @@ int Principal(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Past a file-size limit a write fails with EFBIG instead of killing the program, so a save can
+    // clean up its temporary file and say why.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         return Principal(argc, argv);
     } catch (const ErroDeUso& e) {

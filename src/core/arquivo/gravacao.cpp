@@ -8,11 +8,13 @@
 #include <cstring>
 #include <filesystem>
 
+#include "arquivo/erros.h"
+
 namespace quizarno::arquivo {
 namespace {
 
 std::string Falha(const std::string& caminho, int erro) {
-    return "não foi possível gravar \"" + caminho + "\": " + std::strerror(erro);
+    return "não foi possível gravar \"" + caminho + "\": " + DescreverErro(erro);
 }
 
 }  // namespace

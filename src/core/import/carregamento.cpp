@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "arquivo/erros.h"
 #include "cp1252/conversao.h"
 #include "import/rtf.h"
 
@@ -13,7 +14,8 @@ namespace quizarno::import {
 namespace {
 
 ArquivoCarregado Falha(const std::string& caminho, const std::string& causa) {
-    return {std::nullopt, "n\xE3o foi poss\xEDvel ler o arquivo \"" + caminho + "\": " + causa};
+    return {std::nullopt,
+            "n\xE3o foi poss\xEDvel ler o arquivo \"" + cp1252::DeUtf8(caminho) + "\": " + causa};
 }
 
 }  // namespace
@@ -24,7 +26,7 @@ ArquivoCarregado CarregarArquivo(const std::string& caminho, bool bytesExatos) {
         return Falha(caminho, "\xE9 uma pasta");
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(caminho.c_str(), "rb"), std::fclose);
     if (!f)
-        return Falha(caminho, std::strerror(errno));
+        return Falha(caminho, cp1252::DeUtf8(arquivo::DescreverErro(errno)));
     std::string bytes;
     const auto tamanho = std::filesystem::file_size(caminho, ec);
     if (!ec)
@@ -34,9 +36,15 @@ ArquivoCarregado CarregarArquivo(const std::string& caminho, bool bytesExatos) {
     while ((n = std::fread(bloco, 1, sizeof bloco, f.get())) > 0)
         bytes.append(bloco, n);
     if (std::ferror(f.get()))
-        return Falha(caminho, std::strerror(errno));
+        return Falha(caminho, cp1252::DeUtf8(arquivo::DescreverErro(errno)));
     if (EhRtf(bytes))
         return {RtfParaTexto(bytes), {}};
+    // A text file holds no NUL byte in any encoding read here but UTF-16: such a file is not a bank.
+    const auto codificacao = cp1252::Detecta(bytes);
+    const bool utf16 =
+        codificacao == cp1252::Codificacao::Utf16LE || codificacao == cp1252::Codificacao::Utf16BE;
+    if (bytes.find('\0') != std::string::npos && (bytesExatos || !utf16))
+        return Falha(caminho, "o arquivo n\xE3o \xE9 texto (cont\xE9m bytes nulos)");
     if (bytesExatos)
         return {std::move(bytes), {}};
     return {cp1252::DeEntrada(bytes), {}};
