@@ -10,6 +10,7 @@ pacotes=(
   qt6-base-dev
   php-cli php-xml
   clang libclang-rt-14-dev
+  dpkg-dev desktop-file-utils appstream
 )
 
 faltando=()
