@@ -63,6 +63,11 @@ void Confere(Importar importar, const std::string& padrao, bool contaNaConclusao
     const ResumoImportacao resumo = importar(janela, format::ModeloAlternativa, format::ModeloQuestao,
                                              format::kAbreQuiz, format::kFechaQuiz);
     fuzz::Exige(janela.saida.starts_with("<quiz>\r\n"), "output starts with <quiz>");
+    if (!resumo.arquivoLido) {
+        // A bank that cannot be read (a binary one, say) stops the import at once.
+        fuzz::Exige(janela.saida == "<quiz>\r\n", "an unreadable bank leaves <quiz> alone");
+        return;
+    }
     fuzz::Exige(janela.saida.ends_with("</quiz>\r\n"), "output ends with </quiz>");
     const int questoes = fuzz::ContaQuestoes(cp1252::QuizParaSaida(janela.saida));
     fuzz::Exige(questoes >= 0, "output is well-formed XML");

@@ -15,6 +15,6 @@ for alvo in fuzz/fuzz_*; do
   mkdir -p "corpus/$nome"
   echo "== $nome (${segundos}s)"
   "$alvo" -max_total_time="$segundos" -max_len=65536 -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
-    "corpus/$nome" "$raiz/fuzz/semente" 2>&1 | grep -E 'stat::number_of_executed_units|stat::peak_rss|cov:|ERROR|invariant|SUMMARY' | tail -4
+    "corpus/$nome" "$raiz/fuzz/semente" "$raiz/tests/data/fuzz" 2>&1 | grep -E 'stat::number_of_executed_units|stat::peak_rss|cov:|ERROR|invariant|SUMMARY' | tail -4
   test "${PIPESTATUS[0]}" -eq 0
 done
