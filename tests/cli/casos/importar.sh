@@ -15,7 +15,7 @@ confere "importar: report then completion text on stderr (utf-8)" "$tmp/exp" "$t
 
 # UTF-8 output by default, and the same quiz from a UTF-8, a Windows-1252 and an RTF bank, written with -o.
 iconv -f cp1252 -t utf-8 "$imp/texto_exemplo.xml" > "$tmp/exp"
-for f in banco_utf8.txt banco_cp1252.txt banco.rtf; do
+for f in banco_utf8.txt banco_cp1252.txt banco.rtf banco_libreoffice.rtf; do
   "$cli" importar --tipo texto --disciplina Física -o "$tmp/quiz.xml" "$imp/$f" 2> /dev/null
   confere "importar -o from $f" "$tmp/exp" "$tmp/quiz.xml"
 done

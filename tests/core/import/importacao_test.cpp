@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Importacao, Utf8Windows1252AndRtfBanksGiveTheSameQuiz) {
     std::vector<Texto> saidas;
-    for (const char* nome : {"banco_utf8.txt", "banco_cp1252.txt", "banco.rtf"}) {
+    for (const char* nome : {"banco_utf8.txt", "banco_cp1252.txt", "banco.rtf", "banco_libreoffice.rtf"}) {
         JanelaTeste janela(Dados(nome), W("Física"));
         Rodar(ImportarTexto, janela);
         saidas.push_back(janela.saida);
@@ -68,6 +68,7 @@ TEST(Importacao, Utf8Windows1252AndRtfBanksGiveTheSameQuiz) {
     EXPECT_EQ(saidas[0], LerBytes(Dados("texto_exemplo.xml")));
     EXPECT_EQ(saidas[1], saidas[0]);
     EXPECT_EQ(saidas[2], saidas[0]);
+    EXPECT_EQ(saidas[3], saidas[0]);  // saved by a word processor (LibreOffice Writer)
 }
 
 TEST(Importacao, EmptyFileGivesAnEmptyQuizAndTheCompletionText) {
