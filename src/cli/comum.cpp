@@ -1,12 +1,12 @@
 #include "cli/comum.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <sstream>
 #include <system_error>
-#include <filesystem>
 
 #include "cp1252/conversao.h"
 
@@ -21,11 +21,14 @@ Texto LerEntradaPadrao(const Contexto& ctx) {
 
 Texto LerArquivo(const Contexto& ctx, const std::string& caminho) {
     std::error_code erro;
-    if (std::filesystem::is_directory(caminho, erro)) throw ErroDeUso("\"" + caminho + "\" é uma pasta, não um arquivo");
+    if (std::filesystem::is_directory(caminho, erro))
+        throw ErroDeUso("\"" + caminho + "\" é uma pasta, não um arquivo");
     std::ifstream arquivo(caminho, std::ios::binary);
-    if (!arquivo) throw ErroDeUso("não foi possível ler o arquivo \"" + caminho + "\"");
+    if (!arquivo)
+        throw ErroDeUso("não foi possível ler o arquivo \"" + caminho + "\"");
     std::string bytes((std::istreambuf_iterator<char>(arquivo)), std::istreambuf_iterator<char>());
-    if (arquivo.bad()) throw ErroDeUso("erro ao ler o arquivo \"" + caminho + "\"");
+    if (arquivo.bad())
+        throw ErroDeUso("erro ao ler o arquivo \"" + caminho + "\"");
     return ctx.cp1252 ? bytes : cp1252::DeEntrada(bytes);
 }
 

@@ -18,7 +18,7 @@ struct ErroDeUso : std::runtime_error {
 };
 
 struct Contexto {
-    bool cp1252 = false;  // bytes in and out unchanged, no detection
+    bool cp1252 = false;                  // bytes in and out unchanged, no detection
     std::vector<std::string> argumentos;  // after the subcommand name
 };
 
@@ -33,5 +33,7 @@ void EscreverSaidaPadrao(std::string_view bytes);
 using Subcomando = int (*)(const Contexto&);
 
 int ExecutarTexto(const Contexto& ctx);
+int ExecutarImportar(const Contexto& ctx);
+int ExecutarQuestao(const Contexto& ctx);
 
 }  // namespace quizarno::cli

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -18,6 +19,8 @@ struct Entrada {
 
 constexpr Entrada kSubcomandos[] = {
     {"texto", ExecutarTexto},
+    {"importar", ExecutarImportar},
+    {"questao", ExecutarQuestao},
 };
 
 int Principal(int argc, char** argv) {
@@ -31,21 +34,27 @@ int Principal(int argc, char** argv) {
             std::fputs(kAjuda, stdout);
             return 0;
         } else if (nome.empty()) {
-            if (a.starts_with("-")) throw ErroDeUso("opção desconhecida: " + std::string(a));
+            if (a.starts_with("-"))
+                throw ErroDeUso("opção desconhecida: " + std::string(a));
             nome = a;
         } else {
             ctx.argumentos.emplace_back(a);
         }
     }
-    if (nome.empty()) throw ErroDeUso("falta o subcomando (veja quizarno-cli --help)");
+    if (nome.empty())
+        throw ErroDeUso("falta o subcomando (veja quizarno-cli --help)");
     for (const Entrada& e : kSubcomandos)
-        if (e.nome == nome) return e.executar(ctx);
+        if (e.nome == nome)
+            return e.executar(ctx);
     throw ErroDeUso("subcomando desconhecido: " + std::string(nome));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Past a file-size limit a write fails with EFBIG instead of killing the program, so a save can
+    // clean up its temporary file and say why.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         return Principal(argc, argv);
     } catch (const ErroDeUso& e) {

@@ -16,30 +16,35 @@ enum class Config { Editor, Importacao };
 Config LerConfig(const std::vector<std::string>& args) {
     if (args.size() != 3 || args[1] != "--config")
         throw ErroDeUso("uso: quizarno-cli texto " + args[0] + " --config editor|importacao");
-    if (args[2] == "editor") return Config::Editor;
-    if (args[2] == "importacao") return Config::Importacao;
+    if (args[2] == "editor")
+        return Config::Editor;
+    if (args[2] == "importacao")
+        return Config::Importacao;
     throw ErroDeUso("configuração desconhecida: " + args[2] + " (use editor ou importacao)");
 }
 
 void SemOpcoes(const std::vector<std::string>& args) {
-    if (args.size() != 1) throw ErroDeUso("opção inesperada para \"texto " + args[0] + "\": " + args[1]);
+    if (args.size() != 1)
+        throw ErroDeUso("opção inesperada para \"texto " + args[0] + "\": " + args[1]);
 }
 
 }  // namespace
 
 int ExecutarTexto(const Contexto& ctx) {
     const auto& args = ctx.argumentos;
-    if (args.empty()) throw ErroDeUso("falta a operação: formatar, limpar, paragrafos, artigos ou remover-marcacao");
+    if (args.empty())
+        throw ErroDeUso("falta a operação: formatar, limpar, paragrafos, artigos ou remover-marcacao");
     const std::string& op = args[0];
     Texto saida;
     if (op == "formatar") {
         const Config c = LerConfig(args);
-        saida = text::FormatarTexto(LerEntradaPadrao(ctx),
-                                    c == Config::Editor ? text::TabelaTextoEditor : text::TabelaTextoImportacao);
+        saida = text::FormatarTexto(LerEntradaPadrao(ctx), c == Config::Editor ? text::TabelaTextoEditor
+                                                                               : text::TabelaTextoImportacao);
     } else if (op == "limpar") {
         const Config c = LerConfig(args);
-        saida = text::LimparCaracteres(LerEntradaPadrao(ctx), c == Config::Editor ? text::TabelaLimpezaEditor
-                                                                                   : text::TabelaLimpezaImportacao);
+        saida = text::LimparCaracteres(LerEntradaPadrao(ctx), c == Config::Editor
+                                                                  ? text::TabelaLimpezaEditor
+                                                                  : text::TabelaLimpezaImportacao);
     } else if (op == "paragrafos") {
         SemOpcoes(args);
         saida = text::FormatarParagrafos(LerEntradaPadrao(ctx), text::RomanosPreenchidos());

@@ -9,6 +9,8 @@
 namespace quizarno::teste {
 
 // A UTF-8 literal as internal Windows-1252 text.
-inline std::string W(std::string_view utf8) { return cp1252::DeUtf8(utf8); }
+inline std::string W(std::string_view utf8) {
+    return cp1252::DeUtf8(utf8);
+}
 
 }  // namespace quizarno::teste

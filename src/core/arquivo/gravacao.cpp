@@ -8,11 +8,13 @@
 #include <cstring>
 #include <filesystem>
 
+#include "arquivo/erros.h"
+
 namespace quizarno::arquivo {
 namespace {
 
 std::string Falha(const std::string& caminho, int erro) {
-    return "não foi possível gravar \"" + caminho + "\": " + std::strerror(erro);
+    return "não foi possível gravar \"" + caminho + "\": " + DescreverErro(erro);
 }
 
 }  // namespace
@@ -21,11 +23,13 @@ std::optional<std::string> GravarAtomicamente(const std::string& caminho, std::s
     namespace fs = std::filesystem;
     const fs::path destino(caminho);
     std::error_code ec;
-    if (fs::is_directory(destino, ec)) return "não foi possível gravar \"" + caminho + "\": é uma pasta";
+    if (fs::is_directory(destino, ec))
+        return "não foi possível gravar \"" + caminho + "\": é uma pasta";
     const fs::path pasta = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
     std::string modelo = (pasta / ("." + destino.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(modelo.data());
-    if (fd < 0) return Falha(caminho, errno);
+    if (fd < 0)
+        return Falha(caminho, errno);
 
     auto desiste = [&](int erro) {
         ::close(fd);
@@ -36,12 +40,14 @@ std::optional<std::string> GravarAtomicamente(const std::string& caminho, std::s
     while (escrito < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + escrito, bytes.size() - escrito);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return desiste(errno);
         }
         escrito += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0) return desiste(errno);
+    if (::fsync(fd) != 0)
+        return desiste(errno);
     // mkstemp creates the file readable by its owner only; a saved quiz gets the usual rights.
     const mode_t mascara = ::umask(0);
     ::umask(mascara);

@@ -8,7 +8,7 @@
 
 namespace quizarno::arquivo {
 
-// Empty on success; otherwise a Portuguese message that names the file and the cause.
+// Empty on success; otherwise a Portuguese message (UTF-8) that names the file and the cause.
 std::optional<std::string> GravarAtomicamente(const std::string& caminho, std::string_view bytes);
 
 }  // namespace quizarno::arquivo

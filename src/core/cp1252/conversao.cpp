@@ -41,7 +41,8 @@ Texto DeUtf16(std::string_view bytes, bool bigEndian) {
         // An unpaired surrogate has no character of its own: it becomes the replacement character.
         AcrescentaCodigo(r, U_IS_SURROGATE(c) ? 0xFFFD : static_cast<char32_t>(c));
     }
-    if (bytes.size() % 2 != 0) AcrescentaCodigo(r, 0xFFFD);
+    if (bytes.size() % 2 != 0)
+        AcrescentaCodigo(r, 0xFFFD);
     return r;
 }
 
@@ -66,9 +67,12 @@ void AcrescentaCodigo(Texto& destino, char32_t codigo) {
 }
 
 Codificacao Detecta(std::string_view bytes) {
-    if (bytes.starts_with("\xEF\xBB\xBF")) return Codificacao::Utf8;
-    if (bytes.starts_with("\xFF\xFE")) return Codificacao::Utf16LE;
-    if (bytes.starts_with("\xFE\xFF")) return Codificacao::Utf16BE;
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        return Codificacao::Utf8;
+    if (bytes.starts_with("\xFF\xFE"))
+        return Codificacao::Utf16LE;
+    if (bytes.starts_with("\xFE\xFF"))
+        return Codificacao::Utf16BE;
     bool multibyte = false;
     const auto* s = reinterpret_cast<const std::uint8_t*>(bytes.data());
     std::int64_t i = 0;
@@ -83,7 +87,8 @@ Codificacao Detecta(std::string_view bytes) {
         const auto janela = static_cast<std::int32_t>(std::min<std::int64_t>(4, total - i));
         UChar32 c;
         U8_NEXT(s + i, j, janela, c);
-        if (c < 0) return Codificacao::Windows1252;
+        if (c < 0)
+            return Codificacao::Windows1252;
         multibyte = true;
         i += j;
     }
@@ -91,7 +96,8 @@ Codificacao Detecta(std::string_view bytes) {
 }
 
 Texto DeUtf8(std::string_view utf8) {
-    if (utf8.starts_with("\xEF\xBB\xBF")) utf8.remove_prefix(3);
+    if (utf8.starts_with("\xEF\xBB\xBF"))
+        utf8.remove_prefix(3);
     Texto r;
     r.reserve(utf8.size());
     const auto* s = reinterpret_cast<const std::uint8_t*>(utf8.data());
@@ -141,7 +147,8 @@ std::string ParaUtf8(std::string_view texto) {
         }
         std::uint8_t buf[4];
         std::int32_t n = 0;
-        U8_APPEND_UNSAFE(buf, n, static_cast<UChar32>(ParaUnicode(b)));  // code points below U+10000, 3 bytes at most
+        U8_APPEND_UNSAFE(buf, n,
+                         static_cast<UChar32>(ParaUnicode(b)));  // code points below U+10000, 3 bytes at most
         r.append(reinterpret_cast<const char*>(buf), static_cast<std::size_t>(n));
     }
     return r;
@@ -154,7 +161,8 @@ std::string NormalizaCrLf(std::string_view texto) {
         const char c = texto[i];
         if (c == '\r') {
             r += kCrLf;
-            if (i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
+            if (i + 1 < texto.size() && texto[i + 1] == '\n')
+                ++i;
         } else if (c == '\n') {
             r += kCrLf;
         } else {

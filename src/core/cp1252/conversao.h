@@ -36,6 +36,8 @@ std::string ParaUtf8(std::string_view texto);
 std::string NormalizaCrLf(std::string_view texto);
 
 // A quiz as it is written for Moodle: UTF-8, no BOM, CR LF line ends.
-inline std::string QuizParaSaida(std::string_view texto) { return ParaUtf8(NormalizaCrLf(texto)); }
+inline std::string QuizParaSaida(std::string_view texto) {
+    return ParaUtf8(NormalizaCrLf(texto));
+}
 
 }  // namespace quizarno::cp1252

@@ -7,12 +7,14 @@ namespace quizarno::cp1252 {
 
 Texto MaiusculasAscii(std::string_view texto) {
     Texto r(texto);
-    for (char& c : r) c = MaiusculaAscii(c);
+    for (char& c : r)
+        c = MaiusculaAscii(c);
     return r;
 }
 
 std::size_t Pos(std::string_view marcador, std::string_view texto, std::size_t inicio) {
-    if (marcador.empty() || inicio < 1 || inicio > texto.size()) return 0;
+    if (marcador.empty() || inicio < 1 || inicio > texto.size())
+        return 0;
     const auto p = texto.find(marcador, inicio - 1);
     return p == std::string_view::npos ? 0 : p + 1;
 }
@@ -23,38 +25,48 @@ std::size_t PosSemCaixa(std::string_view marcador, std::string_view texto) {
 
 std::string_view AparaEsquerda(std::string_view texto) {
     std::size_t i = 0;
-    while (i < texto.size() && EhBranco(texto[i])) ++i;
+    while (i < texto.size() && EhBranco(texto[i]))
+        ++i;
     return texto.substr(i);
 }
 
 std::string_view AparaDireita(std::string_view texto) {
     std::size_t n = texto.size();
-    while (n > 0 && EhBranco(texto[n - 1])) --n;
+    while (n > 0 && EhBranco(texto[n - 1]))
+        --n;
     return texto.substr(0, n);
 }
 
-std::string_view Apara(std::string_view texto) { return AparaDireita(AparaEsquerda(texto)); }
+std::string_view Apara(std::string_view texto) {
+    return AparaDireita(AparaEsquerda(texto));
+}
 
 std::string_view Esquerda(std::string_view texto, long long n) {
-    if (n <= 0) return {};
+    if (n <= 0)
+        return {};
     return texto.substr(0, std::min<std::size_t>(static_cast<std::size_t>(n), texto.size()));
 }
 
 std::string_view Copia(std::string_view texto, long long indice, long long n) {
-    if (indice < 1) indice = 1;
-    if (n <= 0 || static_cast<std::size_t>(indice) > texto.size()) return {};
+    if (indice < 1)
+        indice = 1;
+    if (n <= 0 || static_cast<std::size_t>(indice) > texto.size())
+        return {};
     return texto.substr(static_cast<std::size_t>(indice - 1), static_cast<std::size_t>(n));
 }
 
 void Remove(Texto& texto, long long indice, long long n) {
-    if (indice < 1 || n <= 0 || static_cast<std::size_t>(indice) > texto.size()) return;
+    if (indice < 1 || n <= 0 || static_cast<std::size_t>(indice) > texto.size())
+        return;
     texto.erase(static_cast<std::size_t>(indice - 1), static_cast<std::size_t>(n));
 }
 
 std::size_t SubstituiTodos(Texto& texto, std::string_view busca, std::string_view troca) {
-    if (busca.empty()) return 0;
+    if (busca.empty())
+        return 0;
     std::size_t p = texto.find(busca);
-    if (p == Texto::npos) return 0;
+    if (p == Texto::npos)
+        return 0;
     Texto r;
     r.reserve(texto.size() + (troca.size() > busca.size() ? texto.size() / 4 : 0));
     std::size_t de = 0, n = 0;

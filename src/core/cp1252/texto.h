@@ -19,10 +19,14 @@ using Texto = std::string;
 
 inline constexpr std::string_view kCrLf = "\r\n";
 
-constexpr bool EhBranco(char c) { return static_cast<unsigned char>(c) <= 32; }
+constexpr bool EhBranco(char c) {
+    return static_cast<unsigned char>(c) <= 32;
+}
 
 // Upper-cases a-z only; every other byte (accented letters included) stays.
-constexpr char MaiusculaAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+constexpr char MaiusculaAscii(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+}
 Texto MaiusculasAscii(std::string_view texto);
 
 // 1-based position of the first exact occurrence of `marcador` at or after `inicio` (1-based); 0 when absent
@@ -30,7 +34,9 @@ Texto MaiusculasAscii(std::string_view texto);
 std::size_t Pos(std::string_view marcador, std::string_view texto, std::size_t inicio = 1);
 // As Pos, folding a-z on both sides.
 std::size_t PosSemCaixa(std::string_view marcador, std::string_view texto);
-inline bool Contem(std::string_view texto, std::string_view marcador) { return Pos(marcador, texto) != 0; }
+inline bool Contem(std::string_view texto, std::string_view marcador) {
+    return Pos(marcador, texto) != 0;
+}
 
 std::string_view AparaEsquerda(std::string_view texto);
 std::string_view AparaDireita(std::string_view texto);

@@ -80,7 +80,8 @@ Texto PreencherAlternativa(std::string_view fracao, std::string_view texto) {
         std::string_view m = ModeloAlternativa.substr(ModeloAlternativa.find(kAnswer) + kAnswer.size());
         return m.substr(0, m.find(kAnswerText));
     }();
-    static const std::string_view fim = ModeloAlternativa.substr(ModeloAlternativa.find(kAnswerText) + kAnswerText.size());
+    static const std::string_view fim =
+        ModeloAlternativa.substr(ModeloAlternativa.find(kAnswerText) + kAnswerText.size());
     Texto valor(texto);
     SubstituiTodos(valor, kAnswer, fracao);
     Texto r;

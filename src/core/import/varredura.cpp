@@ -12,7 +12,44 @@ void CortaAteDepoisDe(std::string_view marcador, Texto& texto) {
     Remove(texto, 1, p - 1 + static_cast<long long>(marcador.size()));
 }
 
-void RemoveTodos(Texto& texto, char c) { std::erase(texto, c); }
+void RemoveTodos(Texto& texto, char c) {
+    std::erase(texto, c);
+}
+
+// True when no "<" stands between another "<" and the ">" that closes it. Then every tag is a "<" up to
+// the next ">" with no "<" inside, removing one joins nothing into a new tag, and removing each distinct
+// tag everywhere, one after the other, is the same as removing every tag in one scan.
+bool TagsSimples(std::string_view texto) {
+    bool aberta = false;
+    for (char c : texto) {
+        if (c == '<') {
+            if (aberta)
+                return false;
+            aberta = true;
+        } else if (c == '>') {
+            aberta = false;
+        }
+    }
+    return true;
+}
+
+// One scan: every "<"…">" span removed; a "<" with no ">" after it keeps the rest as it is.
+Texto RemoveTagsSimples(std::string_view texto) {
+    Texto r;
+    r.reserve(texto.size());
+    std::size_t i = 0;
+    while (i < texto.size()) {
+        const std::size_t a = texto.find('<', i);
+        const std::size_t b = a == std::string_view::npos ? a : texto.find('>', a + 1);
+        if (b == std::string_view::npos) {
+            r.append(texto.substr(i));
+            break;
+        }
+        r.append(texto.substr(i, a - i));
+        i = b + 1;
+    }
+    return r;
+}
 
 }  // namespace
 
@@ -20,12 +57,23 @@ Texto RemoverMarcacao(std::string_view entrada) {
     Texto texto(Apara(entrada));
     RemoveTodos(texto, '\n');
     RemoveTodos(texto, '\r');
+    if (TagsSimples(texto))
+        return Texto(Apara(RemoveTagsSimples(texto)));
+    return RemoverMarcacaoLiteral(texto);
+}
+
+Texto RemoverMarcacaoLiteral(std::string_view entrada) {
+    Texto texto(Apara(entrada));
+    RemoveTodos(texto, '\n');
+    RemoveTodos(texto, '\r');
     // Every round removes at least the tag it found, so the loop ends.
     for (;;) {
         const std::size_t a = texto.find('<');
-        if (a == Texto::npos) break;
+        if (a == Texto::npos)
+            break;
         const std::size_t b = texto.find('>', a + 1);
-        if (b == Texto::npos) break;
+        if (b == Texto::npos)
+            break;
         const Texto tag = texto.substr(a, b - a + 1);
         SubstituiTodos(texto, tag, "");
     }
@@ -54,7 +102,8 @@ Texto ExtrairAposMarcador(std::string_view primeiro, std::string_view segundo, s
     texto = Texto(Apara(texto));
     SubstituiTodos(texto, segundo, " ");
     const auto q = static_cast<long long>(PosSemCaixa(segundo, texto));
-    if (q > 0) Remove(texto, q, static_cast<long long>(segundo.size()));
+    if (q > 0)
+        Remove(texto, q, static_cast<long long>(segundo.size()));
     texto = Texto(Apara(texto));
     return RemoverMarcacao(texto);
 }

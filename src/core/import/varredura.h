@@ -12,7 +12,11 @@ using cp1252::Texto;
 // Trims, joins the lines (every LF, then every CR, removed) and removes every tag: the first "<" through
 // the next ">" is removed everywhere it occurs, and again from the first "<" left. A "<" with no ">"
 // after it ends the loop; the text from it on stays as it is.
+// One scan when no tag holds a "<" of its own (the usual text); otherwise tag by tag.
 Texto RemoverMarcacao(std::string_view texto);
+// Tag by tag, one pass over the whole text per distinct tag: the reference RemoverMarcacao is checked
+// against.
+Texto RemoverMarcacaoLiteral(std::string_view texto);
 
 // Exact search. out := the trimmed text before `marcador`; `texto` then begins with the marker
 // (left-trimmed). Marker absent: out empty, texto only left-trimmed.

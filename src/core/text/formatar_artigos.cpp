@@ -36,14 +36,17 @@ constexpr std::array<Substituicao, 18> kFechamento = {{
 bool RepararRotulo(Texto& texto) {
     const std::size_t quebra = texto.find(kQuebra);
     const std::size_t traco = texto.find(kSeparador);
-    if (quebra == Texto::npos || traco == Texto::npos || traco <= quebra) return false;
+    if (quebra == Texto::npos || traco == Texto::npos || traco <= quebra)
+        return false;
     const Texto segmento = texto.substr(quebra, traco - quebra);
     const std::string_view corpo = std::string_view(segmento).substr(kQuebra.size());
     const std::size_t espaco = corpo.find(' ');
-    const std::string_view palavra = espaco == std::string_view::npos ? std::string_view{} : corpo.substr(0, espaco);
+    const std::string_view palavra =
+        espaco == std::string_view::npos ? std::string_view{} : corpo.substr(0, espaco);
     const std::string_view resto =
         espaco == std::string_view::npos ? std::string_view(segmento) : corpo.substr(espaco + 1);
-    if (Apara(resto) != Apara(palavra)) return false;
+    if (Apara(resto) != Apara(palavra))
+        return false;
     const Texto troca = "<br>_<br>" + Texto(Apara(resto)) + " -*- ";
     cp1252::SubstituiTodos(texto, segmento, troca);
     return true;
@@ -51,9 +54,12 @@ bool RepararRotulo(Texto& texto) {
 
 }  // namespace
 
+const Tabela TabelaFechamentoArtigos{kFechamento};
+
 Texto FormatarArtigos(Texto texto) {
     for (int passagem = 0; passagem < kMaxPassagens; ++passagem) {
-        if (!RepararRotulo(texto)) break;
+        if (!RepararRotulo(texto))
+            break;
     }
     return AplicaTabela(std::move(texto), kFechamento);
 }

@@ -9,4 +9,7 @@ namespace quizarno::text {
 
 Texto FormatarArtigos(Texto texto);
 
+// The 18 closing replacements, in order.
+extern const Tabela TabelaFechamentoArtigos;
+
 }  // namespace quizarno::text

@@ -27,15 +27,22 @@ constexpr std::array<Substituicao, 6> kParagrafos = {{{"\xA7\xA7", "<br><br>****
                                                       {"Par\xE1grafo", "<br><br>Par\xE1grafo"},
                                                       {"PAR\xC1GRAFO", "<br><br>PAR\xC1GRAFO"}}};
 
-bool EhSeparadorNumeral(char c) { return c == ' ' || c == ';' || c == '.' || c == ',' || c == ':'; }
-bool EhLetraRomana(char c) { return c == 'I' || c == 'V' || c == 'X' || c == 'L' || c == 'C'; }
-bool EhLetra(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool EhSeparadorNumeral(char c) {
+    return c == ' ' || c == ';' || c == '.' || c == ',' || c == ':';
+}
+bool EhLetraRomana(char c) {
+    return c == 'I' || c == 'V' || c == 'X' || c == 'L' || c == 'C';
+}
+bool EhLetra(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 const std::unordered_set<std::string_view>& NumeraisValidos() {
     static const std::unordered_set<std::string_view> conjunto = [] {
         std::unordered_set<std::string_view> s;
         const ListaRomanos& r = RomanosPreenchidos();
-        for (int i = 1; i <= kQtdRomanos; ++i) s.insert(r.Em(i));
+        for (int i = 1; i <= kQtdRomanos; ++i)
+            s.insert(r.Em(i));
         return s;
     }();
     return conjunto;
@@ -55,9 +62,11 @@ Texto PassoNumerais(const Texto& t) {
     std::string_view ultimoNumeral;
     const std::size_t n = t.size();
     for (std::size_t i = 1; i < n; ++i) {
-        if (!EhLetraRomana(t[i]) || !EhSeparadorNumeral(t[i - 1])) continue;
+        if (!EhLetraRomana(t[i]) || !EhSeparadorNumeral(t[i - 1]))
+            continue;
         std::size_t j = i;
-        while (j < n && EhLetraRomana(t[j])) ++j;
+        while (j < n && EhLetraRomana(t[j]))
+            ++j;
         if (j >= n || (t[j] != ' ' && t[j] != '-')) {
             i = j;
             continue;
@@ -107,7 +116,8 @@ Texto PassoLetras(const Texto& t) {
 }  // namespace
 
 Texto FormatarParagrafos(Texto texto, const ListaRomanos& romanos) {
-    if (romanos != RomanosPreenchidos()) return FormatarParagrafosLiteral(std::move(texto), romanos);
+    if (romanos != RomanosPreenchidos())
+        return FormatarParagrafosLiteral(std::move(texto), romanos);
     texto = AplicaTabela(std::move(texto), kTitulos);
     texto = PassoNumerais(texto);
     texto = AplicaTabela(std::move(texto), kParagrafos);
@@ -115,7 +125,8 @@ Texto FormatarParagrafos(Texto texto, const ListaRomanos& romanos) {
 }
 
 Texto FormatarParagrafosLiteral(Texto texto, const ListaRomanos& romanos) {
-    for (const Substituicao& s : kTitulos) SubstituiTodos(texto, s.busca, s.troca);
+    for (const Substituicao& s : kTitulos)
+        SubstituiTodos(texto, s.busca, s.troca);
     for (int i = 1; i <= kQtdRomanos; ++i) {
         const Texto& numeral = romanos.Em(i);
         for (std::string_view fim : kTerminacoes) {
@@ -125,7 +136,8 @@ Texto FormatarParagrafosLiteral(Texto texto, const ListaRomanos& romanos) {
             }
         }
     }
-    for (const Substituicao& s : kParagrafos) SubstituiTodos(texto, s.busca, s.troca);
+    for (const Substituicao& s : kParagrafos)
+        SubstituiTodos(texto, s.busca, s.troca);
     for (char letra = 'a'; letra <= 'z'; ++letra) {
         for (std::string_view sep : kSeparadoresLetra) {
             for (char l : {letra, static_cast<char>(letra - 32)}) {

@@ -120,6 +120,8 @@ constexpr std::array<Substituicao, 2> kFechamento = {{{"___", "."}, {"***", "-"}
 const Tabela TabelaTextoEditor{kEditor};
 const Tabela TabelaTextoImportacao{kImportacao};
 
-Texto FormatarTexto(Texto texto, Tabela tabela) { return AplicaTabela(AplicaTabela(std::move(texto), tabela), kFechamento); }
+Texto FormatarTexto(Texto texto, Tabela tabela) {
+    return AplicaTabela(AplicaTabela(std::move(texto), tabela), kFechamento);
+}
 
 }  // namespace quizarno::text

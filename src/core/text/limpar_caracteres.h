@@ -8,6 +8,8 @@ namespace quizarno::text {
 extern const Tabela TabelaLimpezaEditor;      // "?" becomes " "
 extern const Tabela TabelaLimpezaImportacao;  // "?" becomes " <br>"
 
-inline Texto LimparCaracteres(Texto texto, Tabela tabela) { return AplicaTabela(std::move(texto), tabela); }
+inline Texto LimparCaracteres(Texto texto, Tabela tabela) {
+    return AplicaTabela(std::move(texto), tabela);
+}
 
 }  // namespace quizarno::text

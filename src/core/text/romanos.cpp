@@ -38,7 +38,8 @@ Texto NumeroRomano(int n) {
 }
 
 void PreencherRomanos(ListaRomanos& romanos) {
-    for (int i = 1; i <= kQtdRomanos; ++i) romanos.Em(i) = NumeroRomano(i);
+    for (int i = 1; i <= kQtdRomanos; ++i)
+        romanos.Em(i) = NumeroRomano(i);
 }
 
 const ListaRomanos& RomanosPreenchidos() {

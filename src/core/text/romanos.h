@@ -12,12 +12,12 @@ inline constexpr int kQtdRomanos = 190;
 
 // The import window's numeral list: entry i (1-based, through Em) holds the numeral of i once filled.
 class ListaRomanos {
-public:
+  public:
     const Texto& Em(int i) const { return itens_.at(static_cast<std::size_t>(i - 1)); }
     Texto& Em(int i) { return itens_.at(static_cast<std::size_t>(i - 1)); }
     bool operator==(const ListaRomanos&) const = default;
 
-private:
+  private:
     std::array<Texto, kQtdRomanos> itens_{};
 };
 

@@ -8,11 +8,16 @@ namespace {
 
 using Contagem = std::array<std::size_t, 256>;
 
-std::size_t Byte(char c) { return static_cast<unsigned char>(c); }
+constexpr std::size_t kPoucasLinhas = 4;
+
+std::size_t Byte(char c) {
+    return static_cast<unsigned char>(c);
+}
 
 Contagem Conta(std::string_view s) {
     Contagem c{};
-    for (char ch : s) ++c[Byte(ch)];
+    for (char ch : s)
+        ++c[Byte(ch)];
     return c;
 }
 
@@ -21,29 +26,34 @@ Contagem Conta(std::string_view s) {
 bool PodeOcorrer(const Contagem& texto, std::string_view busca) {
     const Contagem precisa = Conta(busca);
     for (std::size_t b = 0; b < 256; ++b)
-        if (precisa[b] > texto[b]) return false;
+        if (precisa[b] > texto[b])
+            return false;
     return true;
 }
 
 std::size_t IndiceMaisRaro(const Contagem& texto, std::string_view busca) {
     std::size_t melhor = 0;
     for (std::size_t i = 1; i < busca.size(); ++i)
-        if (texto[Byte(busca[i])] < texto[Byte(busca[melhor])]) melhor = i;
+        if (texto[Byte(busca[i])] < texto[Byte(busca[melhor])])
+            melhor = i;
     return melhor;
 }
 
 // First occurrence of `busca` starting at or after `de`, found by scanning for busca[k] with memchr.
 std::size_t Acha(std::string_view texto, std::string_view busca, std::size_t k, std::size_t de) {
     const std::size_t n = busca.size();
-    if (texto.size() < n) return std::string_view::npos;
+    if (texto.size() < n)
+        return std::string_view::npos;
     const std::size_t ultimoInicio = texto.size() - n;
     std::size_t p = de + k;
     while (p - k <= ultimoInicio) {
         const void* achado = std::memchr(texto.data() + p, busca[k], ultimoInicio + k + 1 - p);
-        if (achado == nullptr) return std::string_view::npos;
+        if (achado == nullptr)
+            return std::string_view::npos;
         const std::size_t q = static_cast<std::size_t>(static_cast<const char*>(achado) - texto.data());
         const std::size_t inicio = q - k;
-        if (std::memcmp(texto.data() + inicio, busca.data(), n) == 0) return inicio;
+        if (std::memcmp(texto.data() + inicio, busca.data(), n) == 0)
+            return inicio;
         p = q + 1;
     }
     return std::string_view::npos;
@@ -52,13 +62,18 @@ std::size_t Acha(std::string_view texto, std::string_view busca, std::size_t k, 
 }  // namespace
 
 Texto AplicaTabela(Texto texto, Tabela tabela) {
+    // Counting the bytes costs a pass of its own; for a few rows the plain passes are cheaper.
+    if (tabela.size() <= kPoucasLinhas)
+        return AplicaTabelaLiteral(std::move(texto), tabela);
     Contagem contagem = Conta(texto);
     Texto saida;
     for (const Substituicao& linha : tabela) {
-        if (linha.busca.empty() || !PodeOcorrer(contagem, linha.busca)) continue;
+        if (linha.busca.empty() || !PodeOcorrer(contagem, linha.busca))
+            continue;
         const std::size_t k = IndiceMaisRaro(contagem, linha.busca);
         std::size_t p = Acha(texto, linha.busca, k, 0);
-        if (p == std::string_view::npos) continue;
+        if (p == std::string_view::npos)
+            continue;
         saida.clear();
         saida.reserve(texto.size() + 64);
         std::size_t de = 0, trocas = 0;
@@ -71,9 +86,17 @@ Texto AplicaTabela(Texto texto, Tabela tabela) {
         }
         saida.append(texto, de, Texto::npos);
         texto.swap(saida);
-        for (char c : linha.busca) contagem[Byte(c)] -= trocas;
-        for (char c : linha.troca) contagem[Byte(c)] += trocas;
+        for (char c : linha.busca)
+            contagem[Byte(c)] -= trocas;
+        for (char c : linha.troca)
+            contagem[Byte(c)] += trocas;
     }
+    return texto;
+}
+
+Texto AplicaTabelaLiteral(Texto texto, Tabela tabela) {
+    for (const Substituicao& linha : tabela)
+        cp1252::SubstituiTodos(texto, linha.busca, linha.troca);
     return texto;
 }
 

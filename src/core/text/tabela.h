@@ -21,4 +21,7 @@ using Tabela = std::span<const Substituicao>;
 // the text cannot hold is skipped without a scan, and the others are searched from their rarest byte.
 Texto AplicaTabela(Texto texto, Tabela tabela);
 
+// The plain form, one SubstituiTodos per row: the reference AplicaTabela is checked against.
+Texto AplicaTabelaLiteral(Texto texto, Tabela tabela);
+
 }  // namespace quizarno::text

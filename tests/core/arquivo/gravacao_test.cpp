@@ -17,7 +17,7 @@ std::string Ler(const fs::path& p) {
 }
 
 class GravarAtomicamenteTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         pasta_ = fs::temp_directory_path() / ("quizarno-gravacao-" + std::to_string(::getpid()));
         fs::create_directories(pasta_);
@@ -44,7 +44,8 @@ TEST_F(GravarAtomicamenteTest, MissingFolderIsReportedAndNothingIsWritten) {
 }
 
 TEST_F(GravarAtomicamenteTest, FailedSaveKeepsTheExistingFileIntact) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
     const fs::path alvo = pasta_ / "quiz.xml";
     ASSERT_FALSE(GravarAtomicamente(alvo.string(), "original"));
     fs::permissions(pasta_, fs::perms::owner_write, fs::perm_options::remove);

@@ -15,23 +15,38 @@ TEST(Detecta, ChoosesTheEncodingOfAFile) {
     const CasoDeteccao casos[] = {
         {"ascii only", "abc\r\n", Codificacao::Windows1252},
         {"utf-8 with a multibyte character", "Quest\xC3\xA3o", Codificacao::Utf8},
-        {"utf-8 bom on ascii", "\xEF\xBB\xBF" "abc", Codificacao::Utf8},
+        {"utf-8 bom on ascii",
+         "\xEF\xBB\xBF"
+         "abc",
+         Codificacao::Utf8},
         {"windows-1252 accent", "Quest\xE3o", Codificacao::Windows1252},
         {"ill-formed utf-8 after a good sequence", "\xC3\xA3 \xE3o", Codificacao::Windows1252},
         {"truncated sequence at the end", "ab\xC3", Codificacao::Windows1252},
-        {"utf-16 le bom", "\xFF\xFE" "a\0", Codificacao::Utf16LE},
+        {"utf-16 le bom",
+         "\xFF\xFE"
+         "a\0",
+         Codificacao::Utf16LE},
         {"utf-16 be bom", "\xFE\xFF\0a", Codificacao::Utf16BE},
         {"overlong encoding", "\xC0\xAF", Codificacao::Windows1252},
     };
-    for (const auto& c : casos) EXPECT_EQ(Detecta(c.bytes), c.esperada) << c.nome;
+    for (const auto& c : casos)
+        EXPECT_EQ(Detecta(c.bytes), c.esperada) << c.nome;
 }
 
 TEST(DeEntrada, DecodesEachEncodingToTheSameBytes) {
-    const std::string esperado = "Quest\xE3o \x93" "a\x94 \x80";  // Questão “a” €
-    EXPECT_EQ(DeEntrada("Quest\xC3\xA3o \xE2\x80\x9C" "a\xE2\x80\x9D \xE2\x82\xAC"), esperado);
-    EXPECT_EQ(DeEntrada("\xEF\xBB\xBFQuest\xC3\xA3o \xE2\x80\x9C" "a\xE2\x80\x9D \xE2\x82\xAC"), esperado);
+    const std::string esperado =
+        "Quest\xE3o \x93"
+        "a\x94 \x80";  // Questão “a” €
+    EXPECT_EQ(DeEntrada("Quest\xC3\xA3o \xE2\x80\x9C"
+                        "a\xE2\x80\x9D \xE2\x82\xAC"),
+              esperado);
+    EXPECT_EQ(DeEntrada("\xEF\xBB\xBFQuest\xC3\xA3o \xE2\x80\x9C"
+                        "a\xE2\x80\x9D \xE2\x82\xAC"),
+              esperado);
     EXPECT_EQ(DeEntrada(esperado), esperado);
-    static constexpr char kLe[] = "\xFF\xFEQ\0u\0e\0s\0t\0\xE3\0o\0 \0\x1C\x20" "a\0\x1D\x20 \0\xAC\x20";
+    static constexpr char kLe[] =
+        "\xFF\xFEQ\0u\0e\0s\0t\0\xE3\0o\0 \0\x1C\x20"
+        "a\0\x1D\x20 \0\xAC\x20";
     const std::string le(kLe, sizeof kLe - 1);
     EXPECT_EQ(DeEntrada(le), esperado);
     static constexpr char kBe[] = "\xFE\xFF\0Q\0u\0e\0s\0t\0\xE3\0o\0 \x20\x1C\0a\x20\x1D\0 \x20\xAC";
@@ -60,7 +75,8 @@ TEST(Windows1252, UndefinedBytesMapToC1ControlsBothWays) {
 
 TEST(Windows1252, EveryByteSurvivesTheRoundTripThroughUtf8) {
     std::string todos;
-    for (int b = 0; b < 256; ++b) todos += static_cast<char>(b);
+    for (int b = 0; b < 256; ++b)
+        todos += static_cast<char>(b);
     EXPECT_EQ(DeUtf8(ParaUtf8(todos)), todos);
 }
 

@@ -25,7 +25,8 @@ Texto PreenchimentoLiteral(std::string_view rotulo, std::string_view texto, std:
 
 TEST(ModeloQuestao, Has29CrLfLinesWithExactBlanks) {
     std::size_t linhas = 0;
-    for (std::size_t p = 0; (p = ModeloQuestao.find("\r\n", p)) != std::string_view::npos; p += 2) ++linhas;
+    for (std::size_t p = 0; (p = ModeloQuestao.find("\r\n", p)) != std::string_view::npos; p += 2)
+        ++linhas;
     EXPECT_EQ(linhas, 29u);
     EXPECT_TRUE(ModeloQuestao.ends_with("    #alternativas\r\n  </question>\r\n"));
     EXPECT_NE(ModeloQuestao.find("<p>#texto<br></p>\t  \r\n\t  ]]></text>\r\n"), std::string_view::npos);
@@ -33,8 +34,9 @@ TEST(ModeloQuestao, Has29CrLfLinesWithExactBlanks) {
 }
 
 TEST(PreencherAlternativa, ReplacesTextThenFraction) {
-    EXPECT_EQ(PreencherAlternativa("100", "Lei #answer"),
-              "<answer fraction=\"100\" format=\"html\"><text><![CDATA[<p>Lei 100<br></p>]]></text></answer>");
+    EXPECT_EQ(
+        PreencherAlternativa("100", "Lei #answer"),
+        "<answer fraction=\"100\" format=\"html\"><text><![CDATA[<p>Lei 100<br></p>]]></text></answer>");
     EXPECT_EQ(JuntarAlternativas({"a", "b"}), "a\r\nb\r\n");
 }
 
@@ -43,40 +45,40 @@ TEST(PreencherQuestao, FillsTheTemplateByteForByte) {
         JuntarAlternativas({PreencherAlternativa("0", "um"), PreencherAlternativa("100", "dois"),
                             PreencherAlternativa("0", "tres"), PreencherAlternativa("0", "quatro")});
     const Texto bloco = PreencherQuestao(W("7 - Física"), "Quanto?", "", alternativas);
-    const std::string esperado = W(
-        "  <question type='multichoice'>\r\n"
-        "    <name>\r\n"
-        "      <text>Questão 7 - Física </text>\r\n"
-        "    </name>\r\n"
-        "    <questiontext format='html'>\r\n"
-        "      <text><![CDATA[<p>Quanto?<br></p>\t  \r\n"
-        "\t  ]]></text>\r\n"
-        "    </questiontext>\r\n"
-        "    <generalfeedback format='html'>\r\n"
-        "      <text><![CDATA[<p>Questão 7 - Física <br></p><p><br></p><p></p>]]></text>\r\n"
-        "    </generalfeedback>\r\n"
-        "    <defaultgrade>1.0000000</defaultgrade>\r\n"
-        "    <penalty>0.3333333</penalty>\r\n"
-        "    <hidden>0</hidden>\r\n"
-        "    <single>true</single>\r\n"
-        "    <shuffleanswers>true</shuffleanswers>\r\n"
-        "    <answernumbering>ABCD</answernumbering>\r\n"
-        "    <correctfeedback format='html'>\r\n"
-        "      <text>Sua resposta está correta.</text>\r\n"
-        "    </correctfeedback>\r\n"
-        "    <partiallycorrectfeedback format='html'>\r\n"
-        "      <text>Sua resposta está parcialmente correta.</text>\r\n"
-        "    </partiallycorrectfeedback>\r\n"
-        "    <incorrectfeedback format='html'>\r\n"
-        "      <text>Sua resposta está incorreta.</text>\r\n"
-        "    </incorrectfeedback>\r\n"
-        "    <shownumcorrect/>\r\n"
-        "    <answer fraction=\"0\" format=\"html\"><text><![CDATA[<p>um<br></p>]]></text></answer>\r\n"
-        "<answer fraction=\"100\" format=\"html\"><text><![CDATA[<p>dois<br></p>]]></text></answer>\r\n"
-        "<answer fraction=\"0\" format=\"html\"><text><![CDATA[<p>tres<br></p>]]></text></answer>\r\n"
-        "<answer fraction=\"0\" format=\"html\"><text><![CDATA[<p>quatro<br></p>]]></text></answer>\r\n"
-        "\r\n"
-        "  </question>\r\n");
+    const std::string esperado =
+        W("  <question type='multichoice'>\r\n"
+          "    <name>\r\n"
+          "      <text>Questão 7 - Física </text>\r\n"
+          "    </name>\r\n"
+          "    <questiontext format='html'>\r\n"
+          "      <text><![CDATA[<p>Quanto?<br></p>\t  \r\n"
+          "\t  ]]></text>\r\n"
+          "    </questiontext>\r\n"
+          "    <generalfeedback format='html'>\r\n"
+          "      <text><![CDATA[<p>Questão 7 - Física <br></p><p><br></p><p></p>]]></text>\r\n"
+          "    </generalfeedback>\r\n"
+          "    <defaultgrade>1.0000000</defaultgrade>\r\n"
+          "    <penalty>0.3333333</penalty>\r\n"
+          "    <hidden>0</hidden>\r\n"
+          "    <single>true</single>\r\n"
+          "    <shuffleanswers>true</shuffleanswers>\r\n"
+          "    <answernumbering>ABCD</answernumbering>\r\n"
+          "    <correctfeedback format='html'>\r\n"
+          "      <text>Sua resposta está correta.</text>\r\n"
+          "    </correctfeedback>\r\n"
+          "    <partiallycorrectfeedback format='html'>\r\n"
+          "      <text>Sua resposta está parcialmente correta.</text>\r\n"
+          "    </partiallycorrectfeedback>\r\n"
+          "    <incorrectfeedback format='html'>\r\n"
+          "      <text>Sua resposta está incorreta.</text>\r\n"
+          "    </incorrectfeedback>\r\n"
+          "    <shownumcorrect/>\r\n"
+          "    <answer fraction=\"0\" format=\"html\"><text><![CDATA[<p>um<br></p>]]></text></answer>\r\n"
+          "<answer fraction=\"100\" format=\"html\"><text><![CDATA[<p>dois<br></p>]]></text></answer>\r\n"
+          "<answer fraction=\"0\" format=\"html\"><text><![CDATA[<p>tres<br></p>]]></text></answer>\r\n"
+          "<answer fraction=\"0\" format=\"html\"><text><![CDATA[<p>quatro<br></p>]]></text></answer>\r\n"
+          "\r\n"
+          "  </question>\r\n");
     EXPECT_EQ(bloco, esperado);
 }
 
@@ -99,17 +101,20 @@ TEST(PreencherQuestao, PlaceholderInsideAValueIsReplacedByLaterStepsOnly) {
                   PreenchimentoLiteral(c.rotulo, c.texto, c.feedback, "ALT\r\n"))
             << c.rotulo;
 
-    const std::string pecas[] = {"#numero", "#texto", "#feedback", "#alternativas", "#", "x", " ", "texto", "\xE3"};
+    const std::string pecas[] = {"#numero", "#texto", "#feedback", "#alternativas", "#",
+                                 "x",       " ",      "texto",     "\xE3"};
     std::mt19937 g(7);
     std::uniform_int_distribution<std::size_t> d(0, std::size(pecas) - 1);
     auto sorteia = [&] {
         std::string s;
-        for (int i = 0; i < 5; ++i) s += pecas[d(g)];
+        for (int i = 0; i < 5; ++i)
+            s += pecas[d(g)];
         return s;
     };
     for (int i = 0; i < 2000; ++i) {
         const std::string r = sorteia(), t = sorteia(), f = sorteia(), a = sorteia();
-        ASSERT_EQ(PreencherQuestao(r, t, f, a), PreenchimentoLiteral(r, t, f, a)) << r << '|' << t << '|' << f;
+        ASSERT_EQ(PreencherQuestao(r, t, f, a), PreenchimentoLiteral(r, t, f, a))
+            << r << '|' << t << '|' << f;
     }
 }
 
@@ -117,7 +122,8 @@ TEST(PreencherQuestao, AnswerKeyThatMatchesNothingGivesAllZero) {
     const Texto alt = JuntarAlternativas({PreencherAlternativa("0", "a"), PreencherAlternativa("0", "b")});
     const Texto bloco = PreencherQuestao("1", "t", "f", alt);
     EXPECT_EQ(bloco.find("fraction=\"100\""), Texto::npos);
-    EXPECT_NE(bloco.find("    <answer fraction=\"0\" format=\"html\"><text><![CDATA[<p>a<br></p>"), Texto::npos);
+    EXPECT_NE(bloco.find("    <answer fraction=\"0\" format=\"html\"><text><![CDATA[<p>a<br></p>"),
+              Texto::npos);
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ struct Lido {
 
 xmlNodePtr Filho(xmlNodePtr no, const char* nome) {
     for (xmlNodePtr c = no ? no->children : nullptr; c; c = c->next)
-        if (c->type == XML_ELEMENT_NODE && xmlStrEqual(c->name, BAD_CAST nome)) return c;
+        if (c->type == XML_ELEMENT_NODE && xmlStrEqual(c->name, BAD_CAST nome))
+            return c;
     return nullptr;
 }
 
@@ -40,13 +41,15 @@ bool Ler(const std::string& bloco, Lido& lido) {
     const std::string utf8 = cp1252::QuizParaSaida("<quiz>\r\n" + bloco + "</quiz>\r\n");
     xmlDocPtr doc = xmlReadMemory(utf8.data(), static_cast<int>(utf8.size()), nullptr, "UTF-8",
                                   XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    if (!doc) return false;
+    if (!doc)
+        return false;
     xmlNodePtr q = Filho(xmlDocGetRootElement(doc), "question");
     lido.nome = Conteudo(Filho(Filho(q, "name"), "text"));
     lido.texto = Conteudo(Filho(Filho(q, "questiontext"), "text"));
     lido.feedback = Conteudo(Filho(Filho(q, "generalfeedback"), "text"));
     for (xmlNodePtr c = q ? q->children : nullptr; c; c = c->next) {
-        if (c->type != XML_ELEMENT_NODE || !xmlStrEqual(c->name, BAD_CAST "answer")) continue;
+        if (c->type != XML_ELEMENT_NODE || !xmlStrEqual(c->name, BAD_CAST "answer"))
+            continue;
         xmlChar* f = xmlGetProp(c, BAD_CAST "fraction");
         lido.respostas.emplace_back(reinterpret_cast<const char*>(f), Conteudo(Filho(c, "text")));
         xmlFree(f);
@@ -59,7 +62,8 @@ bool Ler(const std::string& bloco, Lido& lido) {
 std::string Esperado(std::string s) {
     for (char& c : s) {
         const auto b = static_cast<unsigned char>(c);
-        if (b < 0x20 && b != '\t' && b != '\n' && b != '\r') c = ' ';
+        if (b < 0x20 && b != '\t' && b != '\n' && b != '\r')
+            c = ' ';
     }
     s = SubstituidoTodos(s, "\r\n", "\n");
     s = SubstituidoTodos(s, "\r", "\n");
@@ -67,36 +71,44 @@ std::string Esperado(std::string s) {
 }
 
 TEST(PreencherQuestao, AnyValueParsesBackToThePrescribedStrings) {
-    const std::string pecas[] = {"&", "<", ">", "]]>", "]]", "]", ">", "<![CDATA[", "&amp;", "\x01", "\x0B", "\x1F",
-                                 "\t", "\r\n", "\r", "#texto", "#feedback", "#alternativas", "#answer", "\xE3",
-                                 "\x80", "\x81", "x", " ", "'", "\""};
+    const std::string pecas[] = {
+        "&",       "<",    ">",    "]]>",  "]]",   "]",  ">",      "<![CDATA[", "&amp;",
+        "\x01",    "\x0B", "\x1F", "\t",   "\r\n", "\r", "#texto", "#feedback", "#alternativas",
+        "#answer", "\xE3", "\x80", "\x81", "x",    " ",  "'",      "\""};
     std::mt19937 g(1215);
     std::uniform_int_distribution<std::size_t> d(0, std::size(pecas) - 1);
     auto sorteia = [&] {
         std::string s;
-        for (int i = 0; i < 6; ++i) s += pecas[d(g)];
+        for (int i = 0; i < 6; ++i)
+            s += pecas[d(g)];
         return s;
     };
     for (int i = 0; i < 3000; ++i) {
-        const std::string rotulo = sorteia(), texto = sorteia(), feedback = sorteia(), a1 = sorteia(), a2 = sorteia();
-        const Texto alternativas = JuntarAlternativas({PreencherAlternativa("100", a1), PreencherAlternativa("0", a2)});
+        const std::string rotulo = sorteia(), texto = sorteia(), feedback = sorteia(), a1 = sorteia(),
+                          a2 = sorteia();
+        const Texto alternativas =
+            JuntarAlternativas({PreencherAlternativa("100", a1), PreencherAlternativa("0", a2)});
         Lido lido;
-        ASSERT_TRUE(Ler(PreencherQuestao(rotulo, texto, feedback, alternativas), lido)) << rotulo << '|' << texto;
+        ASSERT_TRUE(Ler(PreencherQuestao(rotulo, texto, feedback, alternativas), lido))
+            << rotulo << '|' << texto;
 
         // The later steps' replacements inside each value, as the whole-template substitution gives them.
         const Texto r = SubstituidoTodos(
-            SubstituidoTodos(SubstituidoTodos(rotulo, "#texto", texto), "#feedback", feedback), "#alternativas",
-            alternativas);
-        const Texto t = SubstituidoTodos(SubstituidoTodos(texto, "#feedback", feedback), "#alternativas", alternativas);
+            SubstituidoTodos(SubstituidoTodos(rotulo, "#texto", texto), "#feedback", feedback),
+            "#alternativas", alternativas);
+        const Texto t =
+            SubstituidoTodos(SubstituidoTodos(texto, "#feedback", feedback), "#alternativas", alternativas);
         const Texto f = SubstituidoTodos(feedback, "#alternativas", alternativas);
         EXPECT_EQ(lido.nome, Esperado("Quest\xE3o " + r + " "));
         EXPECT_EQ(lido.texto, Esperado("<p>" + t + "<br></p>\t  \r\n\t  "));
         EXPECT_EQ(lido.feedback, Esperado("<p>Quest\xE3o " + r + " <br></p><p><br></p><p>" + f + "</p>"));
         ASSERT_EQ(lido.respostas.size(), 2u);
         EXPECT_EQ(lido.respostas[0].first, "100");
-        EXPECT_EQ(lido.respostas[0].second, Esperado("<p>" + SubstituidoTodos(a1, "#answer", "100") + "<br></p>"));
+        EXPECT_EQ(lido.respostas[0].second,
+                  Esperado("<p>" + SubstituidoTodos(a1, "#answer", "100") + "<br></p>"));
         EXPECT_EQ(lido.respostas[1].first, "0");
-        EXPECT_EQ(lido.respostas[1].second, Esperado("<p>" + SubstituidoTodos(a2, "#answer", "0") + "<br></p>"));
+        EXPECT_EQ(lido.respostas[1].second,
+                  Esperado("<p>" + SubstituidoTodos(a2, "#answer", "0") + "<br></p>"));
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "apoio.h"
 
 namespace quizarno::import {
@@ -15,12 +17,26 @@ TEST(RemoverMarcacao, JoinsLinesAndStripsTags) {
         {"<br>", ""},
         {"x > 1 <b>y</b>", "x > 1 y"},
         {"<b>Lei</b> 8.112", "Lei 8.112"},
-        {"<<b>i>x", "i>x"},  // the first tag is "<<b>"; what it leaves holds no "<"
-        {"a <b c", "a <b c"},      // a "<" with no ">" after it stays with what follows
+        {"<<b>i>x", "i>x"},    // the first tag is "<<b>"; what it leaves holds no "<"
+        {"a <b c", "a <b c"},  // a "<" with no ">" after it stays with what follows
         {"<i>a</i> < b", "a < b"},
         {"", ""},
     };
-    for (const auto& [entrada, saida] : casos) EXPECT_EQ(RemoverMarcacao(entrada), saida) << entrada;
+    for (const auto& [entrada, saida] : casos)
+        EXPECT_EQ(RemoverMarcacao(entrada), saida) << entrada;
+}
+
+TEST(RemoverMarcacao, AgreesWithTagByTagRemovalOnRandomTexts) {
+    const std::string pecas[] = {"<", ">", "<b>", "</b>", "<p>", "a", " ", "\r\n", "<<", ">>", "x"};
+    std::mt19937 g(3);
+    std::uniform_int_distribution<std::size_t> d(0, std::size(pecas) - 1);
+    std::uniform_int_distribution<int> n(0, 25);
+    for (int i = 0; i < 20000; ++i) {
+        std::string t;
+        for (int k = n(g); k > 0; --k)
+            t += pecas[d(g)];
+        ASSERT_EQ(RemoverMarcacao(t), RemoverMarcacaoLiteral(t)) << t;
+    }
 }
 
 TEST(ExtrairAteMarcador, CutsTheTextBeforeTheMarker) {
@@ -59,9 +75,11 @@ TEST(ExtrairEntreMarcadores, GivesTheTextBetweenMarkers) {
 }
 
 TEST(ExtrairAposMarcador, BlanksTheSecondMarkerAndStripsTags) {
-    EXPECT_EQ(ExtrairAposMarcador(W("Referência :"), W("Explicação :"), W("Referência : Lei 1 Explicação : porque")),
+    EXPECT_EQ(ExtrairAposMarcador(W("Referência :"), W("Explicação :"),
+                                  W("Referência : Lei 1 Explicação : porque")),
               "Lei 1   porque");
-    EXPECT_EQ(ExtrairAposMarcador(W("Referência :"), W("Explicação :"), W("x Referência : <b>a</b> EXPLICAçãO : b")),
+    EXPECT_EQ(ExtrairAposMarcador(W("Referência :"), W("Explicação :"),
+                                  W("x Referência : <b>a</b> EXPLICAçãO : b")),
               "a  b");
 }
 

@@ -35,12 +35,14 @@ const Caso kCasos[] = {
 };
 
 TEST(FormatarArtigos, GivesTheDocumentedResults) {
-    for (const Caso& c : kCasos) EXPECT_EQ(FormatarArtigos(W(c.entrada)), W(c.saida)) << c.entrada;
+    for (const Caso& c : kCasos)
+        EXPECT_EQ(FormatarArtigos(W(c.entrada)), W(c.saida)) << c.entrada;
 }
 
 TEST(FormatarArtigos, RepairLoopEndsOnALabelThatNeverQualifies) {
     // The first label is not doubled: every pass sees the same segment and the loop must still end.
-    EXPECT_EQ(FormatarArtigos("x <br><br>II III - a <br><br>II II - b"), "x <br><br>II III - a <br><br>II II - b");
+    EXPECT_EQ(FormatarArtigos("x <br><br>II III - a <br><br>II II - b"),
+              "x <br><br>II III - a <br><br>II II - b");
 }
 
 }  // namespace

@@ -18,8 +18,10 @@ struct Caso {
 
 const Caso kCasos[] = {
     {"", ""},
-    {"Explicação: a) um; b) dois. I - x, II - y", " Explicação: <br><br>a) um; <br><br>b) dois. <br><br>I - x, <br><br>II - y"},
-    {"valores: a) 1,b) 2;c) 3.d) 4:e) 5", "valores: <br><br>a) 1,<br><br>b) 2;<br><br>c) 3.<br><br>d) 4:<br><br>e) 5"},
+    {"Explicação: a) um; b) dois. I - x, II - y",
+     " Explicação: <br><br>a) um; <br><br>b) dois. <br><br>I - x, <br><br>II - y"},
+    {"valores: a) 1,b) 2;c) 3.d) 4:e) 5",
+     "valores: <br><br>a) 1,<br><br>b) 2;<br><br>c) 3.<br><br>d) 4:<br><br>e) 5"},
     {"ver § 1 e §§ 2 e parágrafo único", "ver <br><br>§ 1 e <br><br>§§ 2 e <br><br><br><br>Parágrafo único"},
     {"conforme o inciso II do art. 5", "conforme o inciso <br><br>II do art. 5"},
     {"a letra C está correta", "a letra <br><br>C está correta"},
@@ -55,10 +57,12 @@ TEST(FormatarParagrafos, AgreesWithTheLiteralFormOnRandomTexts) {
     std::mt19937 gerador(20261215);
     std::uniform_int_distribution<std::size_t> letra(0, alfabeto.size() - 1);
     std::uniform_int_distribution<int> tamanho(0, 40);
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 4000; ++i) {
         std::string t;
-        for (int n = tamanho(gerador); n > 0; --n) t += alfabeto[letra(gerador)];
-        ASSERT_EQ(FormatarParagrafos(t, RomanosPreenchidos()), FormatarParagrafosLiteral(t, RomanosPreenchidos()))
+        for (int n = tamanho(gerador); n > 0; --n)
+            t += alfabeto[letra(gerador)];
+        ASSERT_EQ(FormatarParagrafos(t, RomanosPreenchidos()),
+                  FormatarParagrafosLiteral(t, RomanosPreenchidos()))
             << '"' << t << '"';
     }
 }

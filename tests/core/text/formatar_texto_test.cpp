@@ -31,7 +31,8 @@ const Caso kCasos[] = {
     {"x <br><br><br><br><br><br>y", "x <br><br><br><br><br><br>y", "x <br><br><br><br>y"},
     {"Complete: O ___ e *** fim", "Complete: O . e - fim", "Complete: O . e - fim"},
     {"diz “sim” e “não”", "diz \"sim\" e \"não\"", "diz \"sim\" e \"não\""},
-    {"itens X - dez e IX. nove", "itens<br><br>X - dez e <br><br>IX. nove", "itens<br><br>X - dez e<br><br>IX. nove"},
+    {"itens X - dez e IX. nove", "itens<br><br>X - dez e <br><br>IX. nove",
+     "itens<br><br>X - dez e<br><br>IX. nove"},
     // The "( )" row runs after the "(*  )" row and sees its "( )": that blank gets two breaks.
     {"(*  ) a (      ) b", "<br><br><br><br>( ) a <br><br>( ) b", "(*  ) a (      ) b"},
 };

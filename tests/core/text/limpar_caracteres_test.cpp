@@ -16,9 +16,17 @@ TEST(LimparCaracteres, ReplacesQuestionMarkPerConfiguration) {
 }
 
 TEST(LimparCaracteres, DeletesOnlyUnitSeparatorAndMapsOnlyEnDash) {
-    const std::string entrada = "a\x1F" "b\t\r\n\x1E c\x96" "d\x97" "e";
-    EXPECT_EQ(LimparCaracteres(entrada, TabelaLimpezaEditor), "ab\t\r\n\x1E c-d\x97" "e");
-    EXPECT_EQ(LimparCaracteres(entrada, TabelaLimpezaImportacao), "ab\t\r\n\x1E c-d\x97" "e");
+    const std::string entrada =
+        "a\x1F"
+        "b\t\r\n\x1E c\x96"
+        "d\x97"
+        "e";
+    EXPECT_EQ(LimparCaracteres(entrada, TabelaLimpezaEditor),
+              "ab\t\r\n\x1E c-d\x97"
+              "e");
+    EXPECT_EQ(LimparCaracteres(entrada, TabelaLimpezaImportacao),
+              "ab\t\r\n\x1E c-d\x97"
+              "e");
 }
 
 TEST(LimparCaracteres, TextWithoutTheCharactersIsUnchanged) {

@@ -6,10 +6,11 @@ namespace quizarno::text {
 namespace {
 
 TEST(NumeroRomano, UsesSubtractiveNotation) {
-    const std::pair<int, const char*> casos[] = {{0, ""},     {1, "I"},         {4, "IV"},   {9, "IX"},
-                                                 {14, "XIV"}, {40, "XL"},       {49, "XLIX"}, {90, "XC"},
+    const std::pair<int, const char*> casos[] = {{0, ""},      {1, "I"},           {4, "IV"},    {9, "IX"},
+                                                 {14, "XIV"},  {40, "XL"},         {49, "XLIX"}, {90, "XC"},
                                                  {99, "XCIX"}, {188, "CLXXXVIII"}, {190, "CXC"}};
-    for (const auto& [n, numeral] : casos) EXPECT_EQ(NumeroRomano(n), numeral) << n;
+    for (const auto& [n, numeral] : casos)
+        EXPECT_EQ(NumeroRomano(n), numeral) << n;
 }
 
 TEST(PreencherRomanos, FillsEntriesOneTo190) {

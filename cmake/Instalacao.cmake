@@ -1,0 +1,35 @@
+# What `cmake --install` puts on a Linux desktop, and the .deb that CPack makes of it.
+include(GNUInstallDirs)
+
+set(QUIZARNO_LINUX ${PROJECT_SOURCE_DIR}/packaging/linux)
+install(FILES ${QUIZARNO_LINUX}/quizarno.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${QUIZARNO_LINUX}/io.github.quizarno.Quizarno.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${QUIZARNO_LINUX}/icons/quizarno.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+foreach(tamanho 64 256)
+  install(FILES ${QUIZARNO_LINUX}/icons/quizarno-${tamanho}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${tamanho}x${tamanho}/apps RENAME quizarno.png)
+endforeach()
+# Manual pages are installed compressed, as Debian expects.
+set(QUIZARNO_MAN_GZ ${PROJECT_BINARY_DIR}/quizarno-cli.1.gz)
+add_custom_command(OUTPUT ${QUIZARNO_MAN_GZ}
+                   COMMAND gzip -9n -c ${QUIZARNO_LINUX}/quizarno-cli.1 > ${QUIZARNO_MAN_GZ}
+                   DEPENDS ${QUIZARNO_LINUX}/quizarno-cli.1 VERBATIM)
+add_custom_target(manual ALL DEPENDS ${QUIZARNO_MAN_GZ})
+install(FILES ${QUIZARNO_MAN_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/exemplos/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/exemplos
+        PATTERN "gerar*" EXCLUDE)
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quizarno)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "Equipe Quizarno <quizarno@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "converte questões de múltipla escolha para o XML do Moodle")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "converte questões de múltipla escolha para o XML do Moodle\n O Quizarno monta questões uma a uma num editor ou importa bancos de questões\n inteiros (texto ou RTF) e grava questionários Moodle XML em UTF-8.")
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+include(CPack)

@@ -1,0 +1,40 @@
+#pragma once
+// "&Adicionar Questão": the assembly of one question from the editor's boxes into a Moodle XML block
+// appended to the output buffer. Boxes are shown through `Dialogos`; nothing here throws for bad input.
+#include <optional>
+
+#include "editor/alternativas.h"
+#include "editor/dialogos.h"
+#include "editor/estado.h"
+#include "editor/mensagens.h"
+
+namespace quizarno::editor {
+
+// What the button does: an empty number box becomes "1"; with a subject that is blank after trimming,
+// the message kPreenchaDisciplina, otherwise AdicionarQuestao; then, whatever happened, the answer key
+// is set to GabaritoPadrao (which a message box has reset to none, since closing it re-activates the
+// window). The window then moves the focus to the question box.
+// Returns the block added, or nothing when no question was added.
+std::optional<Texto> ClicarAdicionar(Editor& e, Dialogos& d);
+
+// The assembly itself, in this order:
+//  - no answer key selected: message kSelecioneGabarito; nothing changes;
+//  - number box not a whole number (digits 0-9 only): message kNumeroInvalido; nothing changes;
+//  - the three boxes cleaned in place (LimparCaracteres, editor table);
+//  - question box blank: message kPreenchaTexto; nothing added (the boxes keep their cleaned texts);
+//  - TextoQuestao := the question trimmed, through FormatarTexto with the editor table, then the import
+//    table; LetraGabarito := the answer key's letter; TextoFeedback := the feedback trimmed (empty
+//    for a blank box);
+//  - the alternatives box is taken (and emptied) by ColetarAlternativas and cut by DividirAlternativas;
+//    past kMaxAlternativas the message kErroAlternativas ends the run with nothing added (the cleaning
+//    has made the 54th marker, the en dash, a hyphen, so at most 53 are ever found from the box);
+//  - not four alternatives: confirmation "Confirma as alternativas [A B ...]?"; No: nothing added;
+//  - last letter prefix blank: information kErroNasAlternativas, nothing added (also after Yes);
+//  - otherwise: label := number " - " subject; number := number + 1; CR LF becomes "<br>" in
+//    TextoQuestao and TextoFeedback; the block is filled and appended to `saida` followed by three
+//    empty lines; the three boxes are emptied; QtdAdicionadas + 1; LabelMsg := "Adicionado N
+//    Questão/Questões de " subject.
+// Returns the block added, or nothing.
+std::optional<Texto> AdicionarQuestao(Editor& e, Dialogos& d);
+
+}  // namespace quizarno::editor

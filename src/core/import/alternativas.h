@@ -1,0 +1,30 @@
+#pragma once
+// The alternatives of one question in the "HTML Question" and "Texto Question" layouts: texts and
+// fractions indexed by letter position (a is position 1), with holes where an alternative was blank.
+#include <string_view>
+#include <vector>
+
+#include "cp1252/texto.h"
+#include "import/execucao.h"
+
+namespace quizarno::import {
+
+using cp1252::Texto;
+
+class ListaAlternativas {
+  public:
+    // Position `posicao` (1-based) := `texto` with fraction "0"; positions added in between are holes.
+    void Definir(std::size_t posicao, Texto texto);
+    // Marks the key's position (1-based) "100"; false when the question has no such position.
+    bool MarcarCerta(std::size_t posicao);
+    std::size_t Quantidade() const { return textos_.size(); }
+    // The answer lines in order, holes included. A hole carries fraction "0" ("100" at the key's
+    // position): an empty fraction would break Moodle's import.
+    Texto Respostas(const Questao& questao) const;
+
+  private:
+    std::vector<Texto> textos_;
+    std::size_t certa_ = 0;
+};
+
+}  // namespace quizarno::import

@@ -1,0 +1,62 @@
+#include "import/bloco.h"
+
+#include "import/avancar.h"
+#include "import/busca.h"
+
+namespace quizarno::import {
+namespace {
+
+constexpr auto npos = std::string_view::npos;
+
+bool Tem(std::string_view texto, std::string_view marcador) {
+    return Busca(texto, marcador) != npos;
+}
+
+Texto Vazio(FilaOrigem& fila) {
+    fila.Limpar();
+    return {};
+}
+
+}  // namespace
+
+Texto LerBloco(FilaOrigem& fila, std::string_view inicio, std::string_view fim) {
+    if (!Tem(fila.Texto(), inicio) || !Tem(fila.Texto(), fim))
+        return Vazio(fila);
+    AvancarAteMarcador(fila, inicio);
+    const std::string_view t = fila.Texto();
+    const std::size_t s = Busca(t, inicio, fila.Leitura());
+    if (s == npos)
+        return Vazio(fila);
+    const std::size_t e = Busca(t, fim, s + inicio.size());
+    if (e == npos)
+        return Vazio(fila);
+    Texto bloco(t.substr(s, e + fim.size() - s));
+    fila.LerAte(e + fim.size());
+    return bloco;
+}
+
+Texto LerBlocoTexto(FilaOrigem& fila, std::string_view inicio, std::string_view fim) {
+    if (!Tem(fila.Texto(), inicio))
+        return Vazio(fila);
+    if (!Tem(fila.Texto(), fim)) {
+        AvancarAteMarcador(fila, inicio);
+        Texto bloco(cp1252::Apara(fila.TextoALer()));
+        fila.Limpar();
+        return bloco;
+    }
+    AvancarAteMarcador(fila, inicio);
+    if (fila.Vazia())
+        return {};
+    const std::string_view t = fila.Texto();
+    const std::size_t de = fila.Leitura();
+    const std::size_t q = Busca(t, fim, de);
+    // No exact end marker after the start: only the one this queue's head line closed is left, so the
+    // last question has no end marker of its own and is not read.
+    if (q == npos)
+        return Vazio(fila);
+    Texto bloco(cp1252::Apara(t.substr(de, q - de)));
+    fila.LerAte(q + fim.size());
+    return bloco;
+}
+
+}  // namespace quizarno::import

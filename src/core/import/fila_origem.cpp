@@ -1,0 +1,111 @@
+#include "import/fila_origem.h"
+
+#include <algorithm>
+
+namespace quizarno::import {
+namespace {
+
+constexpr std::string_view kQuebra = "\r\n";
+
+// Every line break (CR LF, lone LF, lone CR) written as CR LF; a break at the very end is dropped.
+// Gives the number of lines.
+std::size_t NormalizaLinhas(cp1252::Texto& texto) {
+    if (texto.empty())
+        return 0;
+    const bool soCrLf = [&] {
+        for (std::size_t i = 0; i < texto.size(); ++i) {
+            if (texto[i] == '\n')
+                return false;
+            if (texto[i] == '\r') {
+                if (i + 1 >= texto.size() || texto[i + 1] != '\n')
+                    return false;
+                ++i;
+            }
+        }
+        return true;
+    }();
+    if (!soCrLf) {
+        cp1252::Texto r;
+        r.reserve(texto.size() + texto.size() / 32);
+        for (std::size_t i = 0; i < texto.size(); ++i) {
+            const char c = texto[i];
+            if (c == '\r') {
+                if (i + 1 < texto.size() && texto[i + 1] == '\n')
+                    ++i;
+                r += kQuebra;
+            } else if (c == '\n') {
+                r += kQuebra;
+            } else {
+                r += c;
+            }
+        }
+        texto.swap(r);
+    }
+    std::size_t linhas = 1 + static_cast<std::size_t>(std::count(texto.begin(), texto.end(), '\n'));
+    if (texto.ends_with(kQuebra)) {
+        texto.resize(texto.size() - 2);
+        --linhas;
+    }
+    return linhas;
+}
+
+}  // namespace
+
+void FilaOrigem::DefinirTexto(cp1252::Texto texto) {
+    qtd_ = NormalizaLinhas(texto);
+    texto_ = std::move(texto);
+    inicio_ = leitura_ = 0;
+    fim_ = texto_.size();
+}
+
+std::string_view FilaOrigem::PrimeiraLinha() const {
+    const std::string_view t = Texto();
+    return t.substr(0, std::min(t.find(kQuebra), t.size()));
+}
+
+std::string_view FilaOrigem::UltimaLinha() const {
+    const std::string_view t = Texto();
+    const std::size_t p = t.rfind(kQuebra);
+    return p == std::string_view::npos ? t : t.substr(p + 2);
+}
+
+void FilaOrigem::RemoverPrimeira() {
+    if (qtd_ <= 1)
+        return Limpar();
+    inicio_ += PrimeiraLinha().size() + 2;
+    leitura_ = inicio_;
+    --qtd_;
+}
+
+void FilaOrigem::RemoverUltima() {
+    if (qtd_ <= 1)
+        return Limpar();
+    fim_ -= UltimaLinha().size() + 2;
+    leitura_ = std::min(leitura_, fim_);
+    --qtd_;
+}
+
+void FilaOrigem::Limpar() {
+    cp1252::Texto().swap(texto_);
+    inicio_ = leitura_ = fim_ = qtd_ = 0;
+}
+
+void FilaOrigem::AvancarParaLinhaDe(std::size_t deslocamento) {
+    const std::string_view t = Texto();
+    deslocamento = std::min(deslocamento, t.size());
+    const std::size_t quebra = t.substr(0, deslocamento).rfind(kQuebra);
+    if (quebra == std::string_view::npos)
+        return;  // already the head line
+    const std::string_view puladas = t.substr(0, quebra + 2);
+    qtd_ -= static_cast<std::size_t>(std::count(puladas.begin(), puladas.end(), '\n'));
+    inicio_ += quebra + 2;
+    leitura_ = inicio_;
+}
+
+void FilaOrigem::LerAte(std::size_t deslocamento) {
+    const std::size_t absoluto = inicio_ + std::min(deslocamento, fim_ - inicio_);
+    AvancarParaLinhaDe(deslocamento);
+    leitura_ = std::max(leitura_, absoluto);
+}
+
+}  // namespace quizarno::import

@@ -1,0 +1,115 @@
+#include "import/layout_html.h"
+
+#include "import/alternativas.h"
+#include "import/bloco.h"
+#include "import/varredura.h"
+#include "text/formatar_artigos.h"
+#include "text/formatar_texto.h"
+
+namespace quizarno::import {
+namespace {
+
+using namespace cp1252;
+
+constexpr std::string_view kInicioBloco = "<table>";
+constexpr std::string_view kFimBloco = "</table>";
+constexpr std::string_view kFimEnunciado = "</font><p>";
+constexpr std::string_view kFimAlternativa = "<br>";
+constexpr std::string_view kRespostaCerta = "Resposta Certa";
+constexpr std::string_view kInicioChave = "<b>";
+constexpr std::string_view kReferencia = "Refer\xEAncia :";
+constexpr std::string_view kExplicacao = "Explica\xE7\xE3o :";
+constexpr std::string_view kRelatorio =
+    "Verificar eventuais problemas nas quest\xF5"
+    "es: ";
+
+// "A" to "E" (either case) give their position 1 to 5; anything else 0.
+std::size_t PosicaoDaChave(std::string_view chave) {
+    const Texto k = MaiusculasAscii(chave);
+    return k.size() == 1 && k[0] >= 'A' && k[0] <= 'E' ? static_cast<std::size_t>(k[0] - 'A' + 1) : 0;
+}
+
+void ConverterHtml(Questao& q, Texto w) {
+    const Texto numero = ExtrairNumeroHtml(kMarcadorNumeroHtml, w);
+    const Texto enunciado = text::FormatarTexto(ExtrairEnunciadoHtml(kMarcadorNumeroHtml, kFimEnunciado, w),
+                                                text::TabelaTextoImportacao);
+    Texto alternativas;
+    ExtrairAteMarcador(kRespostaCerta, w, alternativas);
+
+    ListaAlternativas lista;
+    const Texto& marcador = q.estado.marcadores.alternativa;
+    unsigned char letra = 'a';
+    for (std::size_t posicao = 1; !Apara(alternativas).empty(); ++posicao, ++letra) {
+        Texto alternativa =
+            ExtrairAlternativaHtml(static_cast<char>(letra) + marcador, kFimAlternativa, alternativas);
+        if (!Apara(alternativa).empty())
+            lista.Definir(posicao, std::move(alternativa));
+    }
+
+    Texto chave;
+    ExtrairEntreMarcadores(kInicioChave, kReferencia, w, chave);
+    const std::size_t certa = PosicaoDaChave(chave);
+    const bool chaveSemAlternativa = certa != 0 && !lista.MarcarCerta(certa);
+    if (lista.Quantidade() != 4 || chaveSemAlternativa)
+        q.problemas += " " + numero;
+
+    Texto feedback = ExtrairAposMarcador(kReferencia, kExplicacao, w);
+    feedback = text::FormatarArtigos(text::FormatarTexto(std::move(feedback), text::TabelaTextoImportacao));
+
+    q.bloco =
+        PreencherBloco(q, Rotulo(numero, q.janela.Disciplina()), enunciado, feedback, lista.Respostas(q));
+}
+
+}  // namespace
+
+Texto ExtrairNumeroHtml(std::string_view marcador, Texto& w) {
+    const auto p = static_cast<long long>(PosSemCaixa(marcador, w));
+    Texto numero = RemoverMarcacao(Esquerda(w, p - 1));
+    Remove(w, 1, p - 1);
+    w = Texto(Apara(w));
+    return numero;
+}
+
+Texto ExtrairEnunciadoHtml(std::string_view marcador, std::string_view fim, Texto& w) {
+    Remove(w, 1, static_cast<long long>(Pos(marcador, w)));
+    w = Texto(AparaEsquerda(w));
+    Remove(w, static_cast<long long>(Pos("<", w)), static_cast<long long>(Pos(">", w)));
+    const auto p = static_cast<long long>(Pos(fim, w));
+    Texto texto(Apara(Esquerda(w, p - 1)));
+    w = Texto(AparaEsquerda(w));
+    const auto p2 = static_cast<long long>(Pos(fim, w));
+    Remove(w, 1, p2 == 0 ? 9 : p2 - 1 + static_cast<long long>(fim.size()));
+    w = Texto(AparaEsquerda(w));
+    return texto;
+}
+
+Texto ExtrairAlternativaHtml(std::string_view m, std::string_view fim, Texto& r) {
+    const auto p = static_cast<long long>(PosSemCaixa(m, r));
+    if (p == 0)
+        r.clear();
+    Remove(r, 1, p + 1);
+    r = Texto(Apara(r));
+    const auto q = static_cast<long long>(PosSemCaixa(fim, r));
+    Texto alternativa(Apara(Esquerda(r, q - 1)));
+    Remove(r, 1, q == 0 ? 3 : q - 1 + static_cast<long long>(fim.size()));
+    r = Texto(Apara(r));
+    return alternativa;
+}
+
+Layout LayoutHtml() {
+    Layout l;
+    l.lerBloco = [](FilaOrigem& fila) { return LerBloco(fila, kInicioBloco, kFimBloco); };
+    l.converter = ConverterHtml;
+    l.relatorioAntes = kRelatorio;
+    l.conclusaoComContagem = true;
+    l.falhaDeLeituraCalada = true;
+    return l;
+}
+
+ResumoImportacao ImportarHtml(JanelaImportacao& janela, std::string_view modeloAlternativa,
+                              std::string_view modeloQuestao, std::string_view abertura,
+                              std::string_view fechamento) {
+    return ExecutarImportacao(janela, LayoutHtml(), modeloAlternativa, modeloQuestao, abertura, fechamento);
+}
+
+}  // namespace quizarno::import

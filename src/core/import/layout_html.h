@@ -1,0 +1,31 @@
+#pragma once
+// The "HTML Question" layout: one HTML table per question,
+//   <table> ... 12 -  <font color="#000080">question text</font><p>
+//   a) ...<br> b) ...<br> ... Resposta Certa: <b>B</b> Referência : ... Explicação : ... </table>
+#include <string_view>
+
+#include "import/execucao.h"
+
+namespace quizarno::import {
+
+inline constexpr std::string_view kMarcadorNumeroHtml = "-  <font color=\"#000080\">";
+
+ResumoImportacao ImportarHtml(JanelaImportacao& janela, std::string_view modeloAlternativa,
+                              std::string_view modeloQuestao, std::string_view abertura,
+                              std::string_view fechamento);
+
+Layout LayoutHtml();
+
+// The number: what stands before `marcador` (a-z folded), tags and line breaks removed; `w` is cut to
+// begin at the marker and trimmed. Marker absent: empty number, `w` only trimmed.
+Texto ExtrairNumeroHtml(std::string_view marcador, Texto& w);
+
+// The question text: after the tag that follows the first character of `marcador`, up to `fim`
+// (exact searches), trimmed; `w` is cut through `fim` (its first nine characters when `fim` is absent).
+Texto ExtrairEnunciadoHtml(std::string_view marcador, std::string_view fim, Texto& w);
+
+// One alternative: after marker `m` (its two characters) up to `fim` (a-z folded), trimmed; `r` is cut
+// through `fim` (its first three characters when `fim` is absent). `r` empties when `m` is absent.
+Texto ExtrairAlternativaHtml(std::string_view m, std::string_view fim, Texto& r);
+
+}  // namespace quizarno::import

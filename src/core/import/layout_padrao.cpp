@@ -1,0 +1,162 @@
+#include "import/layout_padrao.h"
+
+#include "format/preenchimento.h"
+#include "import/busca.h"
+#include "text/formatar_artigos.h"
+#include "text/formatar_paragrafos.h"
+#include "text/formatar_texto.h"
+
+namespace quizarno::import {
+namespace {
+
+using namespace cp1252;
+
+constexpr std::string_view kRelatorioAntes =
+    "Verificar eventuais problemas nas quest\xF5"
+    "es: ";
+constexpr std::string_view kRelatorioDepois =
+    " Verificar espa\xE7"
+    "amento depois da letra do gabarito ou a quantidade de alternativas";
+
+bool EhEmBranco(std::string_view linha) {
+    return Apara(linha).empty();
+}
+
+void RemoveLinhasEmBranco(FilaOrigem& fila) {
+    while (!fila.Vazia() && EhEmBranco(fila.PrimeiraLinha()))
+        fila.RemoverPrimeira();
+}
+
+bool IguaisSemCaixa(std::string_view a, std::string_view b) {
+    return MaiusculasAscii(a) == MaiusculasAscii(b);
+}
+
+void ConverterPadrao(Questao& q) {
+    FilaOrigem& fila = q.fila;
+    const PadraoFormatacao& m = q.estado.marcadores;
+
+    Texto cabeca =
+        text::FormatarTexto(JuntarLinhasAteMarcador(fila, m.gabarito), text::TabelaTextoImportacao);
+    Texto numero, enunciado;
+    if (const auto i = static_cast<long long>(Pos(m.inicio, cabeca)); i != 0) {
+        numero = Texto(Esquerda(cabeca, i - 1));
+        enunciado =
+            Texto(Apara(std::string_view(cabeca).substr(static_cast<std::size_t>(i - 1) + m.inicio.size())));
+    } else {
+        Remove(cabeca, 1, static_cast<long long>(m.inicio.size()) - 1);
+        enunciado = Texto(Apara(cabeca));
+    }
+
+    Texto chave(Apara(LerLinhaMarcada(fila, m.gabarito)));
+    for (char& c : chave)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c + 32);
+    if (chave.empty())
+        q.problemas += numero + ", ";
+
+    Texto alternativas(Apara(JuntarLinhasAteMarcador(fila, m.feedback)));
+    std::vector<Texto> respostas;
+    unsigned char letra = 'a';
+    int passagens = 0;
+    while (!alternativas.empty()) {
+        const Texto atual = static_cast<char>(letra) + m.alternativa;
+        const Texto proximo = static_cast<char>(letra + 1) + m.alternativa;
+        const std::size_t achada = PosSemCaixa(atual, alternativas);
+        const char letraAchada = achada ? alternativas[achada - 1] : '\0';
+        Texto texto = SepararAlternativa(atual, proximo, alternativas);
+        ++letra;
+        ++passagens;
+        if (achada)
+            respostas.push_back(PreencherResposta(q,
+                                                  IguaisSemCaixa(std::string_view(&letraAchada, 1), chave)
+                                                      ? format::kFracaoCerta
+                                                      : format::kFracaoErrada,
+                                                  texto));
+    }
+    if (passagens != 4)
+        q.problemas += " " + numero + ", ";
+
+    Texto feedback = LerFeedback(fila, m.feedback, m.feedbackFim);
+    feedback = text::FormatarArtigos(text::FormatarParagrafos(std::move(feedback), q.estado.romanos));
+
+    q.bloco = PreencherBloco(q, Rotulo(numero, q.janela.Disciplina()), enunciado, feedback,
+                             format::JuntarAlternativas(respostas));
+}
+
+}  // namespace
+
+Texto JuntarLinhasAteMarcador(FilaOrigem& fila, std::string_view marcador) {
+    Texto r;
+    while (!fila.Vazia() && !Contem(fila.PrimeiraLinha(), marcador)) {
+        RemoveLinhasEmBranco(fila);
+        if (Contem(fila.PrimeiraLinha(), marcador))
+            break;
+        r += fila.PrimeiraLinha();
+        fila.RemoverPrimeira();
+    }
+    return r;
+}
+
+Texto LerLinhaMarcada(FilaOrigem& fila, std::string_view marcador) {
+    Texto r;
+    while (!fila.Vazia() && Contem(fila.PrimeiraLinha(), marcador)) {
+        RemoveLinhasEmBranco(fila);
+        if (!Contem(fila.PrimeiraLinha(), marcador))
+            break;
+        const std::string_view linha = Apara(fila.PrimeiraLinha());
+        r = Texto(Esquerda(linha, static_cast<long long>(Pos(marcador, linha)) - 1));
+        fila.RemoverPrimeira();
+    }
+    return r;
+}
+
+Texto SepararAlternativa(std::string_view m, std::string_view n, Texto& w) {
+    const auto p = static_cast<long long>(PosSemCaixa(m, w));
+    const auto q = static_cast<long long>(PosSemCaixa(n, w));
+    Texto texto;
+    if (q != 0) {
+        const long long de = p + 2;
+        texto = Texto(Apara(Copia(w, de, q - de)));
+        w = Texto(Copia(w, q, static_cast<long long>(w.size())));
+    }
+    if (texto.empty()) {
+        Remove(w, 1, p + 1);
+        texto = Texto(Apara(w));
+        w.clear();
+    }
+    return texto;
+}
+
+Texto LerFeedback(FilaOrigem& fila, std::string_view inicio, std::string_view fim) {
+    const std::string_view t = fila.Texto();
+    Texto feedback;
+    if (const std::size_t e = Busca(t, fim); e != std::string_view::npos) {
+        // Only a start marker before the end marker can give text, so the search stops there.
+        const std::size_t s = Busca(t.substr(0, e), inicio);
+        if (s != std::string_view::npos && s + 4 < e)
+            feedback = Texto(Apara(t.substr(s + 4, e - (s + 4))));
+    }
+    while (!fila.Vazia() && !Contem(fila.PrimeiraLinha(), fim))
+        fila.RemoverPrimeira();
+    fila.RemoverPrimeira();
+    while (!fila.Vazia() && fila.PrimeiraLinha().empty())
+        fila.RemoverPrimeira();
+    return feedback;
+}
+
+Layout LayoutPadrao() {
+    Layout l;
+    l.preencheRomanos = true;
+    l.converter = [](Questao& q, Texto) { ConverterPadrao(q); };
+    l.relatorioAntes = kRelatorioAntes;
+    l.relatorioDepois = kRelatorioDepois;
+    return l;
+}
+
+ResumoImportacao ImportarPadrao(JanelaImportacao& janela, std::string_view modeloAlternativa,
+                                std::string_view modeloQuestao, std::string_view abertura,
+                                std::string_view fechamento) {
+    return ExecutarImportacao(janela, LayoutPadrao(), modeloAlternativa, modeloQuestao, abertura, fechamento);
+}
+
+}  // namespace quizarno::import

@@ -1,0 +1,245 @@
+#include "import/rtf.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "cp1252/conversao.h"
+
+namespace quizarno::import {
+namespace {
+
+using cp1252::AcrescentaCodigo;
+
+// Destinations whose text is not displayed.
+constexpr std::array<std::string_view, 28> kIgnorados = {
+    "fonttbl",
+    "colortbl",
+    "stylesheet",
+    "info",
+    "pict",
+    "header",
+    "headerl",
+    "headerr",
+    "headerf",
+    "footer",
+    "footerl",
+    "footerr",
+    "footerf",
+    "fldinst",
+    "object",
+    "listtable",
+    "listoverridetable",
+    "rsidtbl",
+    "generator",
+    "xmlnstbl",
+    "themedata",
+    "colorschememapping",
+    "latentstyles",
+    "datastore",
+    "filetbl",
+    "revtbl",
+    "pn",
+    "bkmkstart",
+};
+
+struct Simbolo {
+    std::string_view palavra;
+    std::string_view texto;
+};
+
+constexpr Simbolo kPalavras[] = {
+    {"par", "\r\n"},       {"line", "\r\n"},      {"row", "\r\n"},    {"page", "\r\n"},
+    {"sect", "\r\n"},      {"tab", "\t"},         {"cell", "\t"},     {"emdash", "\x97"},
+    {"endash", "\x96"},    {"bullet", "\x95"},    {"lquote", "\x91"}, {"rquote", "\x92"},
+    {"ldblquote", "\x93"}, {"rdblquote", "\x94"}, {"emspace", " "},   {"enspace", " "},
+};
+
+struct Grupo {
+    bool ignorar = false;
+    int uc = 1;  // fallback characters after a \uN
+};
+
+int Hex(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+bool Letra(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+class Leitor {
+  public:
+    explicit Leitor(std::string_view rtf) : rtf_(rtf) {}
+
+    Texto Ler() {
+        pilha_.push_back({});
+        while (i_ < rtf_.size()) {
+            const char c = rtf_[i_];
+            if (c == '{') {
+                ++i_;
+                pilha_.push_back(pilha_.back());
+                inicioGrupo_ = true;
+                continue;
+            }
+            if (c == '}') {
+                ++i_;
+                if (pilha_.size() > 1)
+                    pilha_.pop_back();
+                inicioGrupo_ = false;
+                continue;
+            }
+            if (c == '\\') {
+                Controle();
+            } else {
+                ++i_;
+                if (c != '\r' && c != '\n')
+                    Caractere(c);
+            }
+            inicioGrupo_ = false;
+        }
+        return std::move(saida_);
+    }
+
+  private:
+    Grupo& Atual() { return pilha_.back(); }
+
+    void Emite(std::string_view s) {
+        if (!Atual().ignorar)
+            saida_ += s;
+    }
+
+    // A displayed character, or one of a \uN's fallback characters.
+    void Caractere(char c) {
+        if (pular_ > 0) {
+            --pular_;
+            return;
+        }
+        if (!Atual().ignorar)
+            saida_ += c;
+    }
+
+    void Unicode(long n) {
+        if (n < 0)
+            n += 65536;
+        const auto u = static_cast<char32_t>(n);
+        if (u >= 0xD800 && u <= 0xDBFF) {
+            alto_ = u;
+        } else if (u >= 0xDC00 && u <= 0xDFFF && alto_) {
+            if (!Atual().ignorar)
+                AcrescentaCodigo(saida_, 0x10000 + ((alto_ - 0xD800) << 10) + (u - 0xDC00));
+            alto_ = 0;
+        } else {
+            alto_ = 0;
+            if (!Atual().ignorar)
+                AcrescentaCodigo(saida_, u);
+        }
+        pular_ = Atual().uc;
+    }
+
+    void Controle() {
+        ++i_;  // the backslash
+        if (i_ >= rtf_.size())
+            return;
+        const char c = rtf_[i_];
+        if (!Letra(c)) {
+            ++i_;
+            switch (c) {
+                case '\'': {
+                    const int a = i_ < rtf_.size() ? Hex(rtf_[i_]) : -1;
+                    const int b = i_ + 1 < rtf_.size() ? Hex(rtf_[i_ + 1]) : -1;
+                    if (a >= 0 && b >= 0) {
+                        i_ += 2;
+                        Caractere(static_cast<char>(a * 16 + b));
+                    }
+                    return;
+                }
+                case '*':
+                    if (inicioGrupo_ || pilha_.size() > 1)
+                        Atual().ignorar = true;
+                    return;
+                case '~':
+                    return Caractere('\xA0');
+                case '_':
+                    return Caractere('-');
+                case '-':
+                    return;
+                case '\r':
+                case '\n':
+                    pular_ = 0;
+                    return Emite("\r\n");
+                default:  // \\, \{, \} and any other symbol stand for themselves
+                    return Caractere(c);
+            }
+        }
+        const std::size_t inicio = i_;
+        while (i_ < rtf_.size() && Letra(rtf_[i_]))
+            ++i_;
+        const std::string_view palavra = rtf_.substr(inicio, i_ - inicio);
+        bool temNumero = false;
+        long numero = 0;
+        bool negativo = false;
+        if (i_ < rtf_.size() && rtf_[i_] == '-') {
+            negativo = true;
+            ++i_;
+        }
+        while (i_ < rtf_.size() && rtf_[i_] >= '0' && rtf_[i_] <= '9') {
+            temNumero = true;
+            numero = std::min(numero * 10 + (rtf_[i_] - '0'), 10'000'000L);
+            ++i_;
+        }
+        if (negativo)
+            numero = -numero;
+        if (i_ < rtf_.size() && rtf_[i_] == ' ')
+            ++i_;  // the delimiter belongs to the word
+        Palavra(palavra, temNumero, numero);
+    }
+
+    void Palavra(std::string_view palavra, bool temNumero, long numero) {
+        if (palavra == "u" && temNumero)
+            return Unicode(numero);
+        if (palavra == "uc" && temNumero) {
+            Atual().uc = static_cast<int>(std::max(0L, numero));
+            return;
+        }
+        if (pular_ > 0) {  // a control word counts as one fallback character
+            --pular_;
+            return;
+        }
+        if (std::find(kIgnorados.begin(), kIgnorados.end(), palavra) != kIgnorados.end()) {
+            Atual().ignorar = true;
+            return;
+        }
+        for (const Simbolo& s : kPalavras)
+            if (s.palavra == palavra)
+                return Emite(s.texto);
+    }
+
+    std::string_view rtf_;
+    std::size_t i_ = 0;
+    std::vector<Grupo> pilha_;
+    bool inicioGrupo_ = false;
+    int pular_ = 0;
+    char32_t alto_ = 0;
+    Texto saida_;
+};
+
+}  // namespace
+
+bool EhRtf(std::string_view bytes) {
+    while (!bytes.empty() && cp1252::EhBranco(bytes.front()))
+        bytes.remove_prefix(1);
+    return bytes.starts_with("{\\rtf");
+}
+
+Texto RtfParaTexto(std::string_view rtf) {
+    return Leitor(rtf).Ler();
+}
+
+}  // namespace quizarno::import

@@ -1,0 +1,25 @@
+#pragma once
+// Rich Text Format reduced to the text it displays, the way a question bank saved as RTF by a word
+// processor is read: one line per paragraph.
+#include <string_view>
+
+#include "cp1252/texto.h"
+
+namespace quizarno::import {
+
+using cp1252::Texto;
+
+// True when the bytes begin (after blanks) with "{\rtf".
+bool EhRtf(std::string_view bytes);
+
+// The displayed text as Windows-1252: "\par", "\line", "\row", "\page" and "\sect" end a line (CR LF);
+// "\tab" and "\cell" are a tab; "\'hh" is the byte hh (the file's code page is taken as Windows-1252);
+// "\uN" is the Unicode character N (a character Windows-1252 lacks becomes "&#N;"), and the next "\ucN"
+// (default 1) characters, its fallback, are skipped; "\~" is a no-break space, "\_" a hyphen, "\-" nothing;
+// the quote, dash and bullet words are their characters. Groups that are not displayed are skipped whole:
+// "{\*...}" destinations, fonttbl, colortbl, stylesheet, info, pict, header*, footer*, fldinst, object and
+// the other tables of the document's head. Line breaks in the RTF source itself are not text. A file cut
+// short, or with unbalanced braces, gives what was read up to its end.
+Texto RtfParaTexto(std::string_view rtf);
+
+}  // namespace quizarno::import

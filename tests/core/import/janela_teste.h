@@ -1,0 +1,117 @@
+#pragma once
+// The import window as the tests see it: every control a plain value, every call recorded.
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "cp1252/conversao.h"
+#include "format/modelo.h"
+#include "import/janela_importacao.h"
+
+namespace quizarno::import {
+
+class JanelaTeste final : public JanelaImportacao {
+  public:
+    explicit JanelaTeste(std::string arquivo = {}, Texto disciplina = {})
+        : arquivo(std::move(arquivo)), disciplina(std::move(disciplina)) {
+        LerPadraoFormatacao(kPadraoInicial, estado.marcadores);
+    }
+
+    EstadoImportacao& Estado() override { return estado; }
+    std::string ArquivoEscolhido() override { return arquivo; }
+    Texto Disciplina() override {
+        ++leiturasDisciplina;
+        if (aoLerDisciplina)
+            aoLerDisciplina(*this);
+        return disciplina;
+    }
+    void DefinirDisciplina(std::string_view d) override { disciplina = Texto(d); }
+    void DefinirProgressoMaximo(int m) override { maximo = m; }
+    void DefinirProgresso(int p) override { progresso.push_back(p); }
+    void DefinirStatus(std::string_view s) override { status.emplace_back(s); }
+    void ProcessarEventos() override {
+        ++eventos;
+        if (aoProcessarEventos)
+            aoProcessarEventos(*this);
+    }
+    void Mensagem(std::string_view t) override { mensagens.emplace_back(t); }
+    void MostrarErro(std::string_view t) override { erros.emplace_back(t); }
+    void DefinirConclusao(std::string_view t) override { conclusao = Texto(t); }
+    void MostrarRelatorio(std::string_view r) override { relatorio = Texto(r); }
+    void AcrescentarSaida(std::string_view t) override {
+        saida += t;
+        saida += cp1252::kCrLf;
+    }
+    void LimparSaida() override { saida.clear(); }
+    void HabilitarSaida() override { saidaHabilitada = true; }
+
+    EstadoImportacao estado;
+    std::string arquivo;
+    Texto disciplina;
+    std::function<void(JanelaTeste&)> aoLerDisciplina, aoProcessarEventos;
+    int leiturasDisciplina = 0, eventos = 0, maximo = 0;
+    std::vector<int> progresso;
+    std::vector<Texto> status, mensagens, erros;
+    Texto conclusao, relatorio, saida;
+    bool saidaHabilitada = false;
+};
+
+inline std::string Dados(const std::string& nome) {
+    return std::string(QUIZARNO_TEST_DATA) + "/importar/" + nome;
+}
+
+inline std::string LerBytes(const std::string& caminho) {
+    std::ifstream f(caminho, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// Writes `bytes` to a fresh file in the temporary folder and gives its path.
+inline std::string ArquivoTemporario(const std::string& nome, const std::string& bytes) {
+    const std::string caminho = testing::TempDir() + "quizarno_" + nome;
+    std::ofstream(caminho, std::ios::binary) << bytes;
+    return caminho;
+}
+
+// Number of `<question` blocks in an output.
+inline int Questoes(std::string_view saida) {
+    int n = 0;
+    for (std::size_t p = saida.find("<question "); p != std::string_view::npos;
+         p = saida.find("<question ", p + 1))
+        ++n;
+    return n;
+}
+
+}  // namespace quizarno::import
+
+namespace quizarno::import {
+
+// The fractions of every answer line of an output, in order, one text per question ("0,100,0,0").
+inline std::vector<std::string> Fracoes(std::string_view saida) {
+    std::vector<std::string> r;
+    for (std::size_t q = saida.find("<question "); q != std::string_view::npos;
+         q = saida.find("<question ", q + 1)) {
+        const std::size_t fim = saida.find("</question>", q);
+        std::string f;
+        for (std::size_t p = saida.find("fraction=\"", q); p < fim; p = saida.find("fraction=\"", p + 1)) {
+            const std::size_t a = p + 10;
+            if (!f.empty())
+                f += ",";
+            f += std::string(saida.substr(a, saida.find('"', a) - a));
+        }
+        r.push_back(f);
+    }
+    return r;
+}
+
+// Imports `banco` (internal text) with `importar` and the default pattern set.
+template <class Importar>
+JanelaTeste Importado(Importar importar, const std::string& banco, const std::string& nome = "banco.txt") {
+    JanelaTeste janela(ArquivoTemporario(nome, banco), "D");
+    importar(janela, format::ModeloAlternativa, janela.estado.modeloQuestao, format::kAbreQuiz,
+             format::kFechaQuiz);
+    return janela;
+}
+
+}  // namespace quizarno::import

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds the .deb, unpacks it into a scratch root and uses the installed files: the CLI's help, an
+# import of an installed example bank (it must give the installed quiz), the launcher and the
+# AppStream file validated. Usage: pacote.sh BUILD_DIR
+set -euo pipefail
+build="$1"
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+cd "$build"
+cpack -G DEB -B "$tmp/pacote" > "$tmp/cpack.log" 2>&1 || { cat "$tmp/cpack.log"; exit 1; }
+deb="$(ls "$tmp"/pacote/quizarno_*.deb)"
+echo "package: $(basename "$deb")"
+dpkg-deb -I "$deb" | grep -E '^ (Package|Version|Depends):'
+dpkg-deb -x "$deb" "$tmp/raiz"
+r="$tmp/raiz/usr"
+for f in bin/quizarno-cli share/applications/quizarno.desktop share/metainfo/io.github.quizarno.Quizarno.metainfo.xml \
+         share/icons/hicolor/scalable/apps/quizarno.svg share/icons/hicolor/64x64/apps/quizarno.png \
+         share/icons/hicolor/256x256/apps/quizarno.png share/man/man1/quizarno-cli.1.gz \
+         share/doc/quizarno/exemplos/padrao/banco-utf8.txt; do
+  [ -e "$r/$f" ] || { echo "missing in package: $f"; exit 1; }
+done
+if [ -d "$build/src/gui" ]; then [ -x "$r/bin/quizarno" ] || { echo "missing in package: bin/quizarno"; exit 1; }; fi
+"$r/bin/quizarno-cli" --help | head -1
+ex="$r/share/doc/quizarno/exemplos"
+for caso in "padrao/banco-utf8.txt|Direito Administrativo" "padrao/banco.rtf|Direito Administrativo" \
+            "html/banco.html|Direito Constitucional" "texto/banco.txt|Direito Administrativo"; do
+  banco="${caso%%|*}"; disciplina="${caso##*|}"; t="${banco%%/*}"
+  "$r/bin/quizarno-cli" importar --tipo "$t" --disciplina "$disciplina" "$ex/$banco" 2>/dev/null | cmp - "$ex/$t/quiz.xml"
+  echo "installed example $banco: same quiz"
+done
+desktop-file-validate "$r/share/applications/quizarno.desktop" && echo "desktop-file-validate: ok"
+appstreamcli validate --no-net "$r/share/metainfo/io.github.quizarno.Quizarno.metainfo.xml"
