@@ -100,14 +100,14 @@ class JanelasTest : public QObject {
         }
         QCOMPARE(itens, (QStringList{"-1", "0", "1", "2", "3", "4"}));
         Filho<QAction>(*marcar, "N21")->trigger();
-        QCOMPARE(janela.GabaritoPadrao(), 2);
+        QCOMPARE(janela.Estado().GabaritoPadrao, 2);
         QVERIFY(Filho<QRadioButton>(janela, "GabaritoC")->isChecked());
         QEvent ativacao(QEvent::WindowActivate);
         QApplication::sendEvent(&janela, &ativacao);
-        QCOMPARE(janela.GabaritoPadrao(), -1);
+        QCOMPARE(janela.Estado().GabaritoPadrao, -1);
         QVERIFY(Filho<QRadioButton>(janela, "GabaritoC")->isChecked());  // the selection itself stays
         Filho<QAction>(*marcar, "N11")->trigger();
-        QCOMPARE(janela.GabaritoPadrao(), -1);
+        QCOMPARE(janela.Estado().GabaritoPadrao, -1);
         QVERIFY(Filho<QRadioButton>(janela, "GabaritoC")->isChecked() == false);
     }
 

@@ -24,7 +24,7 @@
 #include "comum/janelas.h"
 #include "comum/mensagens.h"
 #include "comum/texto_qt.h"
-#include "format/modelo.h"
+#include "editor/salvar.h"
 #include "import/form_gera_import_moodle.h"
 #include "windows/form_image.h"
 #include "windows/form_saida.h"
@@ -304,10 +304,6 @@ void TFormGeraQuizarno::MontarMenu() {
     }
 }
 
-cp1252::Texto TFormGeraQuizarno::TextoSaida() const {
-    return TextoDaCaixa(*RichEditSalvar);
-}
-
 QString TFormGeraQuizarno::LerVersao() {
     return QStringLiteral(QUIZARNO_VERSAO);
 }
@@ -360,21 +356,15 @@ void TFormGeraQuizarno::contextMenuEvent(QContextMenuEvent* evento) {
 }
 
 void TFormGeraQuizarno::FormCreate() {
-    AberturaQuiz = cp1252::Texto(format::kAbreQuiz);
-    FechamentoQuiz = cp1252::Texto(format::kFechaQuiz);
+    Estado_ = editor::Editor{};
     RichEditSalvar->clear();
-    QtdAdicionadas_ = 0;
     LabelMsg->clear();
     statusBar()->showMessage(QStringLiteral("Versão: ") + LerVersao());
 }
 
 void TFormGeraQuizarno::FormActivate() {
     statusBar()->showMessage(QStringLiteral("Versão: ") + LerVersao());
-    GabaritoPadrao_ = -1;
-}
-
-void TFormGeraQuizarno::AoFecharMensagem() {
-    FormActivate();
+    editor::AoAtivar(Estado_);
 }
 
 void TFormGeraQuizarno::BitBtn1Click() {
@@ -409,28 +399,8 @@ void TFormGeraQuizarno::RichEditTextoChange() {
     }
 }
 
-void TFormGeraQuizarno::AtualizarBotaoAdicionar() {
-    const bool pronto = !ItemGabarito().isEmpty() && !cp1252::Apara(TextoDaCaixa(*RichEditTexto)).empty() &&
-                        !cp1252::Apara(TextoDaCaixa(*RichEditA)).empty();
-    BitBtnAdicionar->setEnabled(pronto);
-}
-
-void TFormGeraQuizarno::BitBtnAdicionarClick() {
-    if (LabeledEditCodigo->text().isEmpty()) {
-        LabeledEditCodigo->setText(QStringLiteral("1"));
-    }
-    if (!cp1252::Apara(ParaCp1252(LabeledEditDisciplina->text())).empty()) {
-        AdicionarQuestao();
-    } else {
-        Mensagem(this, QStringLiteral("Preencha a disciplina!!!"));
-        AoFecharMensagem();
-    }
-    RichEditTexto->setFocus();
-    SelecionarGabarito(GabaritoPadrao_);
-}
-
 void TFormGeraQuizarno::RichEditSalvarChange() {
-    SalvarBitBtn->setEnabled(!RichEditSalvar->document()->isEmpty());
+    SalvarBitBtn->setEnabled(!Estado_.saida.empty());
 }
 
 void TFormGeraQuizarno::LabelAjudaClick() {
@@ -440,12 +410,8 @@ void TFormGeraQuizarno::LabelAjudaClick() {
 void TFormGeraQuizarno::SalvarBitBtnClick() {
     auto* saida = new TFormSaida;
     AbrirJanela(saida);
-    if (!RichEditSalvar->document()->isEmpty()) {
-        saida->Acrescentar(AberturaQuiz);
-        saida->Acrescentar(TextoSaida());
-        saida->Acrescentar(FechamentoQuiz);
-        QtdAdicionadas_ = 0;
-    }
+    // "<quiz>", the buffer and "</quiz>"; an empty buffer leaves the window empty.
+    saida->Mostrar(editor::TextoSalvar(Estado_));
 }
 
 void TFormGeraQuizarno::BitBtnAbrirArquivoClick() {
@@ -477,8 +443,8 @@ void TFormGeraQuizarno::N11Click(const QAction& item) {
     if (e >= 0) {
         legenda.remove(e, 1);
     }
-    GabaritoPadrao_ = legenda.toInt();
-    SelecionarGabarito(GabaritoPadrao_);
+    Estado_.GabaritoPadrao = legenda.toInt();
+    SelecionarGabarito(Estado_.GabaritoPadrao);
 }
 
 void TFormGeraQuizarno::BitBtnTabelaClick() {

@@ -5,6 +5,8 @@
 #include <QMainWindow>
 
 #include "cp1252/texto.h"
+#include "editor/estado.h"
+#include "editor/marcacao.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -26,10 +28,10 @@ class TFormGeraQuizarno final : public QMainWindow {
     // The four-part version of the build, "1.0.0.25".
     static QString LerVersao();
 
-    int GabaritoPadrao() const { return GabaritoPadrao_; }
-    int QtdAdicionadas() const { return QtdAdicionadas_; }
+    // The editor's state: boxes as last handed to the core, output buffer, private fields.
+    const editor::Editor& Estado() const { return Estado_; }
     // The output buffer's text (Windows-1252, CR LF).
-    cp1252::Texto TextoSaida() const;
+    const cp1252::Texto& TextoSaida() const { return Estado_.saida; }
     QMenu* PopupMenu1() const { return PopupMenu1_; }
 
   protected:
@@ -62,13 +64,15 @@ class TFormGeraQuizarno final : public QMainWindow {
     void Label6MouseLeave(QLabel& rotulo);
 
     void AtualizarBotaoAdicionar();
-    void AdicionarQuestao();
+    // The boxes into the editor's state, and back after a command of the core.
+    void ParaEstado();
+    void DoEstado();
+    // Bold, italic or underline on the feedback box's selection, through the clipboard.
+    void AlternarMarcacao(const editor::Marcacao& marcacao);
     // Selects answer key `indice` (-1 clears it); selecting a letter counts as a click on the group.
     void SelecionarGabarito(int indice);
     int IndiceGabarito() const;
     QString ItemGabarito() const;
-    // A message box of this window; its closing reactivates the window, as any activation does.
-    void AoFecharMensagem();
 
     QLineEdit* LabeledEditCodigo = nullptr;
     QLineEdit* LabeledEditDisciplina = nullptr;
@@ -90,10 +94,7 @@ class TFormGeraQuizarno final : public QMainWindow {
     QPlainTextEdit* RichEditSalvar = nullptr;
     QMenu* PopupMenu1_ = nullptr;
 
-    cp1252::Texto AberturaQuiz;
-    cp1252::Texto FechamentoQuiz;
-    int GabaritoPadrao_ = -1;
-    int QtdAdicionadas_ = 0;
+    editor::Editor Estado_;
 };
 
 }  // namespace quizarno::gui

@@ -1,11 +1,163 @@
-// The commands of the main window that run the editor's core: the assembly and the markup toggle.
+// The commands of the main window that run the editor's core: the enabling rule, the assembly and the
+// markup toggle. The boxes are handed to the core as a Windows edit box holds them (see comum/texto_qt.h).
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextEdit>
+
 #include "app/form_gera_quizarno.h"
+#include "comum/mensagens.h"
+#include "comum/texto_qt.h"
+#include "editor/adicionar.h"
+#include "editor/dialogos.h"
 
 namespace quizarno::gui {
 
-void TFormGeraQuizarno::AdicionarQuestao() {}
-void TFormGeraQuizarno::Label3Click() {}
-void TFormGeraQuizarno::Label6Click() {}
-void TFormGeraQuizarno::Label7Click() {}
+namespace {
+
+// The editor's boxes as the window's modal message boxes.
+class DialogosDaJanela final : public editor::Dialogos {
+  public:
+    explicit DialogosDaJanela(QWidget* pai) : pai_(pai) {}
+    void Mensagem(std::string_view texto) override { gui::Mensagem(pai_, ParaQString(texto)); }
+    void Informacao(std::string_view texto) override { gui::Informar(pai_, ParaQString(texto)); }
+    bool Confirmar(std::string_view texto) override { return gui::Confirmar(pai_, ParaQString(texto)); }
+
+  private:
+    QWidget* pai_;
+};
+
+// Sets a box's text only when it changed, so that an untouched box keeps its cursor and sends no change.
+void Atualizar(QTextEdit& caixa, const cp1252::Texto& texto) {
+    if (TextoDaCaixa(caixa) != texto) {
+        PorTexto(caixa, texto);
+    }
+}
+
+void Atualizar(QLineEdit& caixa, const cp1252::Texto& texto) {
+    const QString novo = ParaQString(texto);
+    if (caixa.text() != novo) {
+        caixa.setText(novo);
+    }
+}
+
+}  // namespace
+
+void TFormGeraQuizarno::ParaEstado() {
+    Estado_.numero = TextoDaCaixaLinha(*LabeledEditCodigo);
+    Estado_.disciplina = TextoDaCaixaLinha(*LabeledEditDisciplina);
+    Estado_.texto = TextoDaCaixa(*RichEditTexto);
+    Estado_.alternativas = TextoDaCaixa(*RichEditA);
+    Estado_.feedback = TextoDaCaixa(*RichEditFeedBack);
+    Estado_.gabarito = IndiceGabarito();
+}
+
+void TFormGeraQuizarno::DoEstado() {
+    Atualizar(*LabeledEditCodigo, Estado_.numero);
+    Atualizar(*LabeledEditDisciplina, Estado_.disciplina);
+    // Each change runs the enabling rule with the answer key still as it was, as the boxes' own changes do.
+    Atualizar(*RichEditTexto, Estado_.texto);
+    Atualizar(*RichEditFeedBack, Estado_.feedback);
+    Atualizar(*RichEditA, Estado_.alternativas);
+    LabelMsg->setText(ParaQString(Estado_.LabelMsg));
+    SelecionarGabarito(Estado_.gabarito);
+}
+
+void TFormGeraQuizarno::AtualizarBotaoAdicionar() {
+    editor::Editor caixas;
+    caixas.texto = TextoDaCaixa(*RichEditTexto);
+    caixas.alternativas = TextoDaCaixa(*RichEditA);
+    caixas.gabarito = IndiceGabarito();
+    BitBtnAdicionar->setEnabled(editor::PodeAdicionar(caixas));
+}
+
+void TFormGeraQuizarno::BitBtnAdicionarClick() {
+    ParaEstado();
+    DialogosDaJanela dialogos(this);
+    const auto bloco = editor::ClicarAdicionar(Estado_, dialogos);
+    if (bloco) {
+        // The block and its three empty lines go to the end of the invisible buffer.
+        RichEditSalvar->setPlainText(ParaQString(Estado_.saida));
+    }
+    DoEstado();
+    RichEditTexto->setFocus();
+}
+
+void TFormGeraQuizarno::Label3Click() {
+    AlternarMarcacao(editor::kMarcacoes[0]);
+}
+void TFormGeraQuizarno::Label6Click() {
+    AlternarMarcacao(editor::kMarcacoes[1]);
+}
+void TFormGeraQuizarno::Label7Click() {
+    AlternarMarcacao(editor::kMarcacoes[2]);
+}
+
+void TFormGeraQuizarno::AlternarMarcacao(const editor::Marcacao& marcacao) {
+    QTextCursor cursor = RichEditFeedBack->textCursor();
+    // With nothing selected the command does nothing and leaves the clipboard alone.
+    if (!cursor.hasSelection()) {
+        return;
+    }
+    QTextCharFormat formato;
+    {
+        QTextCursor primeiro(RichEditFeedBack->document());
+        primeiro.setPosition(cursor.selectionStart());
+        primeiro.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+        formato = primeiro.charFormat();
+    }
+    bool atributo = false;
+    switch (marcacao.atributo) {
+        case editor::Atributo::Negrito:
+            atributo = formato.fontWeight() >= QFont::Bold;
+            break;
+        case editor::Atributo::Italico:
+            atributo = formato.fontItalic();
+            break;
+        case editor::Atributo::Sublinhado:
+            atributo = formato.fontUnderline();
+            break;
+    }
+
+    RichEditFeedBack->copy();
+    QString copiado = QApplication::clipboard()->text();
+    // The clipboard's line breaks are the box's paragraph separators.
+    copiado.replace(u'\n', QChar(QChar::ParagraphSeparator));
+
+    const QString texto = RichEditFeedBack->document()->toRawText();
+    editor::CaixaFeedback<char16_t> caixa{
+        texto.toStdU16String(), static_cast<std::size_t>(cursor.selectionStart()),
+        static_cast<std::size_t>(cursor.selectionEnd() - cursor.selectionStart()), atributo};
+    const std::u16string copia = copiado.toStdU16String();
+    const auto novo = editor::Alternar(marcacao, caixa, std::u16string_view(copia));
+    if (novo == caixa) {
+        return;
+    }
+    QString novoTexto = QString::fromStdU16String(novo.texto);
+    novoTexto.replace(QChar(QChar::ParagraphSeparator), u'\n');
+    RichEditFeedBack->setPlainText(novoTexto);  // drops every character attribute of the box
+
+    QTextCursor selecao(RichEditFeedBack->document());
+    selecao.setPosition(static_cast<int>(novo.inicio));
+    selecao.setPosition(static_cast<int>(novo.inicio + novo.tamanho), QTextCursor::KeepAnchor);
+    QTextCharFormat marca;
+    switch (marcacao.atributo) {
+        case editor::Atributo::Negrito:
+            marca.setFontWeight(novo.atributo ? QFont::Bold : QFont::Normal);
+            break;
+        case editor::Atributo::Italico:
+            marca.setFontItalic(novo.atributo);
+            break;
+        case editor::Atributo::Sublinhado:
+            marca.setFontUnderline(novo.atributo);
+            break;
+    }
+    selecao.mergeCharFormat(marca);
+    RichEditFeedBack->setTextCursor(selecao);
+}
 
 }  // namespace quizarno::gui

@@ -72,6 +72,10 @@ void TFormSaida::Acrescentar(std::string_view entrada) {
     cursor.insertText(ParaQString(entrada) + u'\n');
 }
 
+void TFormSaida::Mostrar(std::string_view texto) {
+    PorTexto(*RichEditTextoSave, texto);
+}
+
 void TFormSaida::BitBtn1Click() {
     RichEditTextoSave->clear();
     close();

@@ -16,6 +16,8 @@ class TFormSaida final : public QWidget {
 
     // Appends one entry (Windows-1252 text) followed by CR LF.
     void Acrescentar(std::string_view entrada);
+    // The whole text of the box (Windows-1252), as "&Salvar" of the main window gives it.
+    void Mostrar(std::string_view texto);
 
   private:
     void BitBtn1Click();

@@ -17,16 +17,13 @@
 #include "comum/estilo.h"
 #include "comum/mensagens.h"
 #include "comum/texto_qt.h"
-#include "windows/tabela_html.h"
+#include "editor/tabela_html.h"
 
 namespace quizarno::gui {
 
 namespace {
 
-constexpr int kLarguraCelula = 217;
-constexpr int kAlturaCelula = 65;
 constexpr int kAlturaFaixa = 59;
-const char* const kTamanhos[] = {"Automático", "50%", "80%", "100%"};
 
 QLineEdit* CaixaRotulada(const QString& nome, const QString& rotulo, const QString& texto, QWidget* pai,
                          QGridLayout& grade, int coluna) {
@@ -73,7 +70,7 @@ TFormTabela::TFormTabela(QWidget* pai) : QWidget(pai, Qt::Window) {
     tamanhos->setContentsMargins(4, 0, 4, 0);
     tamanhos->setVerticalSpacing(0);
     for (int i = 0; i < 4; ++i) {
-        auto* item = new QRadioButton(QString::fromUtf8(kTamanhos[i]), RadioGroupTamanho);
+        auto* item = new QRadioButton(ParaQString(editor::kTamanhos[i]), RadioGroupTamanho);
         item->setObjectName(QStringLiteral("Tamanho%1").arg(i));
         GrupoTamanho->addButton(item, i);
         tamanhos->addWidget(item, i / 2, i % 2);
@@ -110,7 +107,8 @@ TFormTabela::TFormTabela(QWidget* pai) : QWidget(pai, Qt::Window) {
     // The model of a cell, never shown; the finished HTML passes through it to the clipboard.
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(10, 65, kLarguraCelula, kAlturaCelula);
+    Memo1->setGeometry(editor::kEsquerdaCelula, editor::kTopoCelula, editor::kLarguraCelula,
+                       editor::kAlturaCelula);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -145,22 +143,24 @@ void TFormTabela::BitBtnDefinirClick() {
         }
     }
     Celulas.clear();
-    const auto linhas = LerQuantidade(TextoDaCaixaLinha(*LabeledEditQTDLinhas));
-    const auto colunas = LerQuantidade(TextoDaCaixaLinha(*LabeledEditQTDColunas));
-    if (!linhas || !colunas) {
-        Mensagem(this,
-                 QStringLiteral("Informe quantidades de linhas e colunas entre 0 e %1.").arg(kMaxQuantidade));
+    const bool cabecalho = CheckBoxCabecalho->isChecked();
+    const auto dimensoes = editor::LerDimensoes(TextoDaCaixaLinha(*LabeledEditQTDLinhas),
+                                                TextoDaCaixaLinha(*LabeledEditQTDColunas), cabecalho);
+    if (!dimensoes) {
+        QtdLinhas_ = QtdColunas_ = 0;
+        Mensagem(this, ParaQString(editor::kLimitesTabela));
         return;
     }
-    const bool cabecalho = CheckBoxCabecalho->isChecked();
-    QtdLinhas_ = *linhas + (cabecalho ? 1 : 0);
-    QtdColunas_ = *colunas;
+    QtdLinhas_ = dimensoes->QtdLinhas;
+    QtdColunas_ = dimensoes->QtdColunas;
     Celulas.assign(static_cast<std::size_t>(QtdLinhas_), {});
     for (int r = 0; r < QtdLinhas_; ++r) {
         for (int c = 0; c < QtdColunas_; ++c) {
             auto* celula = new QPlainTextEdit(this);
             celula->setObjectName(QStringLiteral("Celula_%1_%2").arg(r).arg(c));
-            celula->setGeometry(10 + 220 * c, 65 + 70 * r, kLarguraCelula, kAlturaCelula);
+            celula->setGeometry(editor::kEsquerdaCelula + editor::kPassoColuna * c,
+                                editor::kTopoCelula + editor::kPassoLinha * r, editor::kLarguraCelula,
+                                editor::kAlturaCelula);
             celula->setLineWrapMode(Memo1->lineWrapMode());
             celula->setVerticalScrollBarPolicy(Memo1->verticalScrollBarPolicy());
             celula->setHorizontalScrollBarPolicy(Memo1->horizontalScrollBarPolicy());
@@ -178,24 +178,22 @@ void TFormTabela::BitBtnDefinirClick() {
 }
 
 void TFormTabela::BitBtnConcluirClick() {
-    Tabela tabela;
-    const int tamanho = GrupoTamanho->checkedId();
-    if (tamanho > 0) {
-        tabela.largura = ParaCp1252(GrupoTamanho->button(tamanho)->text());
-    }
-    tabela.comTitulo = CheckBoxTitulo->isChecked();
-    tabela.titulo = TextoDaCaixaLinha(*LabeledEditTitulo);
-    tabela.comCabecalho = CheckBoxCabecalho->isChecked();
+    editor::OpcoesTabela opcoes;
+    opcoes.tamanho = std::max(0, GrupoTamanho->checkedId());
+    opcoes.comTitulo = CheckBoxTitulo->isChecked();
+    opcoes.titulo = TextoDaCaixaLinha(*LabeledEditTitulo);
+    opcoes.comCabecalho = CheckBoxCabecalho->isChecked();
+    std::vector<std::vector<cp1252::Texto>> celulas;
     for (const auto& linha : Celulas) {
         std::vector<cp1252::Texto> textos;
         for (const QPlainTextEdit* celula : linha) {
             textos.push_back(TextoDaCaixa(*celula));
         }
-        tabela.celulas.push_back(std::move(textos));
+        celulas.push_back(std::move(textos));
     }
     // Through Memo1 as the window has always done, but the clipboard gets the text itself, so that a
     // line break typed in a cell stays CR LF.
-    const cp1252::Texto html = MontarTabelaHtml(tabela);
+    const cp1252::Texto html = editor::GerarTabelaHtml(celulas, opcoes);
     Memo1->setPlainText(ParaQString(html));
     Memo1->selectAll();
     QApplication::clipboard()->setText(ParaQStringCrLf(html));
