@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -69,7 +70,7 @@ class Respostas {
 
     std::vector<Resposta> respostas_;
     QTimer timer_;
-    QWidget* ultimo_ = nullptr;
+    QPointer<QWidget> ultimo_;  // null once that box is gone, even if the next one takes its address
     int respondidos_ = 0;
     QStringList textos_;
     QStringList titulos_;

@@ -139,7 +139,13 @@ void TFormGeraQuizarno::AlternarMarcacao(const editor::Marcacao& marcacao) {
     }
     QString novoTexto = QString::fromStdU16String(novo.texto);
     novoTexto.replace(QChar(QChar::ParagraphSeparator), u'\n');
-    RichEditFeedBack->setPlainText(novoTexto);  // drops every character attribute of the box
+    // Setting the text drops every character attribute of the box (Qt would otherwise carry the format
+    // at the cursor over to the whole new text).
+    RichEditFeedBack->setCurrentCharFormat(QTextCharFormat());
+    RichEditFeedBack->setPlainText(novoTexto);
+    QTextCursor todo(RichEditFeedBack->document());
+    todo.select(QTextCursor::Document);
+    todo.setCharFormat(QTextCharFormat());
 
     QTextCursor selecao(RichEditFeedBack->document());
     selecao.setPosition(static_cast<int>(novo.inicio));

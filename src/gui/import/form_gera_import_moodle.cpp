@@ -1,7 +1,10 @@
 #include "import/form_gera_import_moodle.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,21 +16,29 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTextCursor>
 #include <QVBoxLayout>
+#include <exception>
 
 #include "comum/dialogos.h"
 #include "comum/estilo.h"
+#include "comum/mensagens.h"
 #include "comum/texto_qt.h"
 #include "format/modelo.h"
+#include "import/layout_html.h"
+#include "import/layout_padrao.h"
+#include "import/layout_texto.h"
+#include "import/padrao_formatacao.h"
 
 namespace quizarno::gui {
 
 namespace {
 
 const char* const kTipos[] = {"Padrão", "HTML Question", "Texto Question"};
-// The pattern set the left pane shows in a new window.
-constexpr const char* kPadraoFormatacao =
-    "inicio:)<*>\nfeedback:f<*>\nfeedbackFim:f<**>\nalternativa:)\ngabarito:)<**>";
+// The output pane is brought up to date at most this often while an import runs, and whenever this
+// much text is waiting.
+constexpr qint64 kIntervaloSaidaMs = 150;
+constexpr std::size_t kLoteSaida = 1 << 20;
 
 QLineEdit* CaixaRotulada(const QString& nome, const QString& rotulo, QWidget* pai, QGridLayout& grade,
                          int coluna) {
@@ -119,7 +130,7 @@ TFormGeraImportMoodle::TFormGeraImportMoodle(QWidget* pai) : QWidget(pai, Qt::Wi
     esquerda->setObjectName(QStringLiteral("GroupBox1"));
     auto* e = new QVBoxLayout(esquerda);
     RichEditTextCarregar = Painel(QStringLiteral("RichEditTextCarregar"), esquerda);
-    RichEditTextCarregar->setPlainText(QString::fromLatin1(kPadraoFormatacao));
+    RichEditTextCarregar->setPlainText(ParaQString(import::kPadraoInicial));
     e->addWidget(RichEditTextCarregar);
     auto* direita = new QGroupBox(
         QStringLiteral(
@@ -171,27 +182,51 @@ void TFormGeraImportMoodle::RadioGroupTipoClick() {
 }
 
 void TFormGeraImportMoodle::BitBtnLocalizarClick() {
-    // Refused while an import runs; the button is disabled then, this guards a queued click.
+    // Refused while an import runs; the button is disabled then, this guards a click already queued.
     if (Importando_) {
         return;
     }
     ProgressBar1->setMinimum(0);
-    Parar_ = false;
+    Estado_.parar = false;
     Painel0->setText(QStringLiteral("Processando..."));
     LabelMsg->clear();
-    RichEditTextCarregar->setPalette(RichEditSalvar->palette());
+    QPalette paleta = RichEditTextCarregar->palette();
+    paleta.setColor(QPalette::Text, RichEditSalvar->palette().color(QPalette::Text));
+    RichEditTextCarregar->setPalette(paleta);
+    import::LerPadraoFormatacao(TextoDaCaixa(*RichEditTextCarregar), Estado_.marcadores);
+
     const QString caminho = EscolherArquivoParaAbrir(this);
     if (!caminho.isEmpty()) {
         LabeledEditNomeDiretorio->setText(caminho);
-        RichEditSalvar->clear();
+        const QByteArray local = QFile::encodeName(caminho);
+        ArquivoEscolhido_.assign(local.constData(), static_cast<std::size_t>(local.size()));
+        LimparSaida();
+        Importando_ = true;
+        BitBtnLocalizar->setEnabled(false);
+        const auto layout = GrupoTipo->checkedId() == 1   ? &import::ImportarHtml
+                            : GrupoTipo->checkedId() == 2 ? &import::ImportarTexto
+                                                          : &import::ImportarPadrao;
+        try {
+            layout(*this, format::ModeloAlternativa, Estado_.modeloQuestao, format::kAbreQuiz,
+                   format::kFechaQuiz);
+        } catch (const std::exception& falha) {
+            DescarregarSaida();
+            Erro(this, QString::fromLocal8Bit(falha.what()));
+        }
+        DescarregarSaida();
+        Importando_ = false;
+        BitBtnLocalizar->setEnabled(true);
     }
     Painel0->clear();
+    if (FecharAoTerminar_) {
+        deleteLater();
+    }
 }
 
 void TFormGeraImportMoodle::BitBtn2Click() {
     const QString caminho = EscolherArquivoParaSalvar(this, kFiltroQuiz, QStringLiteral("xml"));
     if (!caminho.isEmpty()) {
-        GravarQuiz(this, caminho, TextoDaCaixa(*RichEditSalvar));
+        GravarQuiz(this, caminho, TextoSaida());
     }
 }
 
@@ -200,9 +235,93 @@ void TFormGeraImportMoodle::BitBtn1Click() {
 }
 
 void TFormGeraImportMoodle::closeEvent(QCloseEvent* evento) {
-    // A running import sees the flag before its next question and ends with "</quiz>".
-    Parar_ = true;
+    // A running import sees the flag before its next question and ends with "</quiz>"; the window goes
+    // out of sight now and away once the import has returned.
+    Estado_.parar = true;
+    if (Importando_) {
+        FecharAoTerminar_ = true;
+        hide();
+        evento->ignore();
+        return;
+    }
     QWidget::closeEvent(evento);
+}
+
+cp1252::Texto TFormGeraImportMoodle::TextoSaida() const {
+    return TextoDaCaixa(*RichEditSalvar) + Pendente_;
+}
+
+cp1252::Texto TFormGeraImportMoodle::Disciplina() {
+    return TextoDaCaixaLinha(*LabeledEditDisciplina);
+}
+
+void TFormGeraImportMoodle::DefinirDisciplina(std::string_view disciplina) {
+    LabeledEditDisciplina->setText(ParaQString(disciplina));
+}
+
+void TFormGeraImportMoodle::DefinirProgressoMaximo(int maximo) {
+    ProgressBar1->setMaximum(maximo);
+}
+
+void TFormGeraImportMoodle::DefinirProgresso(int posicao) {
+    ProgressBar1->setValue(posicao);
+}
+
+void TFormGeraImportMoodle::DefinirStatus(std::string_view texto) {
+    Painel0->setText(ParaQString(texto));
+}
+
+void TFormGeraImportMoodle::ProcessarEventos() {
+    static QElapsedTimer relogio;
+    if (!relogio.isValid() || relogio.elapsed() >= kIntervaloSaidaMs || Pendente_.size() >= kLoteSaida) {
+        DescarregarSaida();
+        relogio.start();
+    }
+    QApplication::processEvents();
+}
+
+void TFormGeraImportMoodle::Mensagem(std::string_view texto) {
+    gui::Mensagem(this, ParaQString(texto));
+}
+
+void TFormGeraImportMoodle::MostrarErro(std::string_view texto) {
+    Erro(this, ParaQString(texto));
+}
+
+void TFormGeraImportMoodle::DefinirConclusao(std::string_view texto) {
+    LabelMsg->setText(ParaQString(texto));
+}
+
+void TFormGeraImportMoodle::MostrarRelatorio(std::string_view relatorio) {
+    PorTexto(*RichEditTextCarregar, relatorio);
+    QPalette paleta = RichEditTextCarregar->palette();
+    paleta.setColor(QPalette::Text, Qt::red);
+    RichEditTextCarregar->setPalette(paleta);
+}
+
+void TFormGeraImportMoodle::AcrescentarSaida(std::string_view texto) {
+    Pendente_ += texto;
+    Pendente_ += cp1252::kCrLf;
+}
+
+void TFormGeraImportMoodle::LimparSaida() {
+    Pendente_.clear();
+    RichEditSalvar->clear();
+}
+
+void TFormGeraImportMoodle::HabilitarSaida() {
+    DescarregarSaida();
+    RichEditSalvar->setEnabled(true);
+}
+
+void TFormGeraImportMoodle::DescarregarSaida() {
+    if (Pendente_.empty()) {
+        return;
+    }
+    QTextCursor cursor(RichEditSalvar->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(ParaQString(Pendente_));
+    Pendente_.clear();
 }
 
 }  // namespace quizarno::gui

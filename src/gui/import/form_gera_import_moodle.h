@@ -3,8 +3,10 @@
 // The left pane holds the pattern set, then the source file while it is consumed, then the problem
 // report; the right pane holds the quiz, which "&Salvar" writes to a file.
 #include <QWidget>
+#include <string>
 
 #include "cp1252/texto.h"
+#include "import/janela_importacao.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -17,42 +19,71 @@ class QStatusBar;
 
 namespace quizarno::gui {
 
-class TFormGeraImportMoodle final : public QWidget {
+class TFormGeraImportMoodle final : public QWidget, public import::JanelaImportacao {
     Q_OBJECT
 
   public:
     explicit TFormGeraImportMoodle(QWidget* pai = nullptr);
 
     void DefinirDisciplina(const QString& disciplina);
-    bool Parar() const { return Parar_; }
+    bool Parar() const { return Estado_.parar; }
     bool Importando() const { return Importando_; }
+    // The output buffer's text, Windows-1252 with CR LF.
+    cp1252::Texto TextoSaida() const;
 
-  protected:
-    void closeEvent(QCloseEvent* evento) override;
+    // The window operations of the import run.
+    import::EstadoImportacao& Estado() override { return Estado_;
+} std::string ArquivoEscolhido() override {
+    return ArquivoEscolhido_;
+}
+cp1252::Texto Disciplina() override;
+void DefinirDisciplina(std::string_view disciplina) override;
+void DefinirProgressoMaximo(int maximo) override;
+void DefinirProgresso(int posicao) override;
+void DefinirStatus(std::string_view texto) override;
+void ProcessarEventos() override;
+void Mensagem(std::string_view texto) override;
+void MostrarErro(std::string_view texto) override;
+void DefinirConclusao(std::string_view texto) override;
+void MostrarRelatorio(std::string_view relatorio) override;
+void AcrescentarSaida(std::string_view texto) override;
+void LimparSaida() override;
+void HabilitarSaida() override;
 
-  private:
-    void RadioGroupTipoClick();
-    void BitBtnLocalizarClick();
-    void BitBtn2Click();
-    void BitBtn1Click();
+protected:
+void closeEvent(QCloseEvent* evento) override;
 
-    QLineEdit* LabeledEditNomeDiretorio = nullptr;
-    QPushButton* BitBtnLocalizar = nullptr;
-    QLineEdit* LabeledEditDisciplina = nullptr;
-    QPushButton* BitBtn2 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QGroupBox* RadioGroupTipo = nullptr;
-    QButtonGroup* GrupoTipo = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
-    QLabel* LabelMsg = nullptr;
-    QPlainTextEdit* RichEditTextCarregar = nullptr;
-    QPlainTextEdit* RichEditSalvar = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
-    QLabel* Painel0 = nullptr;
-    QLabel* Painel1 = nullptr;
+private:
+void RadioGroupTipoClick();
+void BitBtnLocalizarClick();
+void BitBtn2Click();
+void BitBtn1Click();
+// Moves what the import appended since the last call into the output pane, in one edit.
+void DescarregarSaida();
 
-    bool Parar_ = false;
-    bool Importando_ = false;
-};
+QLineEdit* LabeledEditNomeDiretorio = nullptr;
+QPushButton* BitBtnLocalizar = nullptr;
+QLineEdit* LabeledEditDisciplina = nullptr;
+QPushButton* BitBtn2 = nullptr;
+QPushButton* BitBtn1 = nullptr;
+QGroupBox* RadioGroupTipo = nullptr;
+QButtonGroup* GrupoTipo = nullptr;
+QProgressBar* ProgressBar1 = nullptr;
+QLabel* LabelMsg = nullptr;
+QPlainTextEdit* RichEditTextCarregar = nullptr;
+QPlainTextEdit* RichEditSalvar = nullptr;
+QStatusBar* StatusBar1 = nullptr;
+QLabel* Painel0 = nullptr;
+QLabel* Painel1 = nullptr;
+
+import::EstadoImportacao Estado_;
+std::string ArquivoEscolhido_;
+// The output buffer: the pane shows it, and receives the text appended during an import in batches,
+// so that a bank of many thousand questions does not cost one pane edit per line.
+cp1252::Texto Saida_;
+cp1252::Texto Pendente_;
+bool Importando_ = false;
+bool FecharAoTerminar_ = false;
+};  // namespace quizarno::gui
 
 }  // namespace quizarno::gui

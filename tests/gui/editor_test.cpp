@@ -1,0 +1,203 @@
+// The main window's commands that run the editor core, driven through the window: an addition end to
+// end into the output window, the confirmation answered Yes and No, and the markup toggle.
+#include <QAction>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+#include "apoio.h"
+#include "app/form_gera_quizarno.h"
+#include "comum/texto_qt.h"
+#include "editor/adicionar.h"
+#include "editor/salvar.h"
+#include "windows/form_saida.h"
+
+using apoio::Filho;
+using quizarno::gui::TFormGeraQuizarno;
+using quizarno::gui::TFormSaida;
+namespace editor = quizarno::editor;
+
+namespace {
+
+struct Questao {
+    QString numero, disciplina, texto, alternativas, feedback;
+    int gabarito;
+};
+
+void Preencher(TFormGeraQuizarno& janela, const Questao& q) {
+    Filho<QLineEdit>(janela, "LabeledEditCodigo")->setText(q.numero);
+    Filho<QLineEdit>(janela, "LabeledEditDisciplina")->setText(q.disciplina);
+    Filho<QTextEdit>(janela, "RichEditTexto")->setPlainText(q.texto);
+    Filho<QTextEdit>(janela, "RichEditA")->setPlainText(q.alternativas);
+    Filho<QTextEdit>(janela, "RichEditFeedBack")->setPlainText(q.feedback);
+    const char* letras[] = {"GabaritoA", "GabaritoB", "GabaritoC", "GabaritoD", "GabaritoE"};
+    QTest::mouseClick(Filho<QRadioButton>(janela, letras[q.gabarito]), Qt::LeftButton);
+}
+
+// The same question run through the core alone, as the expected result of the window.
+editor::Editor PeloNucleo(const Questao& q, bool resposta) {
+    editor::Editor e;
+    e.numero = quizarno::gui::ParaCp1252(q.numero);
+    e.disciplina = quizarno::gui::ParaCp1252(q.disciplina);
+    e.texto = quizarno::gui::ParaCp1252(q.texto);
+    e.alternativas = quizarno::gui::ParaCp1252(q.alternativas);
+    e.feedback = quizarno::gui::ParaCp1252(q.feedback);
+    e.gabarito = q.gabarito;
+    editor::DialogosGravados dialogos(resposta);
+    editor::ClicarAdicionar(e, dialogos);
+    return e;
+}
+
+const Questao kQuatro{"7",
+                      "Física",
+                      "Qual é a unidade de força?\nMarque a correta.",
+                      "A) joule\nB) newton\nC) watt\nD) pascal",
+                      "O newton\u00A0(N) é a unidade de força.",
+                      1};
+const Questao kTres{"1", "Física", "Qual?", "A) um B) dois C) três", "", 0};
+
+}  // namespace
+
+class EditorTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cleanup() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->testAttribute(Qt::WA_DeleteOnClose)) {
+                w->close();
+            }
+        }
+        QApplication::processEvents();
+    }
+
+    void AdditionReachesTheOutputWindow() {
+        TFormGeraQuizarno janela;
+        janela.show();
+        Preencher(janela, kQuatro);
+        QVERIFY(Filho<QPushButton>(janela, "BitBtnAdicionar")->isEnabled());
+        QTest::mouseClick(Filho<QPushButton>(janela, "BitBtnAdicionar"), Qt::LeftButton);
+
+        editor::Editor esperado = PeloNucleo(kQuatro, false);
+        QCOMPARE(janela.TextoSaida(), esperado.saida);
+        QVERIFY(janela.TextoSaida().find("<text>Quest\xE3o 7 - F\xEDsica </text>") != std::string::npos);
+        // The no-break space reaches the core as byte 160, not as a plain space.
+        QVERIFY(janela.TextoSaida().find("newton\xA0(N)") != std::string::npos);
+        QCOMPARE(Filho<QLabel>(janela, "LabelMsg")->text(),
+                 QStringLiteral("Adicionado 1 Questão/Questões de Física"));
+        QCOMPARE(Filho<QLineEdit>(janela, "LabeledEditCodigo")->text(), QStringLiteral("8"));
+        QVERIFY(Filho<QTextEdit>(janela, "RichEditTexto")->toPlainText().isEmpty());
+        QVERIFY(Filho<QTextEdit>(janela, "RichEditA")->toPlainText().isEmpty());
+        QVERIFY(Filho<QTextEdit>(janela, "RichEditFeedBack")->toPlainText().isEmpty());
+        QVERIFY(!Filho<QRadioButton>(janela, "GabaritoB")->isChecked());
+        QVERIFY(Filho<QPushButton>(janela, "SalvarBitBtn")->isEnabled());
+        QCOMPARE(janela.Estado().QtdAdicionadas, 1);
+
+        QTest::mouseClick(Filho<QPushButton>(janela, "SalvarBitBtn"), Qt::LeftButton);
+        const auto saidas = apoio::Janelas<TFormSaida>();
+        QCOMPARE(saidas.size(), std::size_t{1});
+        const auto quiz =
+            quizarno::gui::TextoDaCaixa(*Filho<QPlainTextEdit>(*saidas.front(), "RichEditTextoSave"));
+        QCOMPARE(quiz, editor::TextoSalvar(esperado));
+        QVERIFY(quiz.starts_with("<quiz>\r\n"));
+        QVERIFY(quiz.ends_with("  </question>\r\n\r\n\r\n\r\n\r\n</quiz>\r\n"));
+        QCOMPARE(janela.Estado().QtdAdicionadas, 0);
+    }
+
+    void MarcarDefaultComesBackAfterAnAdditionWithoutBoxes() {
+        TFormGeraQuizarno janela;
+        janela.show();
+        QMenu* marcar = janela.PopupMenu1()->findChild<QMenu*>(QStringLiteral("Marcar1"));
+        Filho<QAction>(*marcar, "N21")->trigger();
+        Preencher(janela, kQuatro);
+        QTest::mouseClick(Filho<QPushButton>(janela, "BitBtnAdicionar"), Qt::LeftButton);
+        QVERIFY(Filho<QRadioButton>(janela, "GabaritoC")->isChecked());
+    }
+
+    void ConfirmationAnsweredNoAddsNothing() {
+        TFormGeraQuizarno janela;
+        janela.show();
+        Preencher(janela, kTres);
+        apoio::Respostas respostas({apoio::Clicar("No")});
+        QTest::mouseClick(Filho<QPushButton>(janela, "BitBtnAdicionar"), Qt::LeftButton);
+        QCOMPARE(respostas.Titulos(), QStringList{QStringLiteral("Confirm")});
+        QCOMPARE(respostas.Textos(), QStringList{QStringLiteral("Confirma as alternativas [A B C]?")});
+        QVERIFY(janela.TextoSaida().empty());
+        QVERIFY(Filho<QTextEdit>(janela, "RichEditA")->toPlainText().isEmpty());
+        // The question box keeps its cleaned text.
+        QCOMPARE(quizarno::gui::TextoDaCaixa(*Filho<QTextEdit>(janela, "RichEditTexto")),
+                 PeloNucleo(kTres, false).texto);
+        QVERIFY(!Filho<QPushButton>(janela, "SalvarBitBtn")->isEnabled());
+    }
+
+    void ConfirmationAnsweredYesAddsTheQuestion() {
+        TFormGeraQuizarno janela;
+        janela.show();
+        Preencher(janela, kTres);
+        apoio::Respostas respostas({apoio::Clicar("Yes")});
+        QTest::mouseClick(Filho<QPushButton>(janela, "BitBtnAdicionar"), Qt::LeftButton);
+        QCOMPARE(respostas.Respondidos(), 1);
+        QCOMPARE(janela.TextoSaida(), PeloNucleo(kTres, true).saida);
+        QVERIFY(Filho<QPushButton>(janela, "SalvarBitBtn")->isEnabled());
+    }
+
+    void AlternativesWithoutMarkersShowBothBoxes() {
+        TFormGeraQuizarno janela;
+        janela.show();
+        Preencher(janela, {"1", "Física", "Qual?", "sem letras", "", 0});
+        apoio::Respostas respostas({apoio::Clicar("Yes"), apoio::Clicar("OK")});
+        QTest::mouseClick(Filho<QPushButton>(janela, "BitBtnAdicionar"), Qt::LeftButton);
+        QCOMPARE(respostas.Titulos(),
+                 (QStringList{QStringLiteral("Confirm"), QStringLiteral("Information")}));
+        QCOMPARE(respostas.Textos().at(1),
+                 QStringLiteral("Há erro nas alternativas ou no gabarito. É necessário corrigir"));
+        QVERIFY(janela.TextoSaida().empty());
+    }
+
+    void BoldWrapsTheSelectionAndASecondClickUnwraps() {
+        TFormGeraQuizarno janela;
+        janela.show();
+        auto* feedback = Filho<QTextEdit>(janela, "RichEditFeedBack");
+        feedback->setPlainText(QStringLiteral("a casa é azul"));
+        QTextCursor cursor(feedback->document());
+        cursor.setPosition(1);
+        cursor.setPosition(7, QTextCursor::KeepAnchor);  // " casa " with the blanks around it
+        feedback->setTextCursor(cursor);
+
+        QTest::mouseClick(Filho<QLabel>(janela, "Label3"), Qt::LeftButton);
+        QCOMPARE(feedback->toPlainText(), QStringLiteral("a <b>casa</b> é azul"));
+        QCOMPARE(feedback->textCursor().selectedText(), QStringLiteral("casa"));
+        QCOMPARE(feedback->textCursor().charFormat().fontWeight(), int(QFont::Bold));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral(" casa "));
+
+        QTest::mouseClick(Filho<QLabel>(janela, "Label6"), Qt::LeftButton);
+        QCOMPARE(feedback->toPlainText(), QStringLiteral("a <b><i>casa</i></b> é azul"));
+        QVERIFY(feedback->textCursor().charFormat().fontItalic());
+        QTest::mouseClick(Filho<QLabel>(janela, "Label6"), Qt::LeftButton);
+        QCOMPARE(feedback->toPlainText(), QStringLiteral("a <b>casa</b> é azul"));
+        QVERIFY(!feedback->textCursor().charFormat().fontItalic());
+        // The bold attribute went with the text that was set again: B wraps once more.
+        QTest::mouseClick(Filho<QLabel>(janela, "Label3"), Qt::LeftButton);
+        QCOMPARE(feedback->toPlainText(), QStringLiteral("a <b><b>casa</b></b> é azul"));
+        QTest::mouseClick(Filho<QLabel>(janela, "Label3"), Qt::LeftButton);
+        QCOMPARE(feedback->toPlainText(), QStringLiteral("a <b>casa</b> é azul"));
+    }
+
+    void UnderlineWithoutSelectionLeavesBoxAndClipboard() {
+        TFormGeraQuizarno janela;
+        janela.show();
+        QApplication::clipboard()->setText(QStringLiteral("azul"));
+        auto* feedback = Filho<QTextEdit>(janela, "RichEditFeedBack");
+        feedback->setPlainText(QStringLiteral("a casa é azul"));
+        QTest::mouseClick(Filho<QLabel>(janela, "Label7"), Qt::LeftButton);
+        QCOMPARE(feedback->toPlainText(), QStringLiteral("a casa é azul"));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("azul"));
+    }
+};
+
+QTEST_MAIN(EditorTest)
+#include "editor_test.moc"
