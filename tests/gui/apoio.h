@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -108,6 +109,16 @@ inline Respostas::Resposta Escolher(const QString& caminho) {
         nome->setText(QFileInfo(caminho).absoluteFilePath());
         static_cast<QDialog*>(dialogo)->done(QDialog::Accepted);
     };
+}
+
+// Keeps a copy of a file the test wrote in $QUIZARNO_GUI_GUARDAR, when set, to be checked afterwards
+// (for instance by Moodle's importer).
+inline void Guardar(const QString& caminho, const QString& nome) {
+    const QString pasta = qEnvironmentVariable("QUIZARNO_GUI_GUARDAR");
+    if (!pasta.isEmpty()) {
+        QFile::remove(pasta + u'/' + nome);
+        QFile::copy(caminho, pasta + u'/' + nome);
+    }
 }
 
 }  // namespace apoio

@@ -7,11 +7,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTextEdit>
 
 #include "apoio.h"
 #include "app/form_gera_quizarno.h"
 #include "comum/texto_qt.h"
+#include "cp1252/conversao.h"
 #include "editor/adicionar.h"
 #include "editor/salvar.h"
 #include "windows/form_saida.h"
@@ -106,6 +108,18 @@ class EditorTest : public QObject {
         QVERIFY(quiz.starts_with("<quiz>\r\n"));
         QVERIFY(quiz.ends_with("  </question>\r\n\r\n\r\n\r\n\r\n</quiz>\r\n"));
         QCOMPARE(janela.Estado().QtdAdicionadas, 0);
+
+        // "Salvar como…" writes the text as UTF-8.
+        QTemporaryDir pasta;
+        const QString destino = pasta.filePath(QStringLiteral("editor.xml"));
+        apoio::Respostas respostas({apoio::Escolher(destino)});
+        QTest::mouseClick(Filho<QPushButton>(*saidas.front(), "BitBtnSalvarComo"), Qt::LeftButton);
+        QFile arquivo(destino);
+        QVERIFY(arquivo.open(QIODevice::ReadOnly));
+        const QByteArray gravado = arquivo.readAll();
+        QCOMPARE(std::string(gravado.constData(), static_cast<std::size_t>(gravado.size())),
+                 quizarno::cp1252::QuizParaSaida(quiz));
+        apoio::Guardar(destino, QStringLiteral("editor.xml"));
     }
 
     void MarcarDefaultComesBackAfterAnAdditionWithoutBoxes() {

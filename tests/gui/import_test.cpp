@@ -113,6 +113,7 @@ class ImportTest : public QObject {
         QTest::mouseClick(Filho<QPushButton>(janela, "BitBtn2"), Qt::LeftButton);
         QCOMPARE(respostas.Respondidos(), 1);
         QCOMPARE(Bytes(destino + QStringLiteral(".xml")), quizarno::cp1252::QuizParaSaida(esperado));
+        apoio::Guardar(destino + QStringLiteral(".xml"), banco + QStringLiteral(".xml"));
     }
 
     void SecondImportInTheSameWindowKeepsTheMarkers() {
