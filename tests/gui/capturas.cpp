@@ -2,11 +2,12 @@
 // carries: the main window filled with a sample question, with red call-outs drawn over it.
 //
 //   QT_QPA_PLATFORM=offscreen quizarno_capturas PASTA [AJUDA.jpg]
-// writes PASTA/principal.png, importacao.png, saida.png, tabela.png, ajuda.png and, when AJUDA.jpg is
+// writes PASTA/janela-principal.png, -importacao, -saida, -tabela and -ajuda.png and, when AJUDA.jpg is
 // given, the 1366 × 640 help picture there.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
@@ -125,6 +126,22 @@ QImage FiguraDeAjuda(TFormGeraQuizarno& janela) {
     return figura;
 }
 
+// An import of the example bank in the "Texto Question" layout, the open dialog answered by a timer.
+void Importar(TFormGeraImportMoodle& janela, const QString& banco) {
+    janela.DefinirDisciplina(QStringLiteral("Física"));
+    Filho<QAbstractButton>(janela, "Tipo2")->click();
+    QTimer resposta;
+    resposta.setInterval(10);
+    QObject::connect(&resposta, &QTimer::timeout, [&] {
+        if (auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(banco);
+            static_cast<QDialog*>(dialogo)->done(QDialog::Accepted);
+        }
+    });
+    resposta.start();
+    Filho<QAbstractButton>(janela, "BitBtnLocalizar")->click();
+}
+
 bool Salvar(QWidget& janela, const QString& caminho) {
     janela.show();
     QApplication::processEvents();
@@ -147,7 +164,7 @@ int main(int argc, char* argv[]) {
 
     TFormGeraQuizarno principal;
     PreencherExemplo(principal);
-    ok &= Salvar(principal, pasta.filePath(QStringLiteral("principal.png")));
+    ok &= Salvar(principal, pasta.filePath(QStringLiteral("janela-principal.png")));
     if (argc > 2) {
         const QImage figura = FiguraDeAjuda(principal);
         const bool gravou = figura.save(QString::fromLocal8Bit(argv[2]), "JPG", 90);
@@ -158,18 +175,20 @@ int main(int argc, char* argv[]) {
     TFormGeraImportMoodle importacao;
     importacao.setWindowState(Qt::WindowNoState);
     importacao.resize(1366, 700);
-    ok &= Salvar(importacao, pasta.filePath(QStringLiteral("importacao.png")));
+    importacao.show();
+    Importar(importacao, QStringLiteral(QUIZARNO_TEST_DATA "/importar/texto_exemplo.txt"));
+    ok &= Salvar(importacao, pasta.filePath(QStringLiteral("janela-importacao.png")));
 
     TFormSaida saida;
     saida.Acrescentar("<quiz>");
     saida.Acrescentar("</quiz>");
-    ok &= Salvar(saida, pasta.filePath(QStringLiteral("saida.png")));
+    ok &= Salvar(saida, pasta.filePath(QStringLiteral("janela-saida.png")));
 
     TFormTabela tabela;
     Filho<QPushButton>(tabela, "BitBtnDefinir")->click();
-    ok &= Salvar(tabela, pasta.filePath(QStringLiteral("tabela.png")));
+    ok &= Salvar(tabela, pasta.filePath(QStringLiteral("janela-tabela.png")));
 
     TFormImage ajuda;
-    ok &= Salvar(ajuda, pasta.filePath(QStringLiteral("ajuda.png")));
+    ok &= Salvar(ajuda, pasta.filePath(QStringLiteral("janela-ajuda.png")));
     return ok ? 0 : 1;
 }
