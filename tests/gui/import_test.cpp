@@ -1,5 +1,6 @@
 // The import window driven through its controls: one bank per layout through the open dialog, the
 // stop flag set by "&Fechar" while an import runs, and "&Salvar" writing the quiz as UTF-8.
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -95,6 +96,7 @@ class ImportTest : public QObject {
         const std::string esperado = Bytes(Dados(qPrintable(banco + QStringLiteral(".xml"))));
         QVERIFY(!esperado.empty());
         QCOMPARE(janela.TextoSaida(), esperado);
+        QCOMPARE(quizarno::gui::TextoDaCaixa(*Filho<QPlainTextEdit>(janela, "RichEditSalvar")), esperado);
         QCOMPARE(Filho<QLabel>(janela, "LabelMsg")->text(), conclusao);
         QVERIFY(Filho<QPlainTextEdit>(janela, "RichEditSalvar")->isEnabled());
         QVERIFY(Filho<QLineEdit>(janela, "LabeledEditDisciplina")->text().isEmpty());
@@ -116,6 +118,17 @@ class ImportTest : public QObject {
         apoio::Guardar(destino + QStringLiteral(".xml"), banco + QStringLiteral(".xml"));
     }
 
+    void EditedOutputPaneIsWhatGetsSaved() {
+        TFormGeraImportMoodle janela;
+        janela.show();
+        janela.DefinirDisciplina(QStringLiteral("Física"));
+        Importar(janela, "Tipo1", Dados("html_exemplo.txt"));
+        auto* saida = Filho<QPlainTextEdit>(janela, "RichEditSalvar");
+        QTextCursor cursor(saida->document());
+        cursor.insertText(QStringLiteral("<!-- revisado -->\n"));
+        QCOMPARE(janela.TextoSaida(), "<!-- revisado -->\r\n" + Bytes(Dados("html_exemplo.xml")));
+    }
+
     void SecondImportInTheSameWindowKeepsTheMarkers() {
         TFormGeraImportMoodle janela;
         janela.show();
@@ -133,6 +146,31 @@ class ImportTest : public QObject {
         Importar(janela, "Tipo1", QString());
         QCOMPARE(janela.TextoSaida(), antes);
         QVERIFY(Filho<QLabel>(janela, "StatusBar1Painel0")->text().isEmpty());
+    }
+
+    // A large bank, given by the caller (QUIZARNO_GUI_BANCO_GRANDE, "Texto Question" layout): the window
+    // stays responsive and the pane ends equal to the buffer. Prints the time taken.
+    void LargeBankEndsWithThePaneEqualToTheBuffer() {
+        const QString banco = qEnvironmentVariable("QUIZARNO_GUI_BANCO_GRANDE");
+        if (banco.isEmpty()) {
+            QSKIP("QUIZARNO_GUI_BANCO_GRANDE not set");
+        }
+        TFormGeraImportMoodle janela;
+        janela.show();
+        int repinturas = 0;
+        QTimer relogio;
+        relogio.setInterval(50);
+        QObject::connect(&relogio, &QTimer::timeout, [&] { ++repinturas; });
+        relogio.start();
+        QElapsedTimer tempo;
+        tempo.start();
+        Importar(janela, "Tipo2", banco);
+        const qint64 ms = tempo.elapsed();
+        const std::string quiz = janela.TextoSaida();
+        qInfo("%zu questions in %lld ms; %d ticks of a 50 ms timer", Questoes(quiz), ms, repinturas);
+        QVERIFY(quiz.ends_with("</quiz>\r\n"));
+        QCOMPARE(Questoes(quiz), std::size_t{100000});
+        QVERIFY(repinturas >= ms / 50 / 4);  // the event loop kept running during the import
     }
 
     void FecharStopsARunningImportBeforeItsNextQuestion() {

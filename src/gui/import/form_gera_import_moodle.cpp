@@ -37,8 +37,9 @@ namespace {
 const char* const kTipos[] = {"Padrão", "HTML Question", "Texto Question"};
 // The output pane is brought up to date at most this often while an import runs, and whenever this
 // much text is waiting.
-constexpr qint64 kIntervaloSaidaMs = 150;
-constexpr std::size_t kLoteSaida = 1 << 20;
+constexpr qint64 kIntervaloSaidaMs = 250;
+constexpr qint64 kIntervaloEventosMs = 15;
+constexpr std::size_t kLoteSaida = std::size_t{1} << 20;
 
 QLineEdit* CaixaRotulada(const QString& nome, const QString& rotulo, QWidget* pai, QGridLayout& grade,
                          int coluna) {
@@ -141,6 +142,12 @@ TFormGeraImportMoodle::TFormGeraImportMoodle(QWidget* pai) : QWidget(pai, Qt::Wi
     auto* d = new QVBoxLayout(direita);
     RichEditSalvar = Painel(QStringLiteral("RichEditSalvar"), direita);
     RichEditSalvar->setPlainText(ParaQString(format::ModeloQuestao));
+    Saida_ = cp1252::Texto(format::ModeloQuestao);
+    connect(RichEditSalvar, &QPlainTextEdit::textChanged, this, [this] {
+        if (!EscrevendoSaida_) {
+            SaidaEditada_ = true;
+        }
+    });
     RichEditSalvar->setEnabled(false);
     d->addWidget(RichEditSalvar);
     panes->addWidget(esquerda, 1);
@@ -203,6 +210,8 @@ void TFormGeraImportMoodle::BitBtnLocalizarClick() {
         LimparSaida();
         Importando_ = true;
         BitBtnLocalizar->setEnabled(false);
+        RelogioEventos_.invalidate();
+        RelogioSaida_.invalidate();
         const auto layout = GrupoTipo->checkedId() == 1   ? &import::ImportarHtml
                             : GrupoTipo->checkedId() == 2 ? &import::ImportarTexto
                                                           : &import::ImportarPadrao;
@@ -248,7 +257,7 @@ void TFormGeraImportMoodle::closeEvent(QCloseEvent* evento) {
 }
 
 cp1252::Texto TFormGeraImportMoodle::TextoSaida() const {
-    return TextoDaCaixa(*RichEditSalvar) + Pendente_;
+    return SaidaEditada_ ? TextoDaCaixa(*RichEditSalvar) + Pendente_ : Saida_ + Pendente_;
 }
 
 cp1252::Texto TFormGeraImportMoodle::Disciplina() {
@@ -272,12 +281,18 @@ void TFormGeraImportMoodle::DefinirStatus(std::string_view texto) {
 }
 
 void TFormGeraImportMoodle::ProcessarEventos() {
-    static QElapsedTimer relogio;
-    if (!relogio.isValid() || relogio.elapsed() >= kIntervaloSaidaMs || Pendente_.size() >= kLoteSaida) {
+    // Called once per question; the user interface gets its turn at the first question and then every
+    // few milliseconds, which keeps it responsive without paying an event-loop pass per question.
+    if (RelogioEventos_.isValid() && RelogioEventos_.elapsed() < kIntervaloEventosMs) {
+        return;
+    }
+    if (!RelogioSaida_.isValid() || RelogioSaida_.elapsed() >= kIntervaloSaidaMs ||
+        Pendente_.size() >= kLoteSaida) {
         DescarregarSaida();
-        relogio.start();
+        RelogioSaida_.start();
     }
     QApplication::processEvents();
+    RelogioEventos_.start();
 }
 
 void TFormGeraImportMoodle::Mensagem(std::string_view texto) {
@@ -306,7 +321,11 @@ void TFormGeraImportMoodle::AcrescentarSaida(std::string_view texto) {
 
 void TFormGeraImportMoodle::LimparSaida() {
     Pendente_.clear();
+    Saida_.clear();
+    EscrevendoSaida_ = true;
     RichEditSalvar->clear();
+    EscrevendoSaida_ = false;
+    SaidaEditada_ = false;
 }
 
 void TFormGeraImportMoodle::HabilitarSaida() {
@@ -318,9 +337,12 @@ void TFormGeraImportMoodle::DescarregarSaida() {
     if (Pendente_.empty()) {
         return;
     }
+    EscrevendoSaida_ = true;
     QTextCursor cursor(RichEditSalvar->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(ParaQString(Pendente_));
+    EscrevendoSaida_ = false;
+    Saida_ += Pendente_;
     Pendente_.clear();
 }
 

@@ -2,6 +2,7 @@
 // The import window: a whole question bank, in one of three layouts, turned into a quiz in one run.
 // The left pane holds the pattern set, then the source file while it is consumed, then the problem
 // report; the right pane holds the quiz, which "&Salvar" writes to a file.
+#include <QElapsedTimer>
 #include <QWidget>
 #include <string>
 
@@ -19,7 +20,7 @@ class QStatusBar;
 
 namespace quizarno::gui {
 
-class TFormGeraImportMoodle final : public QWidget, public import::JanelaImportacao {
+class TFormGeraImportMoodle final : public QWidget, public quizarno::import::JanelaImportacao {
     Q_OBJECT
 
   public:
@@ -32,58 +33,62 @@ class TFormGeraImportMoodle final : public QWidget, public import::JanelaImporta
     cp1252::Texto TextoSaida() const;
 
     // The window operations of the import run.
-    import::EstadoImportacao& Estado() override { return Estado_;
-} std::string ArquivoEscolhido() override {
-    return ArquivoEscolhido_;
-}
-cp1252::Texto Disciplina() override;
-void DefinirDisciplina(std::string_view disciplina) override;
-void DefinirProgressoMaximo(int maximo) override;
-void DefinirProgresso(int posicao) override;
-void DefinirStatus(std::string_view texto) override;
-void ProcessarEventos() override;
-void Mensagem(std::string_view texto) override;
-void MostrarErro(std::string_view texto) override;
-void DefinirConclusao(std::string_view texto) override;
-void MostrarRelatorio(std::string_view relatorio) override;
-void AcrescentarSaida(std::string_view texto) override;
-void LimparSaida() override;
-void HabilitarSaida() override;
+    quizarno::import::EstadoImportacao& Estado() override { return Estado_; }
+    std::string ArquivoEscolhido() override { return ArquivoEscolhido_; }
+    cp1252::Texto Disciplina() override;
+    void DefinirDisciplina(std::string_view disciplina) override;
+    void DefinirProgressoMaximo(int maximo) override;
+    void DefinirProgresso(int posicao) override;
+    void DefinirStatus(std::string_view texto) override;
+    void ProcessarEventos() override;
+    void Mensagem(std::string_view texto) override;
+    void MostrarErro(std::string_view texto) override;
+    void DefinirConclusao(std::string_view texto) override;
+    void MostrarRelatorio(std::string_view relatorio) override;
+    void AcrescentarSaida(std::string_view texto) override;
+    void LimparSaida() override;
+    void HabilitarSaida() override;
 
-protected:
-void closeEvent(QCloseEvent* evento) override;
+  protected:
+    void closeEvent(QCloseEvent* evento) override;
 
-private:
-void RadioGroupTipoClick();
-void BitBtnLocalizarClick();
-void BitBtn2Click();
-void BitBtn1Click();
-// Moves what the import appended since the last call into the output pane, in one edit.
-void DescarregarSaida();
+  private:
+    void RadioGroupTipoClick();
+    void BitBtnLocalizarClick();
+    void BitBtn2Click();
+    void BitBtn1Click();
+    // Moves what the import appended since the last call into the output pane, in one edit.
+    void DescarregarSaida();
 
-QLineEdit* LabeledEditNomeDiretorio = nullptr;
-QPushButton* BitBtnLocalizar = nullptr;
-QLineEdit* LabeledEditDisciplina = nullptr;
-QPushButton* BitBtn2 = nullptr;
-QPushButton* BitBtn1 = nullptr;
-QGroupBox* RadioGroupTipo = nullptr;
-QButtonGroup* GrupoTipo = nullptr;
-QProgressBar* ProgressBar1 = nullptr;
-QLabel* LabelMsg = nullptr;
-QPlainTextEdit* RichEditTextCarregar = nullptr;
-QPlainTextEdit* RichEditSalvar = nullptr;
-QStatusBar* StatusBar1 = nullptr;
-QLabel* Painel0 = nullptr;
-QLabel* Painel1 = nullptr;
+    QLineEdit* LabeledEditNomeDiretorio = nullptr;
+    QPushButton* BitBtnLocalizar = nullptr;
+    QLineEdit* LabeledEditDisciplina = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QGroupBox* RadioGroupTipo = nullptr;
+    QButtonGroup* GrupoTipo = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QLabel* LabelMsg = nullptr;
+    QPlainTextEdit* RichEditTextCarregar = nullptr;
+    QPlainTextEdit* RichEditSalvar = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QLabel* Painel0 = nullptr;
+    QLabel* Painel1 = nullptr;
 
-import::EstadoImportacao Estado_;
-std::string ArquivoEscolhido_;
-// The output buffer: the pane shows it, and receives the text appended during an import in batches,
-// so that a bank of many thousand questions does not cost one pane edit per line.
-cp1252::Texto Saida_;
-cp1252::Texto Pendente_;
-bool Importando_ = false;
-bool FecharAoTerminar_ = false;
-};  // namespace quizarno::gui
+    quizarno::import::EstadoImportacao Estado_;
+    std::string ArquivoEscolhido_;
+    // Text the import appended and the output pane has not received yet: the pane gets it in batches,
+    // so that a bank of many thousand questions does not cost one pane edit per line.
+    cp1252::Texto Pendente_;
+    // What the pane shows, kept as bytes so that saving a large quiz does not read it back out of the
+    // pane; once the user edits the pane, the pane itself is what gets saved.
+    cp1252::Texto Saida_;
+    bool SaidaEditada_ = false;
+    bool EscrevendoSaida_ = false;
+    QElapsedTimer RelogioEventos_;
+    QElapsedTimer RelogioSaida_;
+    bool Importando_ = false;
+    bool FecharAoTerminar_ = false;
+};
 
 }  // namespace quizarno::gui
