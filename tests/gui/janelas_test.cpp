@@ -47,7 +47,9 @@ class JanelasTest : public QObject {
         QVERIFY(!Filho<QPushButton>(janela, "BitBtnAdicionar")->isEnabled());
         QVERIFY(!Filho<QPushButton>(janela, "SalvarBitBtn")->isEnabled());
         QVERIFY(Filho<QLabel>(janela, "LabelMsg")->text().isEmpty());
-        QCOMPARE(janela.statusBar()->currentMessage(), QStringLiteral("Versão: 1.0.0.25"));
+        QCOMPARE(Filho<QLabel>(janela, "StatusBar1Texto")->text(),
+                 QStringLiteral("Versão: " QUIZARNO_VERSAO));
+        QCOMPARE(QStringLiteral(QUIZARNO_VERSAO), QStringLiteral("1.0.0.25"));
         QCOMPARE(Filho<QLabel>(janela, "Label15")->palette().color(QPalette::WindowText), QColor(Qt::red));
         QCOMPARE(Filho<QWidget>(janela, "Panel1")->palette().color(QPalette::Window),
                  quizarno::gui::kVerdeDinheiro);

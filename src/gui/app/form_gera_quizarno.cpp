@@ -115,6 +115,10 @@ TFormGeraQuizarno::TFormGeraQuizarno(QWidget* pai) : QMainWindow(pai) {
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->setSizeGripEnabled(false);
     PintarFundo(*statusBar(), kCreme);
+    // Single-text mode: a label of its own, which menus' status tips cannot clear.
+    StatusBar1Texto = new QLabel(statusBar());
+    StatusBar1Texto->setObjectName(QStringLiteral("StatusBar1Texto"));
+    statusBar()->addWidget(StatusBar1Texto, 1);
     MontarMenu();
 
     resize(kLargura, kAltura);
@@ -359,11 +363,11 @@ void TFormGeraQuizarno::FormCreate() {
     Estado_ = editor::Editor{};
     RichEditSalvar->clear();
     LabelMsg->clear();
-    statusBar()->showMessage(QStringLiteral("Versão: ") + LerVersao());
+    StatusBar1Texto->setText(QStringLiteral("Versão: ") + LerVersao());
 }
 
 void TFormGeraQuizarno::FormActivate() {
-    statusBar()->showMessage(QStringLiteral("Versão: ") + LerVersao());
+    StatusBar1Texto->setText(QStringLiteral("Versão: ") + LerVersao());
     editor::AoAtivar(Estado_);
 }
 

@@ -92,6 +92,7 @@ class TFormGeraQuizarno final : public QMainWindow {
     QPushButton* BitBtnTabela = nullptr;
     QTextEdit* RichEditFeedBack = nullptr;
     QPlainTextEdit* RichEditSalvar = nullptr;
+    QLabel* StatusBar1Texto = nullptr;
     QMenu* PopupMenu1_ = nullptr;
 
     editor::Editor Estado_;
