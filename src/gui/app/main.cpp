@@ -1,10 +1,17 @@
 // Program start: the editor is the only window made at start; closing it ends the program.
 #include <QApplication>
+#include <QIcon>
+
+#include <csignal>
 
 #include "app/form_gera_quizarno.h"
 
 int main(int argc, char* argv[]) {
+    // Past a file-size limit a save fails with a message instead of killing the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication aplicacao(argc, argv);
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("quizarno")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("quizarno"));
     QApplication::setApplicationName(QStringLiteral("Quizarno"));
     QApplication::setApplicationVersion(QStringLiteral(QUIZARNO_VERSAO));
     quizarno::gui::TFormGeraQuizarno FormGeraQuizarno;
