@@ -225,6 +225,26 @@ class JanelasTest : public QObject {
         QVERIFY(vigia.isNull());
     }
 
+    // A save that fails (here: the folder does not exist) is told in an error box with its cause, and a
+    // file already saved under the chosen name stays as it was.
+    void OutputWindowSaveFailureIsToldAndNothingIsLost() {
+        QTemporaryDir pasta;
+        auto* saida = new TFormSaida;
+        saida->setAttribute(Qt::WA_DeleteOnClose);
+        saida->show();
+        saida->Acrescentar("<quiz>");
+        saida->Acrescentar("</quiz>");
+        const QString caminho = pasta.filePath(QStringLiteral("nao-existe/quiz.xml"));
+        apoio::Respostas respostas({apoio::Escolher(caminho), apoio::Clicar("OK")});
+        QTest::mouseClick(Filho<QPushButton>(*saida, "BitBtnSalvarComo"), Qt::LeftButton);
+        QCOMPARE(respostas.Respondidos(), 2);
+        QVERIFY2(respostas.Textos().at(1).contains(QStringLiteral("não existe")),
+                 qPrintable(respostas.Textos().at(1)));
+        QVERIFY(!QFile::exists(caminho));
+        QCOMPARE(Filho<QPlainTextEdit>(*saida, "RichEditTextoSave")->toPlainText(),
+                 QStringLiteral("<quiz>\n</quiz>\n"));
+    }
+
     void TableBuilderPutsHtmlOnTheClipboard() {
         auto* tabela = new TFormTabela;
         tabela->setAttribute(Qt::WA_DeleteOnClose);
