@@ -1,5 +1,7 @@
 #pragma once
 // The import window as the tests see it: every control a plain value, every call recorded.
+#include <unistd.h>
+
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -69,7 +71,8 @@ inline std::string LerBytes(const std::string& caminho) {
 
 // Writes `bytes` to a fresh file in the temporary folder and gives its path.
 inline std::string ArquivoTemporario(const std::string& nome, const std::string& bytes) {
-    const std::string caminho = testing::TempDir() + "quizarno_" + nome;
+    // CTest runs tests in parallel processes: the process id keeps their files apart.
+    const std::string caminho = testing::TempDir() + "quizarno_" + std::to_string(::getpid()) + "_" + nome;
     std::ofstream(caminho, std::ios::binary) << bytes;
     return caminho;
 }
