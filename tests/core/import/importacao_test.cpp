@@ -29,6 +29,9 @@ struct Golden {
     const char* conclusao;  // UTF-8
 };
 
+// Names the case by its fixture in test listings (instead of the bytes of the structure).
+void PrintTo(const Golden& g, std::ostream* os) { *os << g.nome; }
+
 class ImportacaoGolden : public testing::TestWithParam<Golden> {};
 
 TEST_P(ImportacaoGolden, WorkedExampleGivesTheExpectedQuiz) {
