@@ -3,7 +3,7 @@ include(GNUInstallDirs)
 
 set(QUIZARNO_LINUX ${PROJECT_SOURCE_DIR}/packaging/linux)
 install(FILES ${QUIZARNO_LINUX}/quizarno.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${QUIZARNO_LINUX}/io.github.quizarno.Quizarno.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${QUIZARNO_LINUX}/io.github.quizarno.quizarno.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${QUIZARNO_LINUX}/icons/quizarno.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 foreach(tamanho 64 256)
   install(FILES ${QUIZARNO_LINUX}/icons/quizarno-${tamanho}.png

@@ -13,7 +13,7 @@ echo "package: $(basename "$deb")"
 dpkg-deb -I "$deb" | grep -E '^ (Package|Version|Depends):'
 dpkg-deb -x "$deb" "$tmp/raiz"
 r="$tmp/raiz/usr"
-for f in bin/quizarno-cli share/applications/quizarno.desktop share/metainfo/io.github.quizarno.Quizarno.metainfo.xml \
+for f in bin/quizarno-cli share/applications/quizarno.desktop share/metainfo/io.github.quizarno.quizarno.metainfo.xml \
          share/icons/hicolor/scalable/apps/quizarno.svg share/icons/hicolor/64x64/apps/quizarno.png \
          share/icons/hicolor/256x256/apps/quizarno.png share/man/man1/quizarno-cli.1.gz \
          share/doc/quizarno/exemplos/padrao/banco-utf8.txt; do
@@ -29,4 +29,4 @@ for caso in "padrao/banco-utf8.txt|Direito Administrativo" "padrao/banco.rtf|Dir
   echo "installed example $banco: same quiz"
 done
 desktop-file-validate "$r/share/applications/quizarno.desktop" && echo "desktop-file-validate: ok"
-appstreamcli validate --no-net "$r/share/metainfo/io.github.quizarno.Quizarno.metainfo.xml"
+appstreamcli validate --no-net "$r/share/metainfo/io.github.quizarno.quizarno.metainfo.xml"
