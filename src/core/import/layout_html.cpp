@@ -2,6 +2,7 @@
 
 #include "import/alternativas.h"
 #include "import/bloco.h"
+#include "import/marcadores.h"
 #include "import/varredura.h"
 #include "text/formatar_artigos.h"
 #include "text/formatar_texto.h"
@@ -15,13 +16,7 @@ constexpr std::string_view kInicioBloco = "<table>";
 constexpr std::string_view kFimBloco = "</table>";
 constexpr std::string_view kFimEnunciado = "</font><p>";
 constexpr std::string_view kFimAlternativa = "<br>";
-constexpr std::string_view kRespostaCerta = "Resposta Certa";
 constexpr std::string_view kInicioChave = "<b>";
-constexpr std::string_view kReferencia = "Refer\xEAncia :";
-constexpr std::string_view kExplicacao = "Explica\xE7\xE3o :";
-constexpr std::string_view kRelatorio =
-    "Verificar eventuais problemas nas quest\xF5"
-    "es: ";
 
 // "A" to "E" (either case) give their position 1 to 5; anything else 0.
 std::size_t PosicaoDaChave(std::string_view chave) {
@@ -100,7 +95,7 @@ Layout LayoutHtml() {
     Layout l;
     l.lerBloco = [](FilaOrigem& fila) { return LerBloco(fila, kInicioBloco, kFimBloco); };
     l.converter = ConverterHtml;
-    l.relatorioAntes = kRelatorio;
+    l.relatorioAntes = kRelatorioProblemas;
     l.conclusaoComContagem = true;
     l.falhaDeLeituraCalada = true;
     return l;

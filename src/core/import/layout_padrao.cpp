@@ -2,6 +2,7 @@
 
 #include "format/preenchimento.h"
 #include "import/busca.h"
+#include "import/marcadores.h"
 #include "text/formatar_artigos.h"
 #include "text/formatar_paragrafos.h"
 #include "text/formatar_texto.h"
@@ -11,9 +12,6 @@ namespace {
 
 using namespace cp1252;
 
-constexpr std::string_view kRelatorioAntes =
-    "Verificar eventuais problemas nas quest\xF5"
-    "es: ";
 constexpr std::string_view kRelatorioDepois =
     " Verificar espa\xE7"
     "amento depois da letra do gabarito ou a quantidade de alternativas";
@@ -148,7 +146,7 @@ Layout LayoutPadrao() {
     Layout l;
     l.preencheRomanos = true;
     l.converter = [](Questao& q, Texto) { ConverterPadrao(q); };
-    l.relatorioAntes = kRelatorioAntes;
+    l.relatorioAntes = kRelatorioProblemas;
     l.relatorioDepois = kRelatorioDepois;
     return l;
 }

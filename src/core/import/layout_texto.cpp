@@ -4,6 +4,7 @@
 
 #include "import/alternativas.h"
 #include "import/bloco.h"
+#include "import/marcadores.h"
 #include "import/rotulos.h"
 #include "import/varredura.h"
 #include "text/formatar_artigos.h"
@@ -15,12 +16,6 @@ namespace {
 
 using namespace cp1252;
 
-constexpr std::string_view kRespostaCerta = "Resposta Certa";
-constexpr std::string_view kReferencia = "Refer\xEAncia :";
-constexpr std::string_view kExplicacao = "Explica\xE7\xE3o :";
-constexpr std::string_view kRelatorio =
-    "Verificar eventuais problemas nas quest\xF5"
-    "es: ";
 // Position 0 ("W") names no alternative.
 constexpr std::array<std::string_view, 6> kChaves = {"W", "A", "B", "C", "D", "E"};
 
@@ -106,7 +101,7 @@ Layout LayoutTexto() {
     l.lerBloco = [](FilaOrigem& fila) { return LerBlocoTexto(fila, kInicioBlocoTexto, kFimBlocoTexto); };
     l.converter = ConverterTexto;
     l.limparSaida = LimparRotulos;
-    l.relatorioAntes = kRelatorio;
+    l.relatorioAntes = kRelatorioProblemas;
     l.conclusaoComContagem = true;
     return l;
 }
