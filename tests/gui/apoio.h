@@ -39,6 +39,16 @@ std::vector<T*> Janelas() {
     return achadas;
 }
 
+// Closes every window a test left open (the ones that delete themselves on closing).
+inline void FecharJanelas() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->testAttribute(Qt::WA_DeleteOnClose)) {
+            w->close();
+        }
+    }
+    QApplication::processEvents();
+}
+
 // Answers, in order, each modal box or dialog opened from now on: `resposta` receives the modal widget.
 // Keep the returned object alive until the command has run; Respondidos() says how many were answered.
 class Respostas {

@@ -68,14 +68,7 @@ class EditorTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void cleanup() {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->testAttribute(Qt::WA_DeleteOnClose)) {
-                w->close();
-            }
-        }
-        QApplication::processEvents();
-    }
+    void cleanup() { apoio::FecharJanelas(); }
 
     void AdditionReachesTheOutputWindow() {
         TFormGeraQuizarno janela;

@@ -30,14 +30,7 @@ class JanelasTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void cleanup() {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->testAttribute(Qt::WA_DeleteOnClose)) {
-                w->close();
-            }
-        }
-        QApplication::processEvents();
-    }
+    void cleanup() { apoio::FecharJanelas(); }
 
     void AtStartButtonsAreDisabledAndStatusShowsVersion() {
         TFormGeraQuizarno janela;
