@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -146,10 +147,42 @@ class JanelaBench final : public import::JanelaImportacao {
 struct Medida {
     double segundos = 0;
     long picoKb = 0;
+    long baseKb = 0;  // resident before the import started: libraries and the runtime
     std::size_t saida = 0, questoes = 0;
 };
 
-// Runs the import in a child process so that its peak memory is its own.
+// A "VmHWM:" (peak) or "VmRSS:" (now) figure of /proc/self/status, in KB. Unlike getrusage's maxrss,
+// which survives exec and so holds the parent's size, these belong to this process image alone.
+long MemoriaKb(const char* campo) {
+    std::ifstream status("/proc/self/status");
+    std::string linha;
+    while (std::getline(status, linha))
+        if (linha.rfind(campo, 0) == 0)
+            return std::atol(linha.c_str() + std::strlen(campo));
+    return 0;
+}
+
+// The import itself, in the measuring process: writes its Medida to `fd`.
+int MedirAqui(Tipo tipo, const std::string& arquivo, int fd) {
+    const long base = MemoriaKb("VmRSS:");  // the fresh process before any import work: libraries, runtime
+    JanelaBench janela(arquivo);
+    const auto t0 = std::chrono::steady_clock::now();
+    const auto importar = tipo == Tipo::Padrao ? import::ImportarPadrao
+                          : tipo == Tipo::Html ? import::ImportarHtml
+                                               : import::ImportarTexto;
+    const auto r = importar(janela, format::ModeloAlternativa, format::ModeloQuestao, format::kAbreQuiz,
+                            format::kFechaQuiz);
+    Medida m;
+    m.segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    m.picoKb = MemoriaKb("VmHWM:");
+    m.baseKb = base;
+    m.saida = janela.saida.size();
+    m.questoes = r.questoes;
+    return write(fd, &m, sizeof m) == sizeof m ? 0 : 1;
+}
+
+// Runs the import in a new process image (fork, then exec of this program), so that its peak memory
+// holds nothing of the generator's.
 Medida Medir(Tipo tipo, const std::string& arquivo) {
     int canal[2];
     if (pipe(canal) != 0)
@@ -157,23 +190,11 @@ Medida Medir(Tipo tipo, const std::string& arquivo) {
     const pid_t filho = fork();
     if (filho == 0) {
         close(canal[0]);
-        JanelaBench janela(arquivo);
-        const auto t0 = std::chrono::steady_clock::now();
-        const auto importar = tipo == Tipo::Padrao ? import::ImportarPadrao
-                              : tipo == Tipo::Html ? import::ImportarHtml
-                                                   : import::ImportarTexto;
-        const auto r = importar(janela, format::ModeloAlternativa, format::ModeloQuestao, format::kAbreQuiz,
-                                format::kFechaQuiz);
-        Medida m;
-        m.segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        rusage uso{};
-        getrusage(RUSAGE_SELF, &uso);
-        m.picoKb = uso.ru_maxrss;
-        m.saida = janela.saida.size();
-        m.questoes = r.questoes;
-        if (write(canal[1], &m, sizeof m) != sizeof m)
-            _exit(1);
-        _exit(0);
+        const std::string fd = std::to_string(canal[1]);
+        const std::string t = std::to_string(static_cast<int>(tipo));
+        execl("/proc/self/exe", "importacao", "--medir", t.c_str(), arquivo.c_str(), fd.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
     }
     close(canal[1]);
     Medida m;
@@ -187,9 +208,11 @@ Medida Medir(Tipo tipo, const std::string& arquivo) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 5 && std::string_view(argv[1]) == "--medir")
+        return MedirAqui(static_cast<Tipo>(std::atoi(argv[2])), argv[3], std::atoi(argv[4]));
     const std::filesystem::path pasta = argc > 1 ? argv[1] : std::filesystem::temp_directory_path();
-    std::printf("%-7s %9s %10s %9s %9s %10s %10s %10s\n", "layout", "questoes", "arquivo MB", "segundos",
-                "MB/s", "saida MB", "pico MB", "limite MB");
+    std::printf("%-7s %9s %10s %9s %9s %10s %10s %10s %10s\n", "layout", "questoes", "arquivo MB", "segundos",
+                "MB/s", "saida MB", "pico MB", "base MB", "limite MB");
     for (Tipo tipo : {Tipo::Padrao, Tipo::Html, Tipo::Texto}) {
         for (int n : {1000, 10000, 100000}) {
             const std::string caminho =
@@ -203,9 +226,10 @@ int main(int argc, char** argv) {
             }
             const double mb = static_cast<double>(std::filesystem::file_size(caminho)) / 1e6;
             const Medida m = Medir(tipo, caminho);
-            std::printf("%-7s %9zu %10.1f %9.3f %9.1f %10.1f %10.1f %10.1f\n", kNomes[static_cast<int>(tipo)],
-                        m.questoes, mb, m.segundos, mb / m.segundos, static_cast<double>(m.saida) / 1e6,
-                        static_cast<double>(m.picoKb) / 1024.0, 4 * mb + static_cast<double>(m.saida) / 1e6);
+            std::printf("%-7s %9zu %10.1f %9.3f %9.1f %10.1f %10.1f %10.1f %10.1f\n",
+                        kNomes[static_cast<int>(tipo)], m.questoes, mb, m.segundos, mb / m.segundos,
+                        static_cast<double>(m.saida) / 1e6, static_cast<double>(m.picoKb) / 1024.0,
+                        static_cast<double>(m.baseKb) / 1024.0, 4 * mb + static_cast<double>(m.saida) / 1e6);
             std::filesystem::remove(caminho);
         }
     }
