@@ -59,8 +59,8 @@ ResumoImportacao ExecutarImportacao(JanelaImportacao& janela, const Layout& layo
         ArquivoCarregado arquivo = CarregarArquivo(janela.ArquivoEscolhido(), estado.entradaCp1252);
         if (!arquivo.texto) {
             resumo.erroDeLeitura = arquivo.erro;
-            if (!layout.falhaDeLeituraCalada)
-                janela.MostrarErro(arquivo.erro);
+            // Every layout tells why nothing was imported (a silent stop would look like an empty bank).
+            janela.MostrarErro(arquivo.erro);
             return resumo;
         }
         resumo.arquivoLido = true;

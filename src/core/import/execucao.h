@@ -38,7 +38,6 @@ struct Layout {
     std::string_view relatorioAntes;  // the problem report: this, the problem list, then relatorioDepois
     std::string_view relatorioDepois;
     bool conclusaoComContagem = false;  // "Importação concluída!!! N Questão(ões)" rather than without N
-    bool falhaDeLeituraCalada = false;  // a file that cannot be read ends the import without a message
 };
 
 // What an import gave, for callers that are not the window (the window shows it all already).

@@ -97,7 +97,6 @@ Layout LayoutHtml() {
     l.converter = ConverterHtml;
     l.relatorioAntes = kRelatorioProblemas;
     l.conclusaoComContagem = true;
-    l.falhaDeLeituraCalada = true;
     return l;
 }
 

@@ -95,8 +95,9 @@ TEST(Importacao, UnreadableFileLeavesTheOpeningLineAlone) {
         EXPECT_FALSE(r.arquivoLido);
         EXPECT_EQ(janela.saida, "<quiz>\r\n");
         EXPECT_EQ(janela.conclusao, "");
-        // The standard layout and the text layout show the failure; the HTML layout ends silently.
-        EXPECT_EQ(janela.erros.size(), importar == ImportarHtml ? 0u : 1u);
+        // Every layout tells the user why nothing was imported, the HTML one included.
+        ASSERT_EQ(janela.erros.size(), 1u);
+        EXPECT_NE(janela.erros[0].find("quizarno_nao_existe.txt"), std::string::npos);
     }
 }
 
