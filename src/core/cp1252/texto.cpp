@@ -19,8 +19,45 @@ std::size_t Pos(std::string_view marcador, std::string_view texto, std::size_t i
     return p == std::string_view::npos ? 0 : p + 1;
 }
 
+std::size_t Busca(std::string_view texto, std::string_view marcador, std::size_t de) {
+    if (marcador.empty())
+        return std::string_view::npos;
+    return texto.find(marcador, de);
+}
+
+std::size_t BuscaSemCaixa(std::string_view texto, std::string_view marcador, std::size_t de) {
+    if (marcador.empty() || de > texto.size() || marcador.size() > texto.size() - de)
+        return std::string_view::npos;
+    const char primeira = MaiusculaAscii(marcador[0]);
+    const char outra = (primeira >= 'A' && primeira <= 'Z') ? static_cast<char>(primeira + 32) : primeira;
+    const char* const fimBusca = texto.data() + (texto.size() - marcador.size()) + 1;
+    // The next byte of each case that can start a match; each is looked for again only once passed, so
+    // a search costs one pass over the text it crosses.
+    auto proxima = [fimBusca](const char* de, char c) -> const char* {
+        if (de >= fimBusca)
+            return nullptr;
+        return static_cast<const char*>(std::memchr(de, c, static_cast<std::size_t>(fimBusca - de)));
+    };
+    const char* a = proxima(texto.data() + de, primeira);
+    const char* b = outra == primeira ? nullptr : proxima(texto.data() + de, outra);
+    while (a || b) {
+        const char* p = !a ? b : !b ? a : (a < b ? a : b);
+        std::size_t k = 1;
+        while (k < marcador.size() && MaiusculaAscii(p[k]) == MaiusculaAscii(marcador[k]))
+            ++k;
+        if (k == marcador.size())
+            return static_cast<std::size_t>(p - texto.data());
+        if (p == a)
+            a = proxima(a + 1, primeira);
+        if (p == b)
+            b = proxima(b + 1, outra);
+    }
+    return std::string_view::npos;
+}
+
 std::size_t PosSemCaixa(std::string_view marcador, std::string_view texto) {
-    return Pos(MaiusculasAscii(marcador), MaiusculasAscii(texto));
+    const std::size_t p = BuscaSemCaixa(texto, marcador);
+    return p == std::string_view::npos ? 0 : p + 1;
 }
 
 std::string_view AparaEsquerda(std::string_view texto) {

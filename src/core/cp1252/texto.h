@@ -29,6 +29,12 @@ constexpr char MaiusculaAscii(char c) {
 }
 Texto MaiusculasAscii(std::string_view texto);
 
+// 0-based offset of the first exact occurrence of `marcador` at or after offset `de`; npos when absent or
+// when `marcador` is empty. For searching a large text where it stands (the import's source queue).
+std::size_t Busca(std::string_view texto, std::string_view marcador, std::size_t de = 0);
+// As Busca, folding a-z on both sides, without copying either text.
+std::size_t BuscaSemCaixa(std::string_view texto, std::string_view marcador, std::size_t de = 0);
+
 // 1-based position of the first exact occurrence of `marcador` at or after `inicio` (1-based); 0 when absent
 // or when `marcador` is empty.
 std::size_t Pos(std::string_view marcador, std::string_view texto, std::size_t inicio = 1);

@@ -1,13 +1,13 @@
 #include "import/avancar.h"
 
-#include "import/busca.h"
+#include "cp1252/texto.h"
 
 namespace quizarno::import {
 
 void AvancarAteMarcador(FilaOrigem& fila, std::string_view marcador) {
     // No line holds a line break, so a marker that holds one is never found.
     const std::size_t p = marcador.find_first_of("\r\n") == std::string_view::npos
-                              ? BuscaSemCaixa(fila.Texto(), marcador, fila.Leitura())
+                              ? cp1252::BuscaSemCaixa(fila.Texto(), marcador, fila.Leitura())
                               : std::string_view::npos;
     if (p == std::string_view::npos)
         return fila.Limpar();

@@ -1,11 +1,12 @@
 #include "import/bloco.h"
 
+#include "cp1252/texto.h"
 #include "import/avancar.h"
-#include "import/busca.h"
 
 namespace quizarno::import {
 namespace {
 
+using cp1252::Busca;
 constexpr auto npos = std::string_view::npos;
 
 bool Tem(std::string_view texto, std::string_view marcador) {

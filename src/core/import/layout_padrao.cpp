@@ -1,7 +1,7 @@
 #include "import/layout_padrao.h"
 
+#include "cp1252/texto.h"
 #include "format/preenchimento.h"
-#include "import/busca.h"
 #include "import/marcadores.h"
 #include "text/formatar_artigos.h"
 #include "text/formatar_paragrafos.h"
