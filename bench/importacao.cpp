@@ -16,6 +16,7 @@
 
 #include "cp1252/conversao.h"
 #include "format/modelo.h"
+#include "import/janela_em_memoria.h"
 #include "import/layout_html.h"
 #include "import/layout_padrao.h"
 #include "import/layout_texto.h"
@@ -114,36 +115,6 @@ std::string Banco(Tipo tipo, int n) {
     return b;
 }
 
-class JanelaBench final : public import::JanelaImportacao {
-  public:
-    explicit JanelaBench(std::string arquivo) : arquivo_(std::move(arquivo)) {
-        import::LerPadraoFormatacao(import::kPadraoInicial, estado_.marcadores);
-    }
-    quizarno::import::EstadoImportacao& Estado() override { return estado_; }
-    std::string ArquivoEscolhido() override { return arquivo_; }
-    cp1252::Texto Disciplina() override { return "Direito Administrativo"; }
-    void DefinirDisciplina(std::string_view) override {}
-    void DefinirProgressoMaximo(int) override {}
-    void DefinirProgresso(int) override {}
-    void DefinirStatus(std::string_view) override {}
-    void ProcessarEventos() override {}
-    void Mensagem(std::string_view) override {}
-    void MostrarErro(std::string_view) override {}
-    void DefinirConclusao(std::string_view) override {}
-    void MostrarRelatorio(std::string_view) override {}
-    void AcrescentarSaida(std::string_view t) override {
-        saida += t;
-        saida += cp1252::kCrLf;
-    }
-    void LimparSaida() override { saida.clear(); }
-    void HabilitarSaida() override {}
-    cp1252::Texto saida;
-
-  private:
-    quizarno::import::EstadoImportacao estado_;
-    std::string arquivo_;
-};
-
 struct Medida {
     double segundos = 0;
     long picoKb = 0;
@@ -165,7 +136,7 @@ long MemoriaKb(const char* campo) {
 // The import itself, in the measuring process: writes its Medida to `fd`.
 int MedirAqui(Tipo tipo, const std::string& arquivo, int fd) {
     const long base = MemoriaKb("VmRSS:");  // the fresh process before any import work: libraries, runtime
-    JanelaBench janela(arquivo);
+    import::JanelaEmMemoria janela(arquivo, "Direito Administrativo");
     const auto t0 = std::chrono::steady_clock::now();
     const auto importar = tipo == Tipo::Padrao ? import::ImportarPadrao
                           : tipo == Tipo::Html ? import::ImportarHtml

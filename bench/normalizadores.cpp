@@ -22,23 +22,23 @@ void Mede(benchmark::State& estado, F&& normalizador) {
     estado.SetBytesProcessed(static_cast<int64_t>(estado.iterations()) * static_cast<int64_t>(texto.size()));
 }
 
+// FormatarTexto done the plain way: one replace pass per row, then the two markers.
+Texto FormatarTextoLiteral(const Texto& t, Tabela tabela) {
+    return cp1252::SubstituidoTodos(cp1252::SubstituidoTodos(AplicaTabelaLiteral(t, tabela), "___", "."),
+                                    "***", "-");
+}
+
 void FormatarTextoImportacao(benchmark::State& s) {
     Mede(s, [](const Texto& t) { return FormatarTexto(t, TabelaTextoImportacao); });
 }
 void FormatarTextoImportacaoLiteral(benchmark::State& s) {
-    Mede(s, [](const Texto& t) {
-        return cp1252::SubstituidoTodos(
-            cp1252::SubstituidoTodos(AplicaTabelaLiteral(t, TabelaTextoImportacao), "___", "."), "***", "-");
-    });
+    Mede(s, [](const Texto& t) { return FormatarTextoLiteral(t, TabelaTextoImportacao); });
 }
 void FormatarTextoEditor(benchmark::State& s) {
     Mede(s, [](const Texto& t) { return FormatarTexto(t, TabelaTextoEditor); });
 }
 void FormatarTextoEditorLiteral(benchmark::State& s) {
-    Mede(s, [](const Texto& t) {
-        return cp1252::SubstituidoTodos(
-            cp1252::SubstituidoTodos(AplicaTabelaLiteral(t, TabelaTextoEditor), "___", "."), "***", "-");
-    });
+    Mede(s, [](const Texto& t) { return FormatarTextoLiteral(t, TabelaTextoEditor); });
 }
 void LimparCaracteresImportacao(benchmark::State& s) {
     Mede(s, [](const Texto& t) { return LimparCaracteres(t, TabelaLimpezaImportacao); });

@@ -10,6 +10,7 @@
 
 #include "cp1252/conversao.h"
 #include "format/modelo.h"
+#include "import/janela_em_memoria.h"
 #include "import/layout_html.h"
 #include "import/layout_padrao.h"
 #include "import/layout_texto.h"
@@ -20,33 +21,11 @@ namespace {
 using namespace quizarno;
 using namespace quizarno::import;
 
-class JanelaFuzz final : public JanelaImportacao {
+// Progress must stay within the bar's range; everything else is kept as plain values.
+class JanelaFuzz final : public JanelaEmMemoria {
   public:
-    explicit JanelaFuzz(std::string arquivo) : arquivo_(std::move(arquivo)) {}
-    EstadoImportacao& Estado() override { return estado; }
-    std::string ArquivoEscolhido() override { return arquivo_; }
-    Texto Disciplina() override { return "Direito & <Adm>"; }
-    void DefinirDisciplina(std::string_view) override {}
-    void DefinirProgressoMaximo(int) override {}
+    explicit JanelaFuzz(std::string arquivo) : JanelaEmMemoria(std::move(arquivo), "Direito & <Adm>") {}
     void DefinirProgresso(int p) override { fuzz::Exige(p >= 0 && p <= 100, "progress within 0..100"); }
-    void DefinirStatus(std::string_view) override {}
-    void ProcessarEventos() override {}
-    void Mensagem(std::string_view) override {}
-    void MostrarErro(std::string_view) override {}
-    void DefinirConclusao(std::string_view t) override { conclusao = Texto(t); }
-    void MostrarRelatorio(std::string_view) override {}
-    void AcrescentarSaida(std::string_view t) override {
-        saida += t;
-        saida += cp1252::kCrLf;
-    }
-    void LimparSaida() override { saida.clear(); }
-    void HabilitarSaida() override {}
-
-    EstadoImportacao estado;
-    Texto saida, conclusao;
-
-  private:
-    std::string arquivo_;
 };
 
 const std::string& CaminhoTemporario() {
@@ -59,6 +38,7 @@ using Importar = ResumoImportacao (*)(JanelaImportacao&, std::string_view, std::
 
 void Confere(Importar importar, const std::string& padrao, bool contaNaConclusao) {
     JanelaFuzz janela(CaminhoTemporario());
+    janela.estado.marcadores = {};  // a new window: markers empty until the pane is read
     LerPadraoFormatacao(padrao, janela.estado.marcadores);
     const ResumoImportacao resumo = importar(janela, format::ModeloAlternativa, format::ModeloQuestao,
                                              format::kAbreQuiz, format::kFechaQuiz);
