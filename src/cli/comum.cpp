@@ -1,13 +1,10 @@
 #include "cli/comum.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <sstream>
-#include <system_error>
 
+#include "arquivo/leitura.h"
 #include "cp1252/conversao.h"
 
 namespace quizarno::cli {
@@ -20,16 +17,10 @@ Texto LerEntradaPadrao(const Contexto& ctx) {
 }
 
 Texto LerArquivo(const Contexto& ctx, const std::string& caminho) {
-    std::error_code erro;
-    if (std::filesystem::is_directory(caminho, erro))
-        throw ErroDeUso("\"" + caminho + "\" é uma pasta, não um arquivo");
-    std::ifstream arquivo(caminho, std::ios::binary);
-    if (!arquivo)
-        throw ErroDeUso("não foi possível ler o arquivo \"" + caminho + "\"");
-    std::string bytes((std::istreambuf_iterator<char>(arquivo)), std::istreambuf_iterator<char>());
-    if (arquivo.bad())
-        throw ErroDeUso("erro ao ler o arquivo \"" + caminho + "\"");
-    return ctx.cp1252 ? bytes : cp1252::DeEntrada(bytes);
+    arquivo::Lido lido = arquivo::LerBytes(caminho);
+    if (!lido.bytes)
+        throw ErroDeUso(lido.erro);
+    return ctx.cp1252 ? std::move(*lido.bytes) : cp1252::DeEntrada(*lido.bytes);
 }
 
 std::string ParaSaida(const Contexto& ctx, std::string_view texto) {
