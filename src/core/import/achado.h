@@ -1,0 +1,30 @@
+#pragma once
+// A finding: something an import, a reader, the editor or the quiz check wants the author to look at,
+// with the place to look. Findings are values the core returns; the windows and the command line only
+// show them.
+#include <cstddef>
+#include <vector>
+
+#include "cp1252/texto.h"
+
+namespace quizarno::import {
+
+using cp1252::Texto;
+
+enum class Gravidade {
+    Erro,   // the question (or the file) will not come out as the author meant it
+    Aviso,  // worth a look; the quiz is written as it is
+};
+
+struct Achado {
+    std::size_t linha = 0;  // 1-based line of the file as the user opened it (the paragraph of a
+                            // .docx/.odt); 0 when the finding has no line of its own
+    Texto questao;          // the question's number as written in the bank; empty when none
+    Gravidade gravidade = Gravidade::Aviso;
+    Texto mensagem;         // one Portuguese sentence: what is wrong and what to do (Windows-1252)
+    bool operator==(const Achado&) const = default;
+};
+
+using Achados = std::vector<Achado>;
+
+}  // namespace quizarno::import
