@@ -1,5 +1,7 @@
 #include "import/varredura.h"
 
+#include "import/remocao_de_tags.h"
+
 namespace quizarno::import {
 namespace {
 
@@ -16,50 +18,13 @@ void RemoveTodos(Texto& texto, char c) {
     std::erase(texto, c);
 }
 
-// True when no "<" stands between another "<" and the ">" that closes it. Then every tag is a "<" up to
-// the next ">" with no "<" inside, removing one joins nothing into a new tag, and removing each distinct
-// tag everywhere, one after the other, is the same as removing every tag in one scan.
-bool TagsSimples(std::string_view texto) {
-    bool aberta = false;
-    for (char c : texto) {
-        if (c == '<') {
-            if (aberta)
-                return false;
-            aberta = true;
-        } else if (c == '>') {
-            aberta = false;
-        }
-    }
-    return true;
-}
-
-// One scan: every "<"…">" span removed; a "<" with no ">" after it keeps the rest as it is.
-Texto RemoveTagsSimples(std::string_view texto) {
-    Texto r;
-    r.reserve(texto.size());
-    std::size_t i = 0;
-    while (i < texto.size()) {
-        const std::size_t a = texto.find('<', i);
-        const std::size_t b = a == std::string_view::npos ? a : texto.find('>', a + 1);
-        if (b == std::string_view::npos) {
-            r.append(texto.substr(i));
-            break;
-        }
-        r.append(texto.substr(i, a - i));
-        i = b + 1;
-    }
-    return r;
-}
-
 }  // namespace
 
 Texto RemoverMarcacao(std::string_view entrada) {
     Texto texto(Apara(entrada));
     RemoveTodos(texto, '\n');
     RemoveTodos(texto, '\r');
-    if (TagsSimples(texto))
-        return Texto(Apara(RemoveTagsSimples(texto)));
-    return RemoverMarcacaoLiteral(texto);
+    return Texto(Apara(RemoveTags(texto)));
 }
 
 Texto RemoverMarcacaoLiteral(std::string_view entrada) {

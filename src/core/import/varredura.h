@@ -12,7 +12,7 @@ using cp1252::Texto;
 // Trims, joins the lines (every LF, then every CR, removed) and removes every tag: the first "<" through
 // the next ">" is removed everywhere it occurs, and again from the first "<" left. A "<" with no ">"
 // after it ends the loop; the text from it on stays as it is.
-// One scan when no tag holds a "<" of its own (the usual text); otherwise tag by tag.
+// One scan (import/remocao_de_tags.h), with the result of the tag-by-tag loop on every text.
 Texto RemoverMarcacao(std::string_view texto);
 // Tag by tag, one pass over the whole text per distinct tag: the reference RemoverMarcacao is checked
 // against.
