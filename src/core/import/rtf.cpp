@@ -60,6 +60,13 @@ struct Grupo {
     int uc = 1;  // fallback characters after a \uN
 };
 
+// Word processors nest groups a few dozen levels deep; past this depth groups are only counted.
+constexpr std::size_t kProfundidadeMaxima = 256;
+// Numeric parameters are read up to this (a \binN's byte count can be as large as the file).
+constexpr long long kMaiorNumero = 1'000'000'000'000LL;
+// A \uN or \ucN parameter past this is taken as this.
+constexpr long long kMaiorUnicode = 10'000'000LL;
+
 int Hex(char c) {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -84,13 +91,18 @@ class Leitor {
             const char c = rtf_[i_];
             if (c == '{') {
                 ++i_;
-                pilha_.push_back(pilha_.back());
+                if (pilha_.size() < kProfundidadeMaxima)
+                    pilha_.push_back(pilha_.back());
+                else
+                    ++alemDoLimite_;
                 inicioGrupo_ = true;
                 continue;
             }
             if (c == '}') {
                 ++i_;
-                if (pilha_.size() > 1)
+                if (alemDoLimite_ > 0)
+                    --alemDoLimite_;
+                else if (pilha_.size() > 1)
                     pilha_.pop_back();
                 inicioGrupo_ = false;
                 continue;
@@ -161,7 +173,7 @@ class Leitor {
                     return;
                 }
                 case '*':
-                    if (inicioGrupo_ || pilha_.size() > 1)
+                    if ((inicioGrupo_ || pilha_.size() > 1) && alemDoLimite_ == 0)
                         Atual().ignorar = true;
                     return;
                 case '~':
@@ -183,7 +195,7 @@ class Leitor {
             ++i_;
         const std::string_view palavra = rtf_.substr(inicio, i_ - inicio);
         bool temNumero = false;
-        long numero = 0;
+        long long numero = 0;
         bool negativo = false;
         if (i_ < rtf_.size() && rtf_[i_] == '-') {
             negativo = true;
@@ -191,7 +203,7 @@ class Leitor {
         }
         while (i_ < rtf_.size() && rtf_[i_] >= '0' && rtf_[i_] <= '9') {
             temNumero = true;
-            numero = std::min(numero * 10 + (rtf_[i_] - '0'), 10'000'000L);
+            numero = std::min(numero * 10 + (rtf_[i_] - '0'), kMaiorNumero);
             ++i_;
         }
         if (negativo)
@@ -201,11 +213,19 @@ class Leitor {
         Palavra(palavra, temNumero, numero);
     }
 
-    void Palavra(std::string_view palavra, bool temNumero, long numero) {
+    void Palavra(std::string_view palavra, bool temNumero, long long numero) {
+        if (palavra == "bin") {
+            // Its N bytes are data, whatever they hold; the word counts as one fallback character.
+            i_ += static_cast<std::size_t>(std::clamp(numero, 0LL, static_cast<long long>(rtf_.size() - i_)));
+            if (pular_ > 0)
+                --pular_;
+            return;
+        }
         if (palavra == "u" && temNumero)
-            return Unicode(numero);
+            return Unicode(static_cast<long>(std::clamp(numero, -kMaiorUnicode, kMaiorUnicode)));
         if (palavra == "uc" && temNumero) {
-            Atual().uc = static_cast<int>(std::max(0L, numero));
+            if (alemDoLimite_ == 0)
+                Atual().uc = static_cast<int>(std::clamp(numero, 0LL, kMaiorUnicode));
             return;
         }
         if (pular_ > 0) {  // a control word counts as one fallback character
@@ -213,7 +233,8 @@ class Leitor {
             return;
         }
         if (std::find(kIgnorados.begin(), kIgnorados.end(), palavra) != kIgnorados.end()) {
-            Atual().ignorar = true;
+            if (alemDoLimite_ == 0)
+                Atual().ignorar = true;
             return;
         }
         for (const Simbolo& s : kPalavras)
@@ -223,7 +244,8 @@ class Leitor {
 
     std::string_view rtf_;
     std::size_t i_ = 0;
-    std::vector<Grupo> pilha_;
+    std::vector<Grupo> pilha_;      // at most kProfundidadeMaxima groups
+    std::size_t alemDoLimite_ = 0;  // groups open past that depth
     bool inicioGrupo_ = false;
     int pular_ = 0;
     char32_t alto_ = 0;

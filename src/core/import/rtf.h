@@ -18,8 +18,13 @@ bool EhRtf(std::string_view bytes);
 // (default 1) characters, its fallback, are skipped; "\~" is a no-break space, "\_" a hyphen, "\-" nothing;
 // the quote, dash and bullet words are their characters. Groups that are not displayed are skipped whole:
 // "{\*...}" destinations, fonttbl, colortbl, stylesheet, info, pict, header*, footer*, fldinst, object and
-// the other tables of the document's head. Line breaks in the RTF source itself are not text. A file cut
-// short, or with unbalanced braces, gives what was read up to its end.
+// the other tables of the document's head. "\binN" is followed by N bytes of data, skipped whatever they
+// hold. Line breaks in the RTF source itself are not text. A file cut short, or with unbalanced braces,
+// gives what was read up to its end.
+// Groups nested deeper than 256 levels (word processors use a few dozen) are counted, not kept: their
+// text is read as the 256th level reads it, and what they would change there (a "{\*" or a skipped
+// destination, "\ucN") is not done, since it could not be undone where they close. So memory stays
+// bounded and the reading stays one pass, however deep a file nests.
 Texto RtfParaTexto(std::string_view rtf);
 
 }  // namespace quizarno::import

@@ -5,6 +5,8 @@
 namespace quizarno::import {
 namespace {
 
+using namespace std::string_literals;
+
 TEST(RtfParaTexto, GivesTheDisplayedTextOneLinePerParagraph) {
     const std::pair<const char*, const char*> casos[] = {
         {R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}{\colortbl;\red0;}\pard Um\par Dois\line tr\'eas\par})",
@@ -26,6 +28,34 @@ TEST(RtfParaTexto, GivesTheDisplayedTextOneLinePerParagraph) {
     };
     for (const auto& [rtf, texto] : casos)
         EXPECT_EQ(RtfParaTexto(rtf), texto) << rtf;
+}
+
+TEST(RtfParaTexto, SkipsTheBytesOfBinaryData) {
+    const std::pair<std::string, std::string> casos[] = {
+        {"{\\rtf1 a{\\pict\\bin5 }{\\par}b}", "ab"},  // braces and words inside the data are not RTF
+        {"{\\rtf1 a\\bin4 x\\ub c}", "a c"},
+        {"{\\rtf1 a\\bin4 \0\x01\r\nb}"s, "ab"},
+        {"{\\rtf1 a\\bin99 xyz", "a"},                 // data cut short: the file ends in it
+        {"{\\rtf1 a\\bin b}", "ab"},                   // no count: no data
+        {"{\\rtf1\\uc1 \\u8220\\bin2 ..x}", "\x93x"},  // the data stands for the fallback character
+    };
+    for (const auto& [rtf, texto] : casos)
+        EXPECT_EQ(RtfParaTexto(rtf), texto) << rtf;
+}
+
+// Nesting within the kept depth is read as ever; past it, the text is still read and what the deep
+// groups would change is not done, so the level where they started reads on as before.
+TEST(RtfParaTexto, ReadsDeeplyNestedGroups) {
+    const auto aninhado = [](int n, std::string_view dentro) {
+        return std::string(static_cast<std::size_t>(n), '{') + std::string(dentro) +
+               std::string(static_cast<std::size_t>(n), '}');
+    };
+    EXPECT_EQ(RtfParaTexto("{\\rtf1 a" + aninhado(200, "b{\\*\\x oculto}c") + "d}"), "abcd");
+    EXPECT_EQ(RtfParaTexto("{\\rtf1 a" + aninhado(100'000, "b") + "c\\par}"), "abc\r\n");
+    EXPECT_EQ(RtfParaTexto("{\\rtf1 a" + aninhado(1000, "{\\*\\x y}{\\fonttbl z}\\uc3 ") + "\\u8220?b}"),
+              "ayz\x93"
+              "b");
+    EXPECT_EQ(RtfParaTexto("{\\rtf1 a" + std::string(1000, '{') + "b"), "ab");  // never closed
 }
 
 TEST(EhRtf, RecognisesTheRtfHeader) {
