@@ -1,5 +1,7 @@
 #include "import/bloco.h"
 
+#include <algorithm>
+
 #include "cp1252/texto.h"
 #include "import/avancar.h"
 
@@ -9,8 +11,16 @@ namespace {
 using cp1252::Busca;
 constexpr auto npos = std::string_view::npos;
 
-bool Tem(std::string_view texto, std::string_view marcador) {
-    return Busca(texto, marcador) != npos;
+// Whether `marcador` stands anywhere in the queue's text. What follows the read position is searched
+// first: the head line before it is searched only when nothing follows (then the queue ends), so a long
+// line holding many blocks is not scanned again for each of them.
+bool Tem(const FilaOrigem& fila, std::string_view marcador) {
+    if (marcador.empty())
+        return false;
+    const std::string_view t = fila.Texto();
+    const std::size_t leitura = fila.Leitura();
+    return Busca(t, marcador, leitura) != npos ||
+           Busca(t.substr(0, std::min(t.size(), leitura + marcador.size() - 1)), marcador) != npos;
 }
 
 Texto Vazio(FilaOrigem& fila) {
@@ -21,7 +31,7 @@ Texto Vazio(FilaOrigem& fila) {
 }  // namespace
 
 Texto LerBloco(FilaOrigem& fila, std::string_view inicio, std::string_view fim) {
-    if (!Tem(fila.Texto(), inicio) || !Tem(fila.Texto(), fim))
+    if (!Tem(fila, inicio) || !Tem(fila, fim))
         return Vazio(fila);
     AvancarAteMarcador(fila, inicio);
     const std::string_view t = fila.Texto();
@@ -37,9 +47,9 @@ Texto LerBloco(FilaOrigem& fila, std::string_view inicio, std::string_view fim) 
 }
 
 Texto LerBlocoTexto(FilaOrigem& fila, std::string_view inicio, std::string_view fim) {
-    if (!Tem(fila.Texto(), inicio))
+    if (!Tem(fila, inicio))
         return Vazio(fila);
-    if (!Tem(fila.Texto(), fim)) {
+    if (!Tem(fila, fim)) {
         AvancarAteMarcador(fila, inicio);
         Texto bloco(cp1252::Apara(fila.TextoALer()));
         fila.Limpar();

@@ -93,9 +93,13 @@ void FilaOrigem::Limpar() {
 void FilaOrigem::AvancarParaLinhaDe(std::size_t deslocamento) {
     const std::string_view t = Texto();
     deslocamento = std::min(deslocamento, t.size());
-    const std::size_t quebra = t.substr(0, deslocamento).rfind(kQuebra);
+    // The read position lies on the head line, so no line break stands before it: the search starts
+    // there, and a long line holding many blocks is not walked back over for each of them.
+    const std::size_t de = std::min(Leitura(), deslocamento);
+    std::size_t quebra = t.substr(de, deslocamento - de).rfind(kQuebra);
     if (quebra == std::string_view::npos)
         return;  // already the head line
+    quebra += de;
     const std::string_view puladas = t.substr(0, quebra + 2);
     qtd_ -= static_cast<std::size_t>(std::count(puladas.begin(), puladas.end(), '\n'));
     inicio_ += quebra + 2;
