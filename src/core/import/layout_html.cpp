@@ -28,8 +28,9 @@ void ConverterHtml(Questao& q, Texto w) {
     const Texto numero = ExtrairNumeroHtml(kMarcadorNumeroHtml, w);
     const Texto enunciado = text::FormatarTexto(ExtrairEnunciadoHtml(kMarcadorNumeroHtml, kFimEnunciado, w),
                                                 text::TabelaTextoImportacao);
-    Texto alternativas;
-    ExtrairAteMarcador(kRespostaCerta, w, alternativas);
+    Texto todas;
+    ExtrairAteMarcador(kRespostaCerta, w, todas);
+    std::string_view alternativas = todas;
 
     ListaAlternativas lista;
     const Texto& marcador = q.estado.marcadores.alternativa;
@@ -78,16 +79,15 @@ Texto ExtrairEnunciadoHtml(std::string_view marcador, std::string_view fim, Text
     return texto;
 }
 
-Texto ExtrairAlternativaHtml(std::string_view m, std::string_view fim, Texto& r) {
+Texto ExtrairAlternativaHtml(std::string_view m, std::string_view fim, std::string_view& r) {
     const auto p = static_cast<long long>(PosSemCaixa(m, r));
     if (p == 0)
-        r.clear();
-    Remove(r, 1, p + 1);
-    r = Texto(Apara(r));
+        r = {};
+    r = Apara(Copia(r, p + 2, static_cast<long long>(r.size())));  // the first p + 1 go
     const auto q = static_cast<long long>(PosSemCaixa(fim, r));
     Texto alternativa(Apara(Esquerda(r, q - 1)));
-    Remove(r, 1, q == 0 ? 3 : q - 1 + static_cast<long long>(fim.size()));
-    r = Texto(Apara(r));
+    const long long corte = q == 0 ? 3 : q - 1 + static_cast<long long>(fim.size());
+    r = Apara(Copia(r, corte + 1, static_cast<long long>(r.size())));
     return alternativa;
 }
 

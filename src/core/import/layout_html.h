@@ -25,7 +25,8 @@ Texto ExtrairNumeroHtml(std::string_view marcador, Texto& w);
 Texto ExtrairEnunciadoHtml(std::string_view marcador, std::string_view fim, Texto& w);
 
 // One alternative: after marker `m` (its two characters) up to `fim` (a-z folded), trimmed; `r` is cut
-// through `fim` (its first three characters when `fim` is absent). `r` empties when `m` is absent.
-Texto ExtrairAlternativaHtml(std::string_view m, std::string_view fim, Texto& r);
+// through `fim` (its first three characters when `fim` is absent). `r` empties when `m` is absent. `r` is
+// a view cut from its front in place, so a question with many alternatives never copies what is left.
+Texto ExtrairAlternativaHtml(std::string_view m, std::string_view fim, std::string_view& r);
 
 }  // namespace quizarno::import

@@ -52,7 +52,8 @@ void ConverterPadrao(Questao& q) {
     if (chave.empty())
         q.problemas += numero + ", ";
 
-    Texto alternativas(Apara(JuntarLinhasAteMarcador(fila, m.feedback)));
+    const Texto juntas = JuntarLinhasAteMarcador(fila, m.feedback);
+    std::string_view alternativas = Apara(juntas);
     std::vector<Texto> respostas;
     unsigned char letra = 'a';
     int passagens = 0;
@@ -108,19 +109,19 @@ Texto LerLinhaMarcada(FilaOrigem& fila, std::string_view marcador) {
     return r;
 }
 
-Texto SepararAlternativa(std::string_view m, std::string_view n, Texto& w) {
+Texto SepararAlternativa(std::string_view m, std::string_view n, std::string_view& w) {
     const auto p = static_cast<long long>(PosSemCaixa(m, w));
     const auto q = static_cast<long long>(PosSemCaixa(n, w));
+    const auto tamanho = static_cast<long long>(w.size());
     Texto texto;
     if (q != 0) {
         const long long de = p + 2;
         texto = Texto(Apara(Copia(w, de, q - de)));
-        w = Texto(Copia(w, q, static_cast<long long>(w.size())));
+        w = Copia(w, q, tamanho);
     }
     if (texto.empty()) {
-        Remove(w, 1, p + 1);
-        texto = Texto(Apara(w));
-        w.clear();
+        texto = Texto(Apara(Copia(w, p + 2, tamanho)));  // what follows the first p + 1 characters
+        w = {};
     }
     return texto;
 }

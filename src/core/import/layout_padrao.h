@@ -31,8 +31,9 @@ Texto LerLinhaMarcada(FilaOrigem& fila, std::string_view marcador);
 
 // Cuts the current alternative (after marker `m`, before marker `n`, a-z folded; the text starts two
 // characters after m) out of `alternativas`, which then begins with n; when that gives nothing (n absent
-// or no text between), the rest after m is taken and `alternativas` ends empty.
-Texto SepararAlternativa(std::string_view m, std::string_view n, Texto& alternativas);
+// or no text between), the rest after m is taken and `alternativas` ends empty. `alternativas` is a view
+// cut from its front in place, so a question with many alternatives never copies what is left.
+Texto SepararAlternativa(std::string_view m, std::string_view n, std::string_view& alternativas);
 
 // The text between the first `inicio` (taken as 4 characters) and the first `fim` of the queue's text,
 // trimmed (empty when either is absent); the queue is consumed through the line that holds `fim` and

@@ -30,8 +30,9 @@ void ConverterTexto(Questao& q, Texto w) {
     ExtrairEnunciado("a" + marcador, w, enunciado);
     enunciado = text::FormatarTexto(std::move(enunciado), text::TabelaTextoImportacao);
 
-    Texto bloco;
-    ExtrairAteMarcador(kRespostaCerta, w, bloco);
+    Texto alternativas;
+    ExtrairAteMarcador(kRespostaCerta, w, alternativas);
+    std::string_view bloco = alternativas;
     ListaAlternativas lista;
     unsigned char letra = 'a';
     for (std::size_t posicao = 1; !Apara(bloco).empty(); ++posicao, ++letra) {
@@ -70,21 +71,20 @@ void ExtrairEnunciado(std::string_view marcador, Texto& w, Texto& out) {
     w = Texto(AparaEsquerda(w));
 }
 
-void ExtrairAlternativaTexto(std::string_view m, std::string_view proximo, Texto& bloco, Texto& out) {
+void ExtrairAlternativaTexto(std::string_view m, std::string_view proximo, std::string_view& bloco,
+                             Texto& out) {
     const auto p = static_cast<long long>(PosSemCaixa(m, bloco));
     if (p == 0)
-        bloco.clear();
-    Remove(bloco, 1, p + 1);
-    bloco = Texto(Apara(bloco));
+        bloco = {};
+    bloco = Apara(Copia(bloco, p + 2, static_cast<long long>(bloco.size())));  // the first p + 1 go
     const auto q = static_cast<long long>(PosSemCaixa(proximo, bloco));
     if (q == 0) {
-        out = std::move(bloco);
-        bloco.clear();
+        out = Texto(bloco);
+        bloco = {};
         return;
     }
     out = Texto(Apara(Esquerda(bloco, q - 1)));
-    Remove(bloco, 1, q - 1);
-    bloco = Texto(Apara(bloco));
+    bloco = Apara(Copia(bloco, q, static_cast<long long>(bloco.size())));
 }
 
 Texto ExtrairExplicacao(std::string_view marcador, Texto texto) {

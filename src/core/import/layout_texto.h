@@ -26,8 +26,10 @@ void ExtrairEnunciado(std::string_view marcador, Texto& w, Texto& out);
 
 // Cuts one alternative (after `m` and its next character, a-z folded) up to `proximo`, trimmed, out of
 // `bloco`, which then begins with `proximo`; without `proximo` it is the last one and `bloco` empties.
-// `bloco` empties when `m` is absent.
-void ExtrairAlternativaTexto(std::string_view m, std::string_view proximo, Texto& bloco, Texto& out);
+// `bloco` empties when `m` is absent. `bloco` is a view cut from its front in place, so a question with
+// many alternatives never copies what is left.
+void ExtrairAlternativaTexto(std::string_view m, std::string_view proximo, std::string_view& bloco,
+                             Texto& out);
 
 // The feedback: the text from `marcador` (a-z folded) on, without any exact `marcador`, every
 // "Explicação :" made one space, trimmed, lines joined and tags removed.

@@ -85,7 +85,7 @@ TEST(ExtrairHtml, CutsNumberQuestionTextAndAlternatives) {
     EXPECT_EQ(ExtrairNumeroHtml(kMarcadorNumeroHtml, semMarcador), "");
     EXPECT_EQ(ExtrairEnunciadoHtml(kMarcadorNumeroHtml, "</font><p>", semMarcador), "Texto");
 
-    Texto r = "A) um<br> b) dois";
+    std::string_view r = "A) um<br> b) dois";
     EXPECT_EQ(ExtrairAlternativaHtml("a)", "<br>", r), "um");
     EXPECT_EQ(r, "b) dois");
     EXPECT_EQ(ExtrairAlternativaHtml("b)", "<br>", r), "");  // no "<br>": no entry, three characters lost

@@ -55,7 +55,7 @@ TEST(LerLinhaMarcada, TakesTheLastOfTheConsecutiveMarkedLines) {
 }
 
 TEST(SepararAlternativa, CutsEachAlternativeAndTakesTheLastWhole) {
-    Texto w = "a) um B) dois c) tr\xEAs";
+    std::string_view w = "a) um B) dois c) tr\xEAs";
     EXPECT_EQ(SepararAlternativa("a)", "b)", w), "um");
     EXPECT_EQ(w, "B) dois c) tr\xEAs");
     EXPECT_EQ(SepararAlternativa("b)", "c)", w), "dois");

@@ -81,7 +81,7 @@ TEST(ExtrairTexto, QuestionTextAlternativesAndExplanation) {
     EXPECT_EQ(out, "o(");
     EXPECT_EQ(w, "a) militar a) um");
 
-    Texto bloco = "A) um\r\nB) dois";
+    std::string_view bloco = "A) um\r\nB) dois";
     ExtrairAlternativaTexto("a)", "b)", bloco, out);
     EXPECT_EQ(out, "um");
     EXPECT_EQ(bloco, "B) dois");
