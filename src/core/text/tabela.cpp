@@ -22,12 +22,15 @@ Contagem Conta(std::string_view s) {
 }
 
 // The counts are kept exact while rows run, so "a byte the row needs is missing" is a proof that the
-// row cannot match.
+// row cannot match. Only the row's own bytes are looked at: a table is applied to every question.
 bool PodeOcorrer(const Contagem& texto, std::string_view busca) {
-    const Contagem precisa = Conta(busca);
-    for (std::size_t b = 0; b < 256; ++b)
-        if (precisa[b] > texto[b])
+    for (char c : busca) {
+        std::size_t precisa = 0;
+        for (char d : busca)
+            precisa += d == c ? 1 : 0;
+        if (precisa > texto[Byte(c)])
             return false;
+    }
     return true;
 }
 
