@@ -1,12 +1,13 @@
 #include "import/remocao_de_tags.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <random>
 #include <vector>
+
+#include "import/hash_de_textos.h"
 
 // Why one scan gives the result of the rounds.
 //
@@ -32,11 +33,16 @@
 // The pending text is the end of the output, held as a stack: a fall removes its last |w| bytes, and the
 // stack remembers from which round each piece of it belongs to the segment being settled. Each byte is
 // removed once; looking for the round at which j falls walks back from the ">" over j's own bytes and, in
-// the pieces that joined later, only while what was walked is the end of a tag used since that piece
-// joined.
+// the pieces that joined later, only while what was walked may be the end of a tag and is no longer
+// than the longest tag used since that piece joined.
 
 namespace quizarno::import {
 namespace {
+
+using hash::DeTras;
+using hash::FiltroDeFins;
+using hash::kPrimo;
+using hash::TabelaHash;
 
 // True when no "<" stands between another "<" and the ">" that closes it. Then every tag is a "<" up to
 // the next ">" with no "<" inside, removing one joins nothing into a new tag, and the rounds remove every
@@ -73,112 +79,6 @@ Texto RemoveTagsSimples(std::string_view texto) {
     return r;
 }
 
-// Polynomial hashing modulo 2^61 - 1. Equal texts always hash alike; a collision between different texts
-// is caught where it would matter (see Remocao::Executa), so the result never depends on the base.
-__extension__ using U128 = unsigned __int128;
-constexpr std::uint64_t kPrimo = (std::uint64_t{1} << 61) - 1;
-
-std::uint64_t Mult(std::uint64_t a, std::uint64_t b) {
-    const U128 p = static_cast<U128>(a) * b;
-    const std::uint64_t r = (static_cast<std::uint64_t>(p) & kPrimo) + static_cast<std::uint64_t>(p >> 61);
-    return r >= kPrimo ? r - kPrimo : r;
-}
-
-std::uint64_t Soma(std::uint64_t a, std::uint64_t b) {
-    const std::uint64_t r = a + b;
-    return r >= kPrimo ? r - kPrimo : r;
-}
-
-std::uint64_t Peso(char c) {
-    return static_cast<std::uint64_t>(static_cast<unsigned char>(c)) + 1;
-}
-
-// Open addressing from a hash value to a value; grows at half full. Key and value share a slot, and a
-// small filter (two bits of one word per key) answers most look-ups of absent keys without touching the
-// slots: on a large table each slot visited is a cache miss.
-template <typename V>
-class TabelaHash {
-  public:
-    V* Acha(std::uint64_t chave) {
-        if (casas_.empty() || !NoFiltro(chave))
-            return nullptr;
-        for (std::size_t i = Casa(chave);; i = (i + 1) & mascara_) {
-            if (casas_[i].chave == chave + 1)
-                return &casas_[i].valor;
-            if (casas_[i].chave == 0)
-                return nullptr;
-        }
-    }
-
-    // The value under `chave`, put there as `inicial` when absent.
-    V& Poe(std::uint64_t chave, V inicial) {
-        if (2 * (usados_ + 1) > casas_.size())
-            Cresce();
-        for (std::size_t i = Casa(chave);; i = (i + 1) & mascara_) {
-            if (casas_[i].chave == chave + 1)
-                return casas_[i].valor;
-            if (casas_[i].chave == 0) {
-                casas_[i] = {chave + 1, inicial};  // hash values stay below 2^61: 0 marks a free slot
-                ++usados_;
-                const std::uint64_t m = Mistura(chave);
-                filtro_[(m >> 12) & mascaraFiltro_] |= BitsDoFiltro(m);
-                return casas_[i].valor;
-            }
-        }
-    }
-
-  private:
-    struct Casa_ {
-        std::uint64_t chave = 0;
-        V valor{};
-    };
-
-    // The hash values of texts that differ in a few bytes form lattices: mixing them first keeps linear
-    // probing from piling them into long runs.
-    static std::uint64_t Mistura(std::uint64_t chave) {
-        chave += 0x9e3779b97f4a7c15ULL;
-        chave = (chave ^ (chave >> 30)) * 0xbf58476d1ce4e5b9ULL;
-        chave = (chave ^ (chave >> 27)) * 0x94d049bb133111ebULL;
-        return chave ^ (chave >> 31);
-    }
-
-    std::size_t Casa(std::uint64_t chave) const {
-        return static_cast<std::size_t>(Mistura(chave) >> deslocamento_);
-    }
-
-    // The low bits of the mixed value pick the filter's two bits, the next ones its word.
-    static std::uint64_t BitsDoFiltro(std::uint64_t misturada) {
-        return (std::uint64_t{1} << (misturada & 63)) | (std::uint64_t{1} << ((misturada >> 6) & 63));
-    }
-
-    bool NoFiltro(std::uint64_t chave) const {
-        const std::uint64_t m = Mistura(chave);
-        const std::uint64_t bits = BitsDoFiltro(m);
-        return (filtro_[(m >> 12) & mascaraFiltro_] & bits) == bits;
-    }
-
-    void Cresce() {
-        std::vector<Casa_> antigas = std::move(casas_);
-        const std::size_t tamanho = antigas.empty() ? 64 : 2 * antigas.size();
-        casas_.assign(tamanho, Casa_{});
-        filtro_.assign(tamanho / 16, 0);  // 4 bits a slot: 8 or more a key
-        mascaraFiltro_ = filtro_.size() - 1;
-        mascara_ = tamanho - 1;
-        deslocamento_ = 64 - std::countr_zero(tamanho);
-        usados_ = 0;
-        for (const Casa_& c : antigas)
-            if (c.chave != 0)
-                Poe(c.chave - 1, c.valor);
-    }
-
-    std::vector<Casa_> casas_;
-    std::vector<std::uint64_t> filtro_;
-    std::size_t mascaraFiltro_ = 0;
-    std::size_t usados_ = 0;
-    std::size_t mascara_ = 0;
-    int deslocamento_ = 64;
-};
-
 // One run of the scan with one hash base. `Indice` holds rounds and offsets into the tags' bytes.
 template <typename Indice>
 class Remocao {
@@ -188,6 +88,7 @@ class Remocao {
     // False when two different texts met under one hash value: the caller runs again with another base.
     bool Executa(std::string_view texto, Texto& saida) {
         saida_.reserve(texto.size());
+        bytesTags_.reserve(texto.size());  // every tag's bytes were removed from the text
         std::size_t i = 0;
         while (i < texto.size()) {
             const void* achado = std::memchr(texto.data() + i, '>', texto.size() - i);
@@ -228,6 +129,10 @@ class Remocao {
         Indice rodada;
         Indice tamanho;
     };
+    struct Candidato {
+        std::uint64_t hash;
+        std::size_t andado;
+    };
 
     // The ">" just read: settles its boundary.
     bool Fronteira() {
@@ -239,14 +144,49 @@ class Remocao {
         }
         Indice melhor = kNenhuma;  // the first round that takes this boundary
         std::size_t tamanhoMelhor = 0, inicioMelhor = 0;
-        std::uint64_t hash = 0, potencia = 1;
+        // Is the last `andado` bytes' text (hash `h`) a tag used since round `desde`, and so a better fall?
+        const auto considera = [&](std::uint64_t h, std::size_t andado, Indice desde) {
+            if (const Tag* t = tabelaTags_.Acha(h); t && Tamanho(*t) == andado) {
+                const Indice r = PrimeiraDesde(*t, desde);
+                if (r < melhor) {
+                    melhor = r;
+                    tamanhoMelhor = andado;
+                    inicioMelhor = t->inicio;
+                }
+            }
+        };
+        DeTras hash(base_);  // of the text walked back over from the ">"
         std::size_t i = saida_.size(), andado = 0, menores = menoresPendentes_;
-        std::size_t regiao = segmento_;  // bytes left in the part being walked
-        std::size_t k = pecas_.size();
-        Indice desde = 1;  // the part belongs to the segment from this round on
-        std::size_t limite = 0;
-        bool emPeca = false;
-        // A tag starts with "<": past the last "<" of the pending text nothing more can be found.
+        // The boundary's own segment: each "<" in it starts a candidate from the first round on. Their
+        // look-ups are asked of memory a few at a time and answered after, so that their cache misses
+        // overlap.
+        Candidato candidatos[16];
+        std::size_t qtd = 0;
+        const auto responde = [&] {
+            for (std::size_t c = 0; c < qtd; ++c)
+                considera(candidatos[c].hash, candidatos[c].andado, 1);
+            qtd = 0;
+        };
+        const bool haTags = rodadas_ > 0;
+        for (std::size_t regiao = segmento_; regiao > 0 && menores > 0; --regiao) {
+            const char c = saida_[--i];
+            hash.Poe(c);
+            ++andado;
+            if (c == '<') {
+                --menores;
+                if (!haTags)
+                    continue;
+                tabelaTags_.Antecipa(hash.Valor());
+                candidatos[qtd++] = {hash.Valor(), andado};
+                if (qtd == std::size(candidatos))
+                    responde();
+            }
+        }
+        responde();
+        // The pieces that joined it later, each from the round after its own. A tag starts with "<": past
+        // the last "<" of the pending text nothing more can be found.
+        std::size_t k = pecas_.size(), regiao = 0, limite = 0;
+        Indice desde = 1;
         while (menores > 0) {
             if (regiao == 0) {
                 const Peca& p = pecas_[--k];
@@ -255,35 +195,23 @@ class Remocao {
                     break;  // what is further left joined too late to do better
                 regiao = p.tamanho;
                 limite = MaiorDesde(desde);
-                emPeca = true;
                 if (andado >= limite)
                     break;
-                if (!comSufixos_)
-                    PreparaSufixos();
+                if (!comFins_)
+                    PreparaFins();
                 continue;
             }
-            if (emPeca && andado >= limite)
+            if (andado >= limite)
                 break;
             const char c = saida_[--i];
             --regiao;
-            hash = Soma(Mult(Peso(c), potencia), hash);
-            potencia = Mult(potencia, base_);
+            hash.Poe(c);
             ++andado;
-            if (emPeca) {
-                const Indice* uso = sufixos_.Acha(hash);
-                if (!uso || *uso < desde)
-                    break;  // no tag used since this piece joined ends with what was walked
-            }
-            if (c != '<')
-                continue;
-            --menores;
-            if (const Tag* t = tabelaTags_.Acha(hash); t && Tamanho(*t) == andado) {
-                const Indice r = PrimeiraDesde(*t, desde);
-                if (r < melhor) {
-                    melhor = r;
-                    tamanhoMelhor = andado;
-                    inicioMelhor = t->inicio;
-                }
+            if (!fins_.Talvez(hash.Valor()))
+                break;  // no tag ends with what was walked
+            if (c == '<') {
+                --menores;
+                considera(hash.Valor(), andado, desde);
             }
         }
         if (melhor != kNenhuma) {
@@ -331,9 +259,7 @@ class Remocao {
     }
 
     bool Registra(std::string_view tag) {
-        std::uint64_t hash = 0;
-        for (char c : tag)
-            hash = Soma(Mult(hash, base_), Peso(c));
+        const std::uint64_t hash = hash::De(tag, base_);
         const auto tamanho = static_cast<Indice>(tag.size());
         if (Tag* t = tabelaTags_.Acha(hash)) {
             if (Tamanho(*t) != tamanho || bytesTags_.compare(t->inicio, tamanho, tag) != 0)
@@ -345,14 +271,14 @@ class Remocao {
             repeticoes_[t->rodada & ~kRepetida].push_back(rodadas_);
         } else {
             bytesTags_.append(reinterpret_cast<const char*>(&tamanho), sizeof tamanho);
-            tabelaTags_.Poe(hash, {static_cast<Indice>(bytesTags_.size()), rodadas_});
+            tabelaTags_.PoeAdiante(hash, {static_cast<Indice>(bytesTags_.size()), rodadas_});
             bytesTags_.append(tag);
+            if (comFins_)
+                AnotaFins(tag);
         }
         while (!maiores_.empty() && maiores_.back().tamanho <= tamanho)
             maiores_.pop_back();
         maiores_.push_back({rodadas_, tamanho});
-        if (comSufixos_)
-            AnotaSufixos(tag, rodadas_);
         return true;
     }
 
@@ -370,10 +296,6 @@ class Remocao {
         return p == r.end() ? kNenhuma : *p;
     }
 
-    Indice UltimaRodada(const Tag& t) const {
-        return t.rodada & kRepetida ? repeticoes_[t.rodada & ~kRepetida].back() : t.rodada;
-    }
-
     // The longest tag used in a round from `desde` on (0 when none).
     std::size_t MaiorDesde(Indice desde) const {
         const auto p = std::lower_bound(maiores_.begin(), maiores_.end(), desde,
@@ -381,30 +303,30 @@ class Remocao {
         return p == maiores_.end() ? 0 : p->tamanho;
     }
 
-    // Every end of `tag` remembers the last round of a tag that ends with it.
-    void AnotaSufixos(std::string_view tag, Indice rodada) {
-        std::uint64_t hash = 0, potencia = 1;
+    // Puts every end of `tag` in the filter, made anew with the ends of every tag when it is full.
+    void AnotaFins(std::string_view tag) {
+        if (fins_.Cheio(tag.size()))
+            return PreparaFins();
+        DeTras fim(base_);
         for (std::size_t i = tag.size(); i-- > 0;) {
-            hash = Soma(Mult(Peso(tag[i]), potencia), hash);
-            potencia = Mult(potencia, base_);
-            Indice& uso = sufixos_.Poe(hash, 0);
-            uso = std::max(uso, rodada);
+            fim.Poe(tag[i]);
+            fins_.Poe(fim.Valor());
         }
     }
 
-    // Built the first time a walk goes into a piece: most texts never need it. The tags are taken in the
-    // order they were met: in the order of a hash table's slots they would pile up in the growing one.
-    void PreparaSufixos() {
-        comSufixos_ = true;
+    // Built the first time a walk goes into a piece: most texts never need it.
+    void PreparaFins() {
+        comFins_ = true;
+        fins_.Refaz(bytesTags_.size());
         for (std::size_t i = 0; i < bytesTags_.size();) {
             Indice tamanho;
             std::memcpy(&tamanho, bytesTags_.data() + i, sizeof tamanho);
             i += sizeof tamanho;
-            const std::string_view tag = std::string_view(bytesTags_).substr(i, tamanho);
-            std::uint64_t hash = 0;
-            for (char c : tag)
-                hash = Soma(Mult(hash, base_), Peso(c));
-            AnotaSufixos(tag, UltimaRodada(*tabelaTags_.Acha(hash)));
+            DeTras fim(base_);
+            for (std::size_t k = i + tamanho; k-- > i;) {
+                fim.Poe(bytesTags_[k]);
+                fins_.Poe(fim.Valor());
+            }
             i += tamanho;
         }
     }
@@ -420,8 +342,8 @@ class Remocao {
     TabelaHash<Tag> tabelaTags_;
     std::vector<std::vector<Indice>> repeticoes_;
     std::vector<Comprimento> maiores_;  // rounds rising, lengths falling: the longest tag since a round
-    bool comSufixos_ = false;
-    TabelaHash<Indice> sufixos_;
+    bool comFins_ = false;
+    FiltroDeFins fins_;
 };
 
 }  // namespace
