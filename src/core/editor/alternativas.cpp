@@ -30,25 +30,26 @@ Texto ColetarAlternativas(Texto& caixa) {
     return Texto(Apara(r));
 }
 
-void ExtrairAlternativa(std::string_view atual, std::string_view proximo, Texto& restante,
+void ExtrairAlternativa(std::string_view atual, std::string_view proximo, std::string_view& restante,
                         Texto& alternativa) {
     if (const std::size_t posProximo = PosSemCaixa(proximo, restante); posProximo != 0) {
-        restante = Texto(Apara(restante));
+        restante = Apara(restante);
         const auto pAtual = static_cast<long long>(PosSemCaixa(atual, restante));
         const auto pProximo = static_cast<long long>(PosSemCaixa(proximo, restante));
         alternativa = Texto(Copia(restante, pAtual + 2, pProximo - 3));
-        Remove(restante, 1, pProximo - 1);
+        restante = Copia(restante, pProximo, static_cast<long long>(restante.size()));  // from `proximo` on
     } else {
         const auto pAtual = static_cast<long long>(PosSemCaixa(atual, restante));
         alternativa = Texto(Copia(restante, pAtual + 2, static_cast<long long>(restante.size()) - 2));
-        restante.clear();
+        restante = {};
     }
-    restante = Texto(Apara(restante));
+    restante = Apara(restante);
     alternativa = Texto(Apara(alternativa));
 }
 
-std::optional<Alternativas> DividirAlternativas(Texto restante, std::string_view letraGabarito) {
+std::optional<Alternativas> DividirAlternativas(Texto caixa, std::string_view letraGabarito) {
     const Texto gabarito = MaiusculasAscii(letraGabarito);
+    std::string_view restante = caixa;
     Alternativas r;
     Texto alternativa;
     while (!Apara(restante).empty()) {

@@ -30,8 +30,9 @@ Texto ColetarAlternativas(Texto& caixa);
 //  - otherwise (the last alternative): alternativa := cut from pos(atual) + 2, count length - 2;
 //    restante := empty.
 // Both are trimmed at the end. With restante starting with `atual`, the alternative is exactly the
-// text between the two markers.
-void ExtrairAlternativa(std::string_view atual, std::string_view proximo, Texto& restante,
+// text between the two markers. `restante` is a view cut in place, so that a box of many alternatives
+// is never copied once per alternative.
+void ExtrairAlternativa(std::string_view atual, std::string_view proximo, std::string_view& restante,
                         Texto& alternativa);
 
 // The most alternatives one question may have.

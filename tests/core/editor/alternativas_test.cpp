@@ -61,7 +61,8 @@ TEST(ExtrairAlternativa, CutsByTheMarkerPositions) {
         {"a)", "b)", "B) dois A) um", "", "B) dois A) um"},
     };
     for (const Caso& c : casos) {
-        Texto restante = c.restante, alternativa = "antes";
+        std::string_view restante = c.restante;
+        Texto alternativa = "antes";
         ExtrairAlternativa(c.atual, c.proximo, restante, alternativa);
         EXPECT_EQ(alternativa, c.alternativa) << c.restante;
         EXPECT_EQ(restante, c.resto) << c.restante;
