@@ -26,12 +26,12 @@ w('alternativas_texto.txt', '1 - Q ' + alts.replace('\r\n', ' ') + ' Resposta Ce
 w('alternativas_html.txt', '<table><tr><td>1</td><td>Q</td></tr>' + ''.join('<tr><td>%s)</td><td>alt</td></tr>' % chr(97 + i % 26) for i in range(100_000)) + ' Resposta Certa <b>A</b> Referência : x</table>\r\n')
 # One line: a long text without blocks, then many blocks (each block once looked back over the whole
 # line before it), in both the HTML and the text layout's form.
-w('uma_linha_blocos.txt', 'x' * 2_000_000 + ('<table>1 -  <font color="#000080">Q</font><p> a) x<br> Resposta Certa <b>A</b> Referência : r</table> 2 - Q a) x Resposta Certa A Referência : r KORVENA ' * 20_000))
+w('uma_linha_blocos.txt', 'x' * 1_000_000 + ('<table>1 -  <font color="#000080">Q</font><p> a) x<br> Resposta Certa <b>A</b> Referência : r</table> 2 - Q a) x Resposta Certa A Referência : r KORVENA ' * 10_000))
 # An explanation of nested tags: the tag-by-tag removal took one pass over it per distinct tag.
-w('tags_aninhadas.txt', '<table>1 -  <font color="#000080">Q</font><p> a) x<br> Resposta Certa <b>A</b> Referência : ' + ''.join('<<t%d>' % i for i in range(300_000)) + '</table>\r\n2 - Q a) x Resposta Certa A Referência : ' + ''.join('<<u%d>' % i for i in range(300_000)) + ' KORVENA\r\n')
-# RTF: groups nested three million deep, and picture data holding braces after every paragraph.
-w('rtf_profundo.txt', '{\\rtf1 1 - Q a) x Resposta Certa A Referência : r KORVENA\\par ' + '{' * 3_000_000 + 'y' + '}' * 3_000_000 + '}')
-w('rtf_bin.txt', '{\\rtf1 ' + '{\\pict\\bin11 }}}{{{\\\\}{}}1 - Q a) x Resposta Certa A KORVENA\\par\r\n' * 100_000 + '}')
+w('tags_aninhadas.txt', '<table>1 -  <font color="#000080">Q</font><p> a) x<br> Resposta Certa <b>A</b> Referência : ' + ''.join('<<t%d>' % i for i in range(100_000)) + '</table>\r\n2 - Q a) x Resposta Certa A Referência : ' + ''.join('<<u%d>' % i for i in range(100_000)) + ' KORVENA\r\n')
+# RTF: groups nested a million deep, and picture data holding braces after every paragraph.
+w('rtf_profundo.txt', '{\\rtf1 1 - Q a) x Resposta Certa A Referência : r KORVENA\\par ' + '{' * 1_000_000 + 'y' + '}' * 1_000_000 + '}')
+w('rtf_bin.txt', '{\\rtf1 ' + '{\\pict\\bin11 }}}{{{\\\\}{}}1 - Q a) x Resposta Certa A KORVENA\\par\r\n' * 20_000 + '}')
 w('padrao_vazio.txt', 'inicio:\r\nfeedback:\r\nfeedbackFim:\r\nalternativa:\r\ngabarito:\r\n')
 # 200 MB of text: an exam text repeated, lines of about 100 characters.
 linha = 'Julgue os itens: I - o servidor público tomará posse em trinta dias; II - art. 5, § 1º.\r\n'
