@@ -53,9 +53,9 @@ const std::unordered_set<std::string_view>& NumeraisValidos() {
 // " " or "-" is the whole run of numeral letters. So every position is decided by one numeral, and
 // the only interplay between rows is the overlap of the " N " row with itself: in " N N " the second
 // space is taken by the first match, and the second N only breaks when " -" follows it.
-Texto PassoNumerais(const Texto& t) {
+void PassoNumerais(const Texto& t, Texto& r) {
     const auto& validos = NumeraisValidos();
-    Texto r;
+    r.clear();
     r.reserve(t.size() + t.size() / 16);
     std::size_t copiadoAte = 0;
     std::size_t fimUltimoEspacoEspaco = std::string_view::npos;  // end of the last " N " matched
@@ -94,12 +94,11 @@ Texto PassoNumerais(const Texto& t) {
         i = j - 1;
     }
     r.append(t, copiadoAte, std::string_view::npos);
-    return r;
 }
 
 // Lettered items in one scan: a row inserts "<br><br>" after a separator, which no other row can use.
-Texto PassoLetras(const Texto& t) {
-    Texto r;
+void PassoLetras(const Texto& t, Texto& r) {
+    r.clear();
     r.reserve(t.size() + t.size() / 16);
     std::size_t copiadoAte = 0;
     for (std::size_t i = 1; i + 1 < t.size(); ++i) {
@@ -110,7 +109,6 @@ Texto PassoLetras(const Texto& t) {
         }
     }
     r.append(t, copiadoAte, std::string_view::npos);
-    return r;
 }
 
 }  // namespace
@@ -118,10 +116,14 @@ Texto PassoLetras(const Texto& t) {
 Texto FormatarParagrafos(Texto texto, const ListaRomanos& romanos) {
     if (romanos != RomanosPreenchidos())
         return FormatarParagrafosLiteral(std::move(texto), romanos);
-    texto = AplicaTabela(std::move(texto), kTitulos);
-    texto = PassoNumerais(texto);
-    texto = AplicaTabela(std::move(texto), kParagrafos);
-    return PassoLetras(texto);
+    // The passes write into two buffers in turn, so that a large text is not copied into new memory
+    // at every pass.
+    Texto outro;
+    AplicaTabela(texto, kTitulos, outro);
+    PassoNumerais(texto, outro);
+    AplicaTabela(outro, kParagrafos, texto);
+    PassoLetras(outro, texto);
+    return texto;
 }
 
 Texto FormatarParagrafosLiteral(Texto texto, const ListaRomanos& romanos) {
