@@ -12,7 +12,8 @@
 namespace quizarno::arquivo {
 namespace {
 
-// A stream of unknown size grows its buffer from here, doubling.
+// A stream of unknown size, or a file that outgrows the size it gave (those of /proc say 0), grows its
+// buffer from here, doubling.
 constexpr std::size_t kBlocoInicial = std::size_t{1} << 20;
 
 // 1073741825 as "1.073.741.825", the way a Brazilian reader groups digits.
@@ -59,7 +60,7 @@ Lido LerDescritor(int descritor, const std::string& origem) {
         if (usado == bytes.size()) {
             if (usado > kTamanhoMaximo)
                 return Falha(origem, "passa do limite de " + kLimite);
-            bytes.resize(std::min<std::size_t>(2 * usado, kTamanhoMaximo + 1));
+            bytes.resize(std::min<std::size_t>(std::max(2 * usado, kBlocoInicial), kTamanhoMaximo + 1));
         }
         const ssize_t n = ::read(descritor, bytes.data() + usado, bytes.size() - usado);
         if (n < 0) {

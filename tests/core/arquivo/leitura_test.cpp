@@ -74,6 +74,14 @@ TEST_F(LeituraTest, DescriptorReadsAPipeToItsEnd) {
     EXPECT_EQ(*lido.bytes, bytes);
 }
 
+// The files of /proc say they are empty and are not: the reader goes on to their end.
+TEST_F(LeituraTest, FileLongerThanItsSizeIsReadToItsEnd) {
+    const Lido lido = LerBytes("/proc/self/status");
+    ASSERT_TRUE(lido.bytes) << lido.erro;
+    EXPECT_NE(lido.bytes->find("Name:"), std::string::npos);
+    EXPECT_NE(lido.bytes->find("VmRSS:"), std::string::npos);
+}
+
 // A sparse file takes no disk space, and the refusal comes from its size alone: it is never read.
 TEST_F(LeituraTest, FileLargerThanTheLimitIsRefusedBeforeItIsRead) {
     const fs::path grande = pasta_ / "grande.txt";
