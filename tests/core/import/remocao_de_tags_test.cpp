@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-
+#include "apoio.h"
 #include "import/varredura.h"
 
 namespace quizarno::import {
@@ -12,12 +11,10 @@ namespace {
 // With a base that makes many different texts hash alike (1: every text hashes to the sum of its
 // bytes), the scan either notices it and gives nothing, or gives the right result: never a wrong one.
 TEST(RemoveTags, ACollidingHashNeverGivesAWrongResult) {
-    std::mt19937 g(17);
+    teste::TextosAleatorios textos(teste::Bytes("<<>abc"), 17);
     int certos = 0, recusados = 0;
     for (int i = 0; i < 20000; ++i) {
-        std::string t(g() % 40, ' ');
-        for (char& c : t)
-            c = "<<>abc"[g() % 6];
+        const std::string t = textos.Gerar(0, 40);
         const std::optional<Texto> r = RemoveTagsComBase(t, 1);
         if (!r) {
             ++recusados;

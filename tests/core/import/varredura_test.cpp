@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "apoio.h"
 
@@ -48,14 +50,9 @@ TEST(RemoverMarcacao, NestedTagsGoAsTheRoundsTakeThem) {
 }
 
 TEST(RemoverMarcacao, AgreesWithTagByTagRemovalOnRandomTexts) {
-    const std::string pecas[] = {"<", ">", "<b>", "</b>", "<p>", "a", " ", "\r\n", "<<", ">>", "x"};
-    std::mt19937 g(3);
-    std::uniform_int_distribution<std::size_t> d(0, std::size(pecas) - 1);
-    std::uniform_int_distribution<int> n(0, 25);
+    teste::TextosAleatorios textos({"<", ">", "<b>", "</b>", "<p>", "a", " ", "\r\n", "<<", ">>", "x"}, 3);
     for (int i = 0; i < 20000; ++i) {
-        std::string t;
-        for (int k = n(g); k > 0; --k)
-            t += pecas[d(g)];
+        const std::string t = textos.Gerar(0, 25);
         ASSERT_EQ(RemoverMarcacao(t), RemoverMarcacaoLiteral(t)) << t;
     }
 }
@@ -63,13 +60,12 @@ TEST(RemoverMarcacao, AgreesWithTagByTagRemovalOnRandomTexts) {
 // Few letters and many "<": tags hold other "<", removals join new tags far from the front, and the same
 // tag comes back in later rounds.
 TEST(RemoverMarcacao, AgreesWithTagByTagRemovalOnNestedTexts) {
-    const std::string alfabetos[] = {"<<>ab", "<>a", "<>>ab", "<<<>a", "<>", "<<>>abc"};
-    std::mt19937 g(11);
+    std::vector<teste::TextosAleatorios> alfabetos;
+    std::uint32_t semente = 11;
+    for (const char* letras : {"<<>ab", "<>a", "<>>ab", "<<<>a", "<>", "<<>>abc"})
+        alfabetos.emplace_back(teste::Bytes(letras), semente++);
     for (int i = 0; i < 60000; ++i) {
-        const std::string& a = alfabetos[g() % std::size(alfabetos)];
-        std::string t(g() % 48, ' ');
-        for (char& c : t)
-            c = a[g() % a.size()];
+        const std::string t = alfabetos[static_cast<std::size_t>(i) % alfabetos.size()].Gerar(0, 48);
         ASSERT_EQ(RemoverMarcacao(t), RemoverMarcacaoLiteral(t)) << t;
     }
 }
@@ -77,27 +73,19 @@ TEST(RemoverMarcacao, AgreesWithTagByTagRemovalOnNestedTexts) {
 // Texts of thousands of bytes: many distinct nested tags, some repeated further on, some cut short so
 // that removals elsewhere complete them.
 TEST(RemoverMarcacao, AgreesWithTagByTagRemovalOnLongTexts) {
-    // A piece is `antes`, a number below `distintas` and `depois`; the number is left out where empty.
-    struct Peca {
-        const char* antes;
-        const char* depois;
-        bool numero;
-    };
-    const Peca pecas[] = {{"<<t", ">", true},    {"<t", ">", true},   {"<t", "", true},
-                          {">", "", false},      {"<", "", false},    {" x<y ", "", false},
-                          {"<b>", "</b>", true}, {"texto ", "", true}};
-    std::mt19937 g(5);
-    for (int i = 0; i < 40; ++i) {
-        const unsigned distintas = 1 + g() % 400;
-        std::string t;
-        while (t.size() < 4000) {
-            const Peca& p = pecas[g() % std::size(pecas)];
-            t += p.antes;
-            if (p.numero)
-                t += std::to_string(g() % distintas);
-            t += p.depois;
+    for (const int distintas : {3, 40, 400}) {
+        std::vector<std::string> pecas = {">", "<", " x<y "};
+        for (int n = 0; n < distintas; ++n) {
+            const std::string k = std::to_string(n);
+            for (const std::string& p :
+                 {"<<t" + k + ">", "<t" + k + ">", "<t" + k, "<b>" + k + "</b>", "texto " + k})
+                pecas.push_back(p);
         }
-        ASSERT_EQ(RemoverMarcacao(t), RemoverMarcacaoLiteral(t)) << t;
+        teste::TextosAleatorios textos(std::move(pecas), static_cast<std::uint32_t>(distintas));
+        for (int i = 0; i < 15; ++i) {
+            const std::string t = textos.Gerar(600, 1000);
+            ASSERT_EQ(RemoverMarcacao(t), RemoverMarcacaoLiteral(t)) << t;
+        }
     }
 }
 
