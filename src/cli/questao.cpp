@@ -50,11 +50,6 @@ Opcoes LerOpcoes(const std::vector<std::string>& args) {
     return o;
 }
 
-// A command-line value as internal text.
-Texto Argumento(const Contexto& ctx, const std::string& valor) {
-    return ctx.cp1252 ? valor : cp1252::DeEntrada(valor);
-}
-
 // A box's text: "-" leaves it empty; a file's line ends become CR LF, as a box holds them.
 Texto Caixa(const Contexto& ctx, const std::string& caminho) {
     if (caminho == "-")
@@ -106,7 +101,8 @@ int ExecutarQuestao(const Contexto& ctx) {
     const std::optional<Texto> bloco = editor::ClicarAdicionar(e, dialogos);
     if (!bloco)
         return 1;
-    EscreverSaidaPadrao(ParaSaida(ctx, *bloco));
+    cp1252::ConversorSaida conversor(FormaDoQuiz(ctx));
+    EscreverSaidaPadrao(conversor.Converter(*bloco));
     dialogos.Linha(e.LabelMsg);
     return 0;
 }

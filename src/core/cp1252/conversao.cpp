@@ -3,6 +3,7 @@
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -50,6 +51,11 @@ Texto DeUtf16(std::string_view bytes, bool bigEndian) {
 
 char32_t ParaUnicode(unsigned char byte) {
     return (byte >= 0x80 && byte < 0xA0) ? kFaixa80[byte - 0x80] : static_cast<char32_t>(byte);
+}
+
+bool TemByte(char32_t codigo) {
+    return codigo < 0x80 || (codigo >= 0xA0 && codigo <= 0xFF) ||
+           std::find(kFaixa80.begin(), kFaixa80.end(), codigo) != kFaixa80.end();
 }
 
 void AcrescentaCodigo(Texto& destino, char32_t codigo) {

@@ -12,6 +12,9 @@ namespace quizarno::cp1252 {
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 controls of the same value, as Windows does.
 char32_t ParaUnicode(unsigned char byte);
 
+// Whether Windows-1252 has a byte for this code point.
+bool TemByte(char32_t codigo);
+
 // Appends the Windows-1252 form of one code point: its byte when the code page has one,
 // otherwise the decimal reference "&#N;" so that it survives into Moodle's HTML.
 void AcrescentaCodigo(Texto& destino, char32_t codigo);
@@ -29,15 +32,11 @@ Texto DeEntrada(std::string_view bytes);
 // Decodes UTF-8 that is known to be UTF-8 (text from the user interface or the command line).
 Texto DeUtf8(std::string_view utf8);
 
-// Internal text to UTF-8, byte for byte (no BOM, line ends untouched).
+// Internal text to UTF-8, byte for byte (no BOM, line ends untouched, references kept as typed). A
+// quiz or a text the command line prints is written by cp1252/saida.h instead.
 std::string ParaUtf8(std::string_view texto);
 
 // Every line end (CR LF, lone LF, lone CR) written as CR LF.
 std::string NormalizaCrLf(std::string_view texto);
-
-// A quiz as it is written for Moodle: UTF-8, no BOM, CR LF line ends.
-inline std::string QuizParaSaida(std::string_view texto) {
-    return ParaUtf8(NormalizaCrLf(texto));
-}
 
 }  // namespace quizarno::cp1252

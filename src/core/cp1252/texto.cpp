@@ -12,6 +12,30 @@ Texto MaiusculasAscii(std::string_view texto) {
     return r;
 }
 
+std::size_t ContaByte(std::string_view texto, char c) {
+    // Hops from one occurrence to the next: fast where the byte is sparse (line ends in a text).
+    std::size_t n = 0;
+    const char* p = texto.data();
+    const char* const fim = p + texto.size();
+    while (p < fim) {
+        const void* achado = std::memchr(p, c, static_cast<std::size_t>(fim - p));
+        if (achado == nullptr)
+            break;
+        ++n;
+        p = static_cast<const char*>(achado) + 1;
+    }
+    return n;
+}
+
+bool QuebrasSaoCrLf(std::string_view texto) {
+    // Every LF right after a CR, and as many CRs as LFs.
+    std::size_t lfs = 0;
+    for (std::size_t p = texto.find('\n'); p != std::string_view::npos; p = texto.find('\n', p + 1), ++lfs)
+        if (p == 0 || texto[p - 1] != '\r')
+            return false;
+    return ContaByte(texto, '\r') == lfs;
+}
+
 std::size_t Pos(std::string_view marcador, std::string_view texto, std::size_t inicio) {
     if (marcador.empty() || inicio < 1 || inicio > texto.size())
         return 0;
@@ -76,6 +100,15 @@ std::string_view AparaDireita(std::string_view texto) {
 
 std::string_view Apara(std::string_view texto) {
     return AparaDireita(AparaEsquerda(texto));
+}
+
+void AparaEsquerdaNoLugar(Texto& texto) {
+    texto.erase(0, texto.size() - AparaEsquerda(texto).size());
+}
+
+void AparaNoLugar(Texto& texto) {
+    texto.resize(AparaDireita(texto).size());
+    AparaEsquerdaNoLugar(texto);
 }
 
 std::string_view Esquerda(std::string_view texto, long long n) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cp1252/conversao.h"
+#include "cp1252/saida.h"
 #include "format/preenchimento.h"
 
 namespace quizarno::format {
