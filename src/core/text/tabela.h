@@ -17,8 +17,9 @@ struct Substituicao {
 
 using Tabela = std::span<const Substituicao>;
 
-// Applies every row in order. Same result as one SubstituiTodos per row, but a row whose characters
-// the text cannot hold is skipped without a scan, and the others are searched from their rarest byte.
+// Applies every row in order. Same result as one SubstituiTodos per row, but a row whose bytes or
+// pairs of bytes the text does not hold is skipped without a scan, and the others are searched from
+// their least common byte.
 Texto AplicaTabela(Texto texto, Tabela tabela);
 
 // The plain form, one SubstituiTodos per row: the reference AplicaTabela is checked against.

@@ -11,8 +11,9 @@
 namespace quizarno::text {
 namespace {
 
-// AplicaTabela skips rows by byte counts and searches from the rarest byte; on any text it must give
-// what the plain row-by-row replacement gives.
+// AplicaTabela skips rows that cannot occur (by the pairs of bytes of a short text, by the byte counts
+// of a long one) and searches from a rare byte; on any text it must give what the plain row-by-row
+// replacement gives.
 TEST(AplicaTabela, AgreesWithRowByRowReplacementOnRandomTexts) {
     const std::string pecas[] = {"I",    "V", "X",    "-",    ".",    " ",    "(",    ")",
                                  "*",    "_", "<br>", "e",    "o",    "art.", "Art.", "inciso",
@@ -29,12 +30,32 @@ TEST(AplicaTabela, AgreesWithRowByRowReplacementOnRandomTexts) {
         for (const Tabela& tabela : tabelas)
             ASSERT_EQ(AplicaTabela(t, tabela), AplicaTabelaLiteral(t, tabela)) << t;
     }
+    // Texts long enough to be counted rather than marked.
+    for (int i = 0; i < 40; ++i) {
+        std::string t;
+        while (t.size() < 6000)
+            t += pecas[d(g)];
+        for (const Tabela& tabela : tabelas)
+            ASSERT_EQ(AplicaTabela(t, tabela), AplicaTabelaLiteral(t, tabela)) << t;
+    }
 }
 
+// A later row matches what an earlier row wrote, whatever way the table is applied: a short table, a
+// long one on a short text (rows filtered by pairs), a long one on a long text (by byte counts).
 TEST(AplicaTabela, RowsSeeWhatEarlierRowsProduced) {
-    constexpr Substituicao linhas[] = {{"a", "bb"}, {"bbb", "c"}, {"", "x"}};
-    EXPECT_EQ(AplicaTabela("ab", linhas), "c");
-    EXPECT_EQ(AplicaTabela("", linhas), "");
+    constexpr Substituicao curta[] = {{"a", "bb"}, {"bbb", "c"}, {"", "x"}};
+    constexpr Substituicao longa[] = {{"a", "bb"}, {"q1", "w"},  {"q2", "w"}, {"q3", "w"},
+                                      {"q4", "w"}, {"q5", "w"},  {"q6", "w"}, {"q7", "w"},
+                                      {"", "x"},   {"bbb", "c"}, {"cz", "d"}};
+    const std::string cauda(5000, 'y');
+    for (const Tabela tabela : {Tabela(curta), Tabela(longa)}) {
+        EXPECT_EQ(AplicaTabela("ab", tabela), AplicaTabelaLiteral("ab", tabela));
+        EXPECT_EQ(AplicaTabela("ab" + cauda, tabela), AplicaTabelaLiteral("ab" + cauda, tabela));
+        EXPECT_EQ(AplicaTabela("", tabela), "");
+    }
+    EXPECT_EQ(AplicaTabela("ab", curta), "c");
+    EXPECT_EQ(AplicaTabela("abz", longa), "d");  // "bbb" made by row 1, then "cz" by row 10
+    EXPECT_EQ(AplicaTabela("abz" + cauda, longa), "d" + cauda);
 }
 
 }  // namespace
