@@ -1,8 +1,10 @@
 // Import speed and memory of the command line, against one `iconv -f cp1252 -t utf-8` pass over the same
 // bank measured in the same run: for each layout, banks of 10,000 and 100,000 realistic questions
-// (bench/banco_questoes.h) are imported by quizarno-cli into a file, and the table shows the seconds
-// of both (the best of three runs each), their ratio, and the CLI's peak resident memory against the
-// bank's size. Targets: time ≤ 4× iconv; 10× the questions ≤ 11× the time; peak ≤ 2× the file + 64 MB.
+// (bench/banco_questoes.h) are imported by quizarno-cli into a file, and the table shows the processor
+// seconds (user + system) of both, the best of three runs each, their ratio, the same ratio on the
+// wall clock, and the CLI's peak resident memory against the bank's size. Processor time is the main
+// figure because it holds still on a machine shared with other work. Targets: time ≤ 4× iconv; 10×
+// the questions ≤ 11× the time; peak ≤ 2× the file + 64 MB.
 //
 // Usage: importacao [--cli PROGRAMA] [--referencia PROGRAMA] [--pasta PASTA] [--questoes N,N…]
 //   --cli         the quizarno-cli to measure (default: the one built beside this benchmark)
@@ -34,7 +36,8 @@ using namespace quizarno;
 constexpr int kRepeticoes = 3;
 
 struct Medida {
-    double segundos = 0;
+    double segundos = 0;  // processor: user + system
+    double relogio = 0;   // wall clock
     double picoMb = 0;
     bool ok = false;
 };
@@ -83,8 +86,10 @@ int Lancar(int fd, const char* saida, char** comando) {
     int status = 0;
     rusage uso{};
     wait4(filho, &status, 0, &uso);
+    auto segundos = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
     Medida m;
-    m.segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    m.relogio = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    m.segundos = segundos(uso.ru_utime) + segundos(uso.ru_stime);
     m.picoMb = static_cast<double>(uso.ru_maxrss) / 1024.0;
     m.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return write(fd, &m, sizeof m) == sizeof m ? 0 : 1;
@@ -99,6 +104,8 @@ Medida Melhor(const std::vector<std::string>& comando, const std::string& saida)
             return m;
         if (i == 0 || m.segundos < melhor.segundos)
             melhor.segundos = m.segundos;
+        if (i == 0 || m.relogio < melhor.relogio)
+            melhor.relogio = m.relogio;
         melhor.picoMb = std::max(melhor.picoMb, m.picoMb);
         melhor.ok = true;
     }
@@ -118,16 +125,18 @@ std::vector<int> Numeros(const std::string& lista) {
 struct Linha {
     std::string layout;
     int questoes;
-    double arquivoMb, iconv;
-    Medida cli, referencia;
+    double arquivoMb;
+    Medida iconv, cli, referencia;
 };
 
 void Imprimir(const Linha& l, bool comReferencia) {
     const double limite = 2 * l.arquivoMb + 64;
-    std::printf("%-7s %9d %8.1f %8.3f %8.3f %6.2fx %8.1f %8.1f", l.layout.c_str(), l.questoes, l.arquivoMb,
-                l.iconv, l.cli.segundos, l.cli.segundos / l.iconv, l.cli.picoMb, limite);
+    std::printf("%-7s %9d %8.1f %8.3f %8.3f %6.2fx %6.2fx %8.1f %8.1f", l.layout.c_str(), l.questoes,
+                l.arquivoMb, l.iconv.segundos, l.cli.segundos, l.cli.segundos / l.iconv.segundos,
+                l.cli.relogio / l.iconv.relogio, l.cli.picoMb, limite);
     if (comReferencia)
-        std::printf("   %8.3f %6.2fx %8.1f", l.referencia.segundos, l.referencia.segundos / l.iconv,
+        std::printf("   %8.3f %6.2fx %6.2fx %8.1f", l.referencia.segundos,
+                    l.referencia.segundos / l.iconv.segundos, l.referencia.relogio / l.iconv.relogio,
                     l.referencia.picoMb);
     std::printf("%s\n", l.cli.ok ? "" : "   FALHOU");
 }
@@ -162,10 +171,10 @@ int main(int argc, char** argv) {
     const std::string prefixo = (pasta / ("quizarno-bench-" + std::to_string(getpid()))).string();
     const std::string banco = prefixo + "-banco.txt", quiz = prefixo + "-quiz.xml";
 
-    std::printf("%-7s %9s %8s %8s %8s %7s %8s %8s", "layout", "questoes", "banco MB", "iconv s", "cli s",
-                "razao", "pico MB", "limite");
+    std::printf("%-7s %9s %8s %8s %8s %7s %7s %8s %8s", "layout", "questoes", "banco MB", "iconv s", "cli s",
+                "razao", "relogio", "pico MB", "limite");
     if (comReferencia)
-        std::printf("   %8s %7s %8s", "ref s", "razao", "pico MB");
+        std::printf("   %8s %7s %7s %8s", "ref s", "razao", "relogio", "pico MB");
     std::printf("\n");
     std::vector<Linha> linhas;
     for (const import::DefinicaoLayout& layout : import::kLayouts) {
@@ -174,10 +183,10 @@ int main(int argc, char** argv) {
             Linha l{std::string(layout.palavra),
                     n,
                     static_cast<double>(fs::file_size(banco)) / (1024.0 * 1024.0),
-                    0,
+                    {},
                     {},
                     {}};
-            l.iconv = Melhor({"iconv", "-f", "cp1252", "-t", "utf-8", banco}, quiz).segundos;
+            l.iconv = Melhor({"iconv", "-f", "cp1252", "-t", "utf-8", banco}, quiz);
             const std::vector<std::string> importar = {"importar", "--tipo", std::string(layout.palavra),
                                                        "-o",       quiz,     banco};
             std::vector<std::string> comando = {cli};

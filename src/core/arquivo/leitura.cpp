@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "arquivo/erros.h"
+#include "cp1252/reserva.h"
 
 namespace quizarno::arquivo {
 
@@ -22,7 +23,7 @@ Lido LerBytes(const std::string& caminho) {
     std::string bytes;
     const auto tamanho = std::filesystem::file_size(caminho, ec);
     if (!ec)
-        bytes.reserve(static_cast<std::size_t>(tamanho));
+        cp1252::ReservarTexto(bytes, static_cast<std::size_t>(tamanho));
     char bloco[1 << 16];
     std::size_t n;
     while ((n = std::fread(bloco, 1, sizeof bloco, f.get())) > 0)

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "cp1252/reserva.h"
+
 namespace quizarno::cp1252 {
 namespace {
 
@@ -33,7 +35,7 @@ Texto DeUtf16(std::string_view bytes, bool bigEndian) {
         unidades[i] = bigEndian ? static_cast<char16_t>(a << 8 | b) : static_cast<char16_t>(b << 8 | a);
     }
     Texto r;
-    r.reserve(n);
+    ReservarTexto(r, n);
     std::int32_t i = 0;
     const auto total = static_cast<std::int32_t>(n);
     while (i < total) {
@@ -105,7 +107,7 @@ Texto DeUtf8(std::string_view utf8) {
     if (utf8.starts_with("\xEF\xBB\xBF"))
         utf8.remove_prefix(3);
     Texto r;
-    r.reserve(utf8.size());
+    ReservarTexto(r, utf8.size());
     const auto* s = reinterpret_cast<const std::uint8_t*>(utf8.data());
     std::int64_t i = 0;
     const auto total = static_cast<std::int64_t>(utf8.size());

@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "cp1252/conversao.h"
 
 namespace quizarno::cp1252 {
@@ -65,25 +69,41 @@ char* EscreveUtf8(char* o, char32_t c) {
     return o;
 }
 
+// How many of the kLote bytes at `s` can be copied as they are before one the converter must look at
+// (kLote when none).
+#if defined(__SSE2__)
+constexpr int kLote = 16;
+
+int BytesSimples(const char* s, bool linhas) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+    __m128i atencao = _mm_cmpeq_epi8(v, _mm_set1_epi8('&'));
+    if (linhas)
+        atencao = _mm_or_si128(atencao, _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')),
+                                                     _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))));
+    // The high bit of each byte: set for the bytes above 0x7F and for the ones compared equal.
+    const auto r = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(v, atencao)));
+    return r == 0 ? kLote : std::countr_zero(r);
+}
+#else
+constexpr int kLote = 8;
 constexpr std::uint64_t kUns = 0x0101010101010101;
 constexpr std::uint64_t kAltos = 0x8080808080808080;
 
-// Nonzero when one of the eight bytes of `v` is `c`.
+// Nonzero when one of the eight bytes of `v` is `c`; the lowest flag is exact.
 constexpr std::uint64_t TemByteIgual(std::uint64_t v, unsigned char c) {
     const std::uint64_t x = v ^ (kUns * c);
     return (x - kUns) & ~x & kAltos;
 }
 
-// How many of the eight bytes at `s` can be copied as they are before one the converter must look at
-// (8 when none). The lowest flag of the masks is exact, so the count is too.
 int BytesSimples(const char* s, bool linhas) {
     std::uint64_t v;
     std::memcpy(&v, s, sizeof v);
     std::uint64_t r = (v & kAltos) | TemByteIgual(v, '&');
     if (linhas)
         r |= TemByteIgual(v, '\r') | TemByteIgual(v, '\n');
-    return r == 0 ? 8 : std::countr_zero(r) / 8;
+    return r == 0 ? kLote : std::countr_zero(r) / 8;
 }
+#endif
 
 bool PermitidoEmXml(char32_t c) {
     const bool controle = c < 0x20 || (c >= 0x7F && c <= 0x9F);
@@ -149,13 +169,13 @@ void ConversorSaida::Acrescentar(std::string_view pedaco) {
     const bool linhas = forma_ == FormaSaida::Quiz;
     const std::array<Classe, 256>& classe = linhas ? kLinhas : kSemLinhas;
     while (s < fim) {
-        // Plain ASCII is most of a quiz: copied eight bytes at a time up to the next byte to look at.
-        if (fim - s >= 8) {
+        // Plain ASCII is most of a quiz: copied a batch at a time up to the next byte to look at.
+        if (fim - s >= kLote) {
             const int n = BytesSimples(s, linhas);
-            std::memcpy(o, s, 8);
+            std::memcpy(o, s, kLote);
             o += n;
             s += n;
-            if (n == 8)
+            if (n == kLote)
                 continue;
         }
         const auto b = static_cast<unsigned char>(*s);

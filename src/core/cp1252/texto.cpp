@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "cp1252/reserva.h"
+
 namespace quizarno::cp1252 {
 
 Texto MaiusculasAscii(std::string_view texto) {
@@ -138,7 +140,7 @@ std::size_t SubstituiTodos(Texto& texto, std::string_view busca, std::string_vie
     if (p == Texto::npos)
         return 0;
     Texto r;
-    r.reserve(texto.size() + (troca.size() > busca.size() ? texto.size() / 4 : 0));
+    ReservarTexto(r, texto.size() + (troca.size() > busca.size() ? texto.size() / 4 : 0));
     std::size_t de = 0, n = 0;
     while (p != Texto::npos) {
         r.append(texto, de, p - de);

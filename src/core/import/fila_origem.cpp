@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "cp1252/reserva.h"
+
 namespace quizarno::import {
 namespace {
 
@@ -14,7 +16,7 @@ std::size_t NormalizaLinhas(cp1252::Texto& texto) {
         return 0;
     if (!cp1252::QuebrasSaoCrLf(texto)) {
         cp1252::Texto r;
-        r.reserve(texto.size() + texto.size() / 32);
+        cp1252::ReservarTexto(r, texto.size() + texto.size() / 32);
         for (std::size_t i = 0; i < texto.size(); ++i) {
             const char c = texto[i];
             if (c == '\r') {

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "cp1252/reserva.h"
+
 namespace quizarno::text {
 namespace {
 
@@ -161,7 +163,7 @@ Texto Aplica(Texto texto, Tabela tabela) {
         if (p == std::string_view::npos)
             continue;
         saida.clear();
-        saida.reserve(texto.size() + 64);
+        cp1252::ReservarTexto(saida, texto.size() + 64);
         posicoes.clear();
         std::size_t de = 0, trocas = 0;
         while (p != std::string_view::npos) {
