@@ -19,11 +19,20 @@ namespace {
 using namespace quizarno;
 using namespace quizarno::import;
 
-// Progress must stay within the bar's range; everything else is kept as plain values.
+// Progress must stay within the bar's range; everything else is kept as plain values. Each piece of
+// the quiz is also converted as it comes, as the writer of a file does it.
 class JanelaFuzz final : public JanelaEmMemoria {
   public:
     explicit JanelaFuzz(std::string arquivo) : JanelaEmMemoria(std::move(arquivo), "Direito & <Adm>") {}
     void DefinirProgresso(int p) override { fuzz::Exige(p >= 0 && p <= 100, "progress within 0..100"); }
+    void Avancar(const Andamento& a) override {
+        fuzz::Exige(a.posicao >= 0 && a.posicao < 100, "progress within 0..99 while running");
+    }
+    void Receber(const format::PedacoQuiz& p) override {
+        JanelaEmMemoria::Receber(p);
+        convertido.Acrescentar(p.texto);
+    }
+    cp1252::ConversorSaida convertido;
 };
 
 const std::string& CaminhoTemporario() {
@@ -43,7 +52,9 @@ void Confere(const DefinicaoLayout& layout, const std::string& padrao) {
         return;
     }
     fuzz::Exige(janela.quiz.ends_with("</quiz>\r\n"), "output ends with </quiz>");
-    const int questoes = fuzz::ContaQuestoes(cp1252::QuizParaSaida(janela.quiz));
+    const std::string utf8 = cp1252::QuizParaSaida(janela.quiz);
+    fuzz::Exige(janela.convertido.Convertido() == utf8, "the quiz converted piece by piece equals the whole");
+    const int questoes = fuzz::ContaQuestoes(utf8);
     fuzz::Exige(questoes >= 0, "output is well-formed XML");
     fuzz::Exige(static_cast<std::size_t>(questoes) == resumo.questoes, "one question element per question");
     // The completion text counts the questions in every layout but "Padrão".
