@@ -36,6 +36,8 @@ std::string ParaSaida(const Contexto& ctx, std::string_view texto);
 // How the mode writes a quiz or a question block: as ParaSaida, every line end CR LF in UTF-8.
 cp1252::FormaSaida FormaDoQuiz(const Contexto& ctx);
 void EscreverSaidaPadrao(std::string_view bytes);
+// Internal text on stdout as the mode writes it, without a copy in byte-exact mode.
+void EscreverSaida(const Contexto& ctx, std::string_view texto);
 
 using Subcomando = int (*)(const Contexto&);
 

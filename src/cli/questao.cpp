@@ -101,8 +101,7 @@ int ExecutarQuestao(const Contexto& ctx) {
     const std::optional<Texto> bloco = editor::ClicarAdicionar(e, dialogos);
     if (!bloco)
         return 1;
-    cp1252::ConversorSaida conversor(FormaDoQuiz(ctx));
-    EscreverSaidaPadrao(conversor.Converter(*bloco));
+    EscreverSaida(ctx, *bloco);
     dialogos.Linha(e.LabelMsg);
     return 0;
 }

@@ -3,7 +3,6 @@
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -28,21 +27,22 @@ void AcrescentaReferencia(Texto& destino, char32_t codigo) {
 
 Texto DeUtf16(std::string_view bytes, bool bigEndian) {
     const std::size_t n = bytes.size() / 2;
-    std::u16string unidades(n, u'\0');
-    for (std::size_t i = 0; i < n; ++i) {
+    auto unidade = [bytes, bigEndian](std::size_t i) -> char16_t {
         const auto a = static_cast<unsigned char>(bytes[2 * i]);
         const auto b = static_cast<unsigned char>(bytes[2 * i + 1]);
-        unidades[i] = bigEndian ? static_cast<char16_t>(a << 8 | b) : static_cast<char16_t>(b << 8 | a);
-    }
+        return static_cast<char16_t>(bigEndian ? a << 8 | b : b << 8 | a);
+    };
     Texto r;
     ReservarTexto(r, n);
-    std::int32_t i = 0;
-    const auto total = static_cast<std::int32_t>(n);
-    while (i < total) {
-        UChar32 c;
-        U16_NEXT(unidades.data(), i, total, c);
-        // An unpaired surrogate has no character of its own: it becomes the replacement character.
-        AcrescentaCodigo(r, U_IS_SURROGATE(c) ? 0xFFFD : static_cast<char32_t>(c));
+    for (std::size_t i = 0; i < n; ++i) {
+        const char16_t u = unidade(i);
+        if (U16_IS_LEAD(u) && i + 1 < n && U16_IS_TRAIL(unidade(i + 1))) {
+            AcrescentaCodigo(r, static_cast<char32_t>(U16_GET_SUPPLEMENTARY(u, unidade(i + 1))));
+            ++i;
+        } else {
+            // An unpaired surrogate has no character of its own: it becomes the replacement character.
+            AcrescentaCodigo(r, U16_IS_SURROGATE(u) ? 0xFFFD : static_cast<char32_t>(u));
+        }
     }
     if (bytes.size() % 2 != 0)
         AcrescentaCodigo(r, 0xFFFD);
@@ -53,11 +53,6 @@ Texto DeUtf16(std::string_view bytes, bool bigEndian) {
 
 char32_t ParaUnicode(unsigned char byte) {
     return (byte >= 0x80 && byte < 0xA0) ? kFaixa80[byte - 0x80] : static_cast<char32_t>(byte);
-}
-
-bool TemByte(char32_t codigo) {
-    return codigo < 0x80 || (codigo >= 0xA0 && codigo <= 0xFF) ||
-           std::find(kFaixa80.begin(), kFaixa80.end(), codigo) != kFaixa80.end();
 }
 
 void AcrescentaCodigo(Texto& destino, char32_t codigo) {

@@ -12,9 +12,6 @@ namespace quizarno::cp1252 {
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 controls of the same value, as Windows does.
 char32_t ParaUnicode(unsigned char byte);
 
-// Whether Windows-1252 has a byte for this code point.
-bool TemByte(char32_t codigo);
-
 // Appends the Windows-1252 form of one code point: its byte when the code page has one,
 // otherwise the decimal reference "&#N;" so that it survives into Moodle's HTML.
 void AcrescentaCodigo(Texto& destino, char32_t codigo);

@@ -11,6 +11,7 @@
 #endif
 
 #include "cp1252/conversao.h"
+#include "cp1252/referencia.h"
 
 namespace quizarno::cp1252 {
 namespace {
@@ -105,27 +106,7 @@ int BytesSimples(const char* s, bool linhas) {
 }
 #endif
 
-bool PermitidoEmXml(char32_t c) {
-    const bool controle = c < 0x20 || (c >= 0x7F && c <= 0x9F);
-    const bool substituto = c >= 0xD800 && c <= 0xDFFF;
-    return !controle && !substituto && c != 0xFFFE && c != 0xFFFF && c <= 0x10FFFF;
-}
-
 }  // namespace
-
-std::optional<Referencia> ReferenciaParaCaractere(std::string_view t) {
-    // "&#1114111;" is the longest: seven digits.
-    constexpr std::size_t kMaxDigitos = 7;
-    if (t.size() < 4 || t[0] != '&' || t[1] != '#' || t[2] < '1' || t[2] > '9')
-        return std::nullopt;
-    char32_t codigo = 0;
-    std::size_t i = 2;
-    for (; i < t.size() && i - 2 < kMaxDigitos && t[i] >= '0' && t[i] <= '9'; ++i)
-        codigo = codigo * 10 + static_cast<char32_t>(t[i] - '0');
-    if (i >= t.size() || t[i] != ';' || TemByte(codigo) || !PermitidoEmXml(codigo))
-        return std::nullopt;
-    return Referencia{codigo, i + 1};
-}
 
 ConversorSaida::ConversorSaida(FormaSaida forma) : forma_(forma) {}
 
@@ -193,8 +174,7 @@ void ConversorSaida::Acrescentar(std::string_view pedaco) {
                 break;
             }
             case kEComercial:
-                if (const auto ref =
-                        ReferenciaParaCaractere(std::string_view(s, static_cast<std::size_t>(fim - s)))) {
+                if (const auto ref = LerReferencia(pedaco, static_cast<std::size_t>(s - pedaco.data()))) {
                     o = EscreveUtf8(o, ref->codigo);
                     s += ref->tamanho;
                 } else {

@@ -1,11 +1,10 @@
 #pragma once
 // How internal text leaves the program: the one place that decides the bytes a quiz (or any text the
 // command line prints) is written as. Inside, a character that Windows-1252 lacks is kept as the
-// decimal reference "&#N;" the decoder wrote; written as UTF-8, that reference becomes the character
-// again, in the name element and in the CDATA sections alike.
+// decimal reference "&#N;" the decoder wrote (cp1252/referencia.h); written as UTF-8, that reference
+// becomes the character again, in the name element and in the CDATA sections alike.
 #include <cstddef>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,18 +15,6 @@ enum class FormaSaida {
     Utf8,    // UTF-8; line ends as they are; references as characters
     Cp1252,  // the bytes as they are
 };
-
-// A reference that UTF-8 output writes as its character.
-struct Referencia {
-    char32_t codigo;
-    std::size_t tamanho;  // bytes of "&#N;"
-};
-
-// The reference at the start of `texto` when it is one the decoder writes and the output turns into
-// its character: "&#" and decimal digits without a leading zero, then ";", for a character Windows-1252
-// lacks that XML allows (not a surrogate, not U+FFFE or U+FFFF, not a control character, not beyond
-// U+10FFFF). Nothing for any other text ("&#233;", "&#x394;", "&#0916;", "&amp;" stay as typed).
-std::optional<Referencia> ReferenciaParaCaractere(std::string_view texto);
 
 // Converts internal text piece by piece in one pass, into one buffer reused from piece to piece, so
 // that a whole quiz is never copied. A CR ending one piece and an LF starting the next are one line end;

@@ -3,7 +3,7 @@
 #include <array>
 #include <initializer_list>
 
-#include "cp1252/saida.h"
+#include "cp1252/referencia.h"
 #include "format/modelo.h"
 
 namespace quizarno::format {
@@ -63,7 +63,7 @@ void AcrescentaTextoXml(Texto& destino, std::string_view valor) {
             case '&':
                 // A character the code page lacks stays a reference, which the output writes as the
                 // character itself (cp1252/saida.h); any other "&" is escaped.
-                if (const auto ref = cp1252::ReferenciaParaCaractere(valor.substr(i))) {
+                if (const auto ref = cp1252::LerReferencia(valor, i)) {
                     destino += valor.substr(i, ref->tamanho);
                     i += ref->tamanho - 1;
                 } else {

@@ -11,12 +11,10 @@
 namespace quizarno::text {
 namespace {
 
-// Up to this many rows a text is searched row by row without a filter; a small text gets its filter
-// from this many rows on.
-constexpr std::size_t kPoucasLinhas = 4;
-constexpr std::size_t kLinhasParaPares = 8;
 // From this size on a text is worth a count of its bytes.
 constexpr std::size_t kTextoGrande = 4096;
+// Reserved beyond the text's size for what the rows insert; pages untouched by a write cost nothing.
+constexpr std::size_t kFolga = 64;
 
 std::size_t Byte(char c) {
     return static_cast<unsigned char>(c);
@@ -150,10 +148,11 @@ class FiltroContagem {
     std::array<std::size_t, 256> contagem_{};
 };
 
+// Each row that matches writes the whole text into the other buffer, and the two swap. Room for the
+// rows' growth is reserved once, so that rows after the first reuse both buffers.
 template <class Filtro>
-Texto Aplica(Texto texto, Tabela tabela) {
+void Aplica(Texto& texto, Tabela tabela, Texto& saida) {
     Filtro filtro(texto, tabela);
-    Texto saida;
     std::vector<std::size_t> posicoes;  // where each replacement stands in the new text, if asked for
     for (const Substituicao& linha : tabela) {
         if (linha.busca.empty() || !filtro.PodeOcorrer(linha.busca))
@@ -163,7 +162,8 @@ Texto Aplica(Texto texto, Tabela tabela) {
         if (p == std::string_view::npos)
             continue;
         saida.clear();
-        cp1252::ReservarTexto(saida, texto.size() + 64);
+        if (saida.capacity() < texto.size() + kFolga)
+            cp1252::ReservarTexto(saida, texto.size() + texto.size() / 4 + kFolga);
         posicoes.clear();
         std::size_t de = 0, trocas = 0;
         while (p != std::string_view::npos) {
@@ -179,15 +179,21 @@ Texto Aplica(Texto texto, Tabela tabela) {
         texto.swap(saida);
         filtro.Aplicou(texto, linha, posicoes, trocas);
     }
-    return texto;
 }
 
 }  // namespace
 
 Texto AplicaTabela(Texto texto, Tabela tabela) {
-    if (texto.size() >= kTextoGrande && tabela.size() > kPoucasLinhas)
-        return Aplica<FiltroContagem>(std::move(texto), tabela);
-    return Aplica<FiltroPares>(std::move(texto), tabela);
+    Texto rascunho;
+    AplicaTabela(texto, tabela, rascunho);
+    return texto;
+}
+
+void AplicaTabela(Texto& texto, Tabela tabela, Texto& rascunho) {
+    if (texto.size() >= kTextoGrande && tabela.size() > kLinhasSemContagem)
+        Aplica<FiltroContagem>(texto, tabela, rascunho);
+    else
+        Aplica<FiltroPares>(texto, tabela, rascunho);
 }
 
 Texto AplicaTabelaLiteral(Texto texto, Tabela tabela) {

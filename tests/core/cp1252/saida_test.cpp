@@ -33,7 +33,7 @@ TEST(ConversorSaida, ReferenceToACharacterTheCodePageLacksIsWrittenAsThatCharact
         {"&#65534;", "&#65534;"},      // U+FFFE
         {"&#65535;", "&#65535;"},      // U+FFFF
         {"&#1114112;", "&#1114112;"},  // beyond Unicode
-        {"&#133;", "&#133;"},          // a control character
+        {"&#133;", "\xC2\x85"},        // U+0085, which has no byte (0x85 is "…")
         {"&#99999999;", "&#99999999;"},
         {"&amp;#916;", "&amp;#916;"},
         {"&&#916;", "&\xCE\x94"},
