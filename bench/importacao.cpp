@@ -1,170 +1,64 @@
-// Import speed and memory: generates banks of 1,000, 10,000 and 100,000 well-formed questions per layout
-// (Portuguese exam text with legal citations), imports each in a child process as the window would, and
-// prints seconds, MB/s of source and the child's peak memory against the file and output sizes.
-// Usage: importacao [PASTA] (the banks are written there; default: the temporary folder).
+// Import speed and memory of the command line, against one `iconv -f cp1252 -t utf-8` pass over the same
+// bank measured in the same run: for each layout, banks of 10,000 and 100,000 realistic questions
+// (bench/banco_questoes.h) are imported by quizarno-cli into a file, and the table shows the processor
+// seconds (user + system) of both, the best of three runs each, their ratio, the same ratio on the
+// wall clock, and the CLI's peak resident memory against the bank's size. Processor time is the main
+// figure because it holds still on a machine shared with other work. Targets: time ≤ 4× iconv; 10×
+// the questions ≤ 11× the time; peak ≤ 2× the file + 64 MB.
+//
+// Usage: importacao [--cli PROGRAMA] [--referencia PROGRAMA] [--pasta PASTA] [--questoes N,N…]
+//   --cli         the quizarno-cli to measure (default: the one built beside this benchmark)
+//   --referencia  a second quizarno-cli measured in the same run (an older build, say), shown beside
+//   --pasta       where the banks and the quizzes are written (default: the temporary folder)
+// Or: importacao --gerar padrao|html|texto N ARQUIVO, to write one bank (for profiling).
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
+#include <vector>
 
-#include "cp1252/conversao.h"
-#include "format/modelo.h"
-#include "import/janela_em_memoria.h"
-#include "import/layout_html.h"
-#include "import/layout_padrao.h"
-#include "import/layout_texto.h"
+#include "banco_questoes.h"
+#include "import/layouts.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using namespace quizarno;
 
-constexpr const char* kEnunciados[] = {
-    "De acordo com a Lei n\xBA 8.112/1990, assinale a alternativa correta acerca do regime jur\xED"
-    "dico dos "
-    "servidores p\xFA"
-    "blicos civis da Uni\xE3o, das autarquias e das funda\xE7\xF5"
-    "es p\xFA"
-    "blicas federais.",
-    "Segundo o art. 37 da Constitui\xE7\xE3o Federal, a administra\xE7\xE3o p\xFA"
-    "blica direta e indireta de "
-    "qualquer dos Poderes obedecer\xE1 aos princ\xED"
-    "pios de legalidade, impessoalidade, moralidade, "
-    "publicidade e efici\xEAncia. Julgue os itens: I - a investidura depende de concurso; II - o prazo de "
-    "validade \xE9 de at\xE9 dois anos; III - \xE9 vedada a acumula\xE7\xE3o remunerada.",
-    "Conforme a Lei n\xBA 9.784/1999, que regula o processo administrativo no \xE2mbito da "
-    "Administra\xE7\xE3o "
-    "P\xFA"
-    "blica Federal, \xE9 \x93"
-    "correto\x94"
-    " afirmar que ( ) o recurso ter\xE1 efeito suspensivo em regra.",
-};
-constexpr const char* kAlternativas[] = {
-    "o servidor habilitado em concurso p\xFA"
-    "blico e empossado em cargo de provimento efetivo adquire "
-    "estabilidade ap\xF3s tr\xEAs anos de efetivo exerc\xED"
-    "cio",
-    "a posse ocorrer\xE1 no prazo de trinta dias contados da publica\xE7\xE3o do ato de provimento",
-    "\xE9 de quinze dias o prazo para o servidor empossado em cargo p\xFA"
-    "blico entrar em exerc\xED"
-    "cio",
-    "a readapta\xE7\xE3o \xE9 a investidura do servidor em cargo de atribui\xE7\xF5"
-    "es compat\xED"
-    "veis",
-};
-constexpr const char* kExplicacao =
-    "Nos termos do art. 41 da CF/88, s\xE3o est\xE1veis ap\xF3s tr\xEAs anos de efetivo exerc\xED"
-    "cio os "
-    "servidores nomeados para cargo de provimento efetivo em virtude de concurso p\xFA"
-    "blico. \xA7 1\xBA O "
-    "servidor p\xFA"
-    "blico est\xE1vel s\xF3 perder\xE1 o cargo: I - em virtude de senten\xE7"
-    "a judicial "
-    "transitada em julgado; II - mediante processo administrativo em que lhe seja assegurada ampla defesa; "
-    "conforme o inciso III do art. 41, Lei 8.112, art. 13.";
-
-enum class Tipo { Padrao, Html, Texto };
-constexpr const char* kNomes[] = {"padrao", "html", "texto"};
-
-std::string Banco(Tipo tipo, int n) {
-    std::mt19937 rng(42);
-    std::string b;
-    b.reserve(static_cast<std::size_t>(n) * 1500);
-    const char letras[] = "abcd";
-    for (int i = 1; i <= n; ++i) {
-        const std::string num = std::to_string(i);
-        const char* enunciado = kEnunciados[rng() % 3];
-        const char chave = letras[rng() % 4];
-        switch (tipo) {
-            case Tipo::Padrao:
-                b += num + ")<*> " + enunciado + "\r\n" + static_cast<char>(chave - 32) + ")<**>\r\n";
-                for (int a = 0; a < 4; ++a)
-                    b += std::string(1, letras[a]) + ") " + kAlternativas[(i + a) % 4] + "\r\n";
-                b += std::string("f<*> ") + kExplicacao +
-                     "\r\nVer tamb\xE9m a S\xFAmula 473 do STF. f<**>\r\n\r\n";
-                break;
-            case Tipo::Html:
-                b += "<table>\r\n<tr><td><b>" + num + "</b> -  <font color=\"#000080\">" + enunciado +
-                     "</font><p>\r\n";
-                for (int a = 0; a < 4; ++a)
-                    b += std::string(1, letras[a]) + ") " + kAlternativas[(i + a) % 4] + "<br>\r\n";
-                b += std::string("Resposta Certa: <b>") + static_cast<char>(chave - 32) +
-                     "</b><br>\r\nRefer\xEAncia : "
-                     "Lei 8.112, art. 20 Explica\xE7\xE3o : " +
-                     kExplicacao + "\r\n</td></tr></table>\r\n<p></p>\r\n";
-                break;
-            case Tipo::Texto:
-                b += num +
-                     " - VEDU F\xC1"
-                     "CIL " +
-                     enunciado + "\r\n";
-                for (int a = 0; a < 4; ++a)
-                    b += std::string(1, letras[a]) + ") " + kAlternativas[(i + a) % 4] + "\r\n";
-                b += std::string("Resposta Certa\t") + chave +
-                     "\r\nRefer\xEAncia :\tLei 8.112, art. 20\r\nExplica\xE7\xE3o :\t" + kExplicacao +
-                     "\r\nKORVENA\r\n";
-                break;
-        }
-    }
-    return b;
-}
+constexpr int kRepeticoes = 3;
 
 struct Medida {
-    double segundos = 0;
-    long picoKb = 0;
-    long baseKb = 0;  // resident before the import started: libraries and the runtime
-    std::size_t saida = 0, questoes = 0;
+    double segundos = 0;  // processor: user + system
+    double relogio = 0;   // wall clock
+    double picoMb = 0;
+    bool ok = false;
 };
 
-// A "VmHWM:" (peak) or "VmRSS:" (now) figure of /proc/self/status, in KB. Unlike getrusage's maxrss,
-// which survives exec and so holds the parent's size, these belong to this process image alone.
-long MemoriaKb(const char* campo) {
-    std::ifstream status("/proc/self/status");
-    std::string linha;
-    while (std::getline(status, linha))
-        if (linha.rfind(campo, 0) == 0)
-            return std::atol(linha.c_str() + std::strlen(campo));
-    return 0;
-}
-
-// The import itself, in the measuring process: writes its Medida to `fd`.
-int MedirAqui(Tipo tipo, const std::string& arquivo, int fd) {
-    const long base = MemoriaKb("VmRSS:");  // the fresh process before any import work: libraries, runtime
-    import::JanelaEmMemoria janela(arquivo, "Direito Administrativo");
-    const auto t0 = std::chrono::steady_clock::now();
-    const auto importar = tipo == Tipo::Padrao ? import::ImportarPadrao
-                          : tipo == Tipo::Html ? import::ImportarHtml
-                                               : import::ImportarTexto;
-    const auto r = importar(janela, format::ModeloAlternativa, format::ModeloQuestao, format::kAbreQuiz,
-                            format::kFechaQuiz);
-    Medida m;
-    m.segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    m.picoKb = MemoriaKb("VmHWM:");
-    m.baseKb = base;
-    m.saida = janela.saida.size();
-    m.questoes = r.questoes;
-    return write(fd, &m, sizeof m) == sizeof m ? 0 : 1;
-}
-
-// Runs the import in a new process image (fork, then exec of this program), so that its peak memory
-// holds nothing of the generator's.
-Medida Medir(Tipo tipo, const std::string& arquivo) {
+// Runs `programa` with `args` (stdout to `saida`), waits for it and gives its wall time and peak
+// resident memory. The program is started from a small process image of this benchmark (exec'ed anew)
+// so that the peak the kernel reports is the program's and not the generator's.
+Medida Rodar(const std::vector<std::string>& comando, const std::string& saida) {
     int canal[2];
     if (pipe(canal) != 0)
         return {};
-    const pid_t filho = fork();
-    if (filho == 0) {
+    const pid_t lancador = fork();
+    if (lancador == 0) {
         close(canal[0]);
+        std::vector<const char*> argv = {"importacao", "--lancar", nullptr, saida.c_str()};
         const std::string fd = std::to_string(canal[1]);
-        const std::string t = std::to_string(static_cast<int>(tipo));
-        execl("/proc/self/exe", "importacao", "--medir", t.c_str(), arquivo.c_str(), fd.c_str(),
-              static_cast<char*>(nullptr));
+        argv[2] = fd.c_str();
+        for (const std::string& a : comando)
+            argv.push_back(a.c_str());
+        argv.push_back(nullptr);
+        execv("/proc/self/exe", const_cast<char* const*>(argv.data()));
         _exit(127);
     }
     close(canal[1]);
@@ -172,36 +66,157 @@ Medida Medir(Tipo tipo, const std::string& arquivo) {
     if (read(canal[0], &m, sizeof m) != sizeof m)
         m = {};
     close(canal[0]);
-    waitpid(filho, nullptr, 0);
+    waitpid(lancador, nullptr, 0);
     return m;
+}
+
+// The small process image: starts the command, waits for it, writes its Medida to `fd`.
+int Lancar(int fd, const char* saida, char** comando) {
+    const auto t0 = std::chrono::steady_clock::now();
+    const pid_t filho = fork();
+    if (filho == 0) {
+        const int destino = ::open(saida, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (destino < 0 || dup2(destino, STDOUT_FILENO) < 0)
+            _exit(126);
+        const int nulo = ::open("/dev/null", O_WRONLY);
+        dup2(nulo, STDERR_FILENO);
+        execvp(comando[0], comando);
+        _exit(127);
+    }
+    int status = 0;
+    rusage uso{};
+    wait4(filho, &status, 0, &uso);
+    auto segundos = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    Medida m;
+    m.relogio = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    m.segundos = segundos(uso.ru_utime) + segundos(uso.ru_stime);
+    m.picoMb = static_cast<double>(uso.ru_maxrss) / 1024.0;
+    m.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return write(fd, &m, sizeof m) == sizeof m ? 0 : 1;
+}
+
+// The best of a few runs: the machine is shared, and the least disturbed run is the fairest figure.
+Medida Melhor(const std::vector<std::string>& comando, const std::string& saida) {
+    Medida melhor;
+    for (int i = 0; i < kRepeticoes; ++i) {
+        const Medida m = Rodar(comando, saida);
+        if (!m.ok)
+            return m;
+        if (i == 0 || m.segundos < melhor.segundos)
+            melhor.segundos = m.segundos;
+        if (i == 0 || m.relogio < melhor.relogio)
+            melhor.relogio = m.relogio;
+        melhor.picoMb = std::max(melhor.picoMb, m.picoMb);
+        melhor.ok = true;
+    }
+    return melhor;
+}
+
+std::vector<int> Numeros(const std::string& lista) {
+    std::vector<int> r;
+    for (std::size_t p = 0; p < lista.size();) {
+        const std::size_t v = lista.find(',', p);
+        r.push_back(std::atoi(lista.substr(p, v - p).c_str()));
+        p = v == std::string::npos ? lista.size() : v + 1;
+    }
+    return r;
+}
+
+struct Linha {
+    std::string layout;
+    int questoes;
+    double arquivoMb;
+    Medida iconv, cli, referencia;
+};
+
+void Imprimir(const Linha& l, bool comReferencia) {
+    const double limite = 2 * l.arquivoMb + 64;
+    std::printf("%-7s %9d %8.1f %8.3f %8.3f %6.2fx %6.2fx %8.1f %8.1f", l.layout.c_str(), l.questoes,
+                l.arquivoMb, l.iconv.segundos, l.cli.segundos, l.cli.segundos / l.iconv.segundos,
+                l.cli.relogio / l.iconv.relogio, l.cli.picoMb, limite);
+    if (comReferencia)
+        std::printf("   %8.3f %6.2fx %6.2fx %8.1f", l.referencia.segundos,
+                    l.referencia.segundos / l.iconv.segundos, l.referencia.relogio / l.iconv.relogio,
+                    l.referencia.picoMb);
+    std::printf("%s\n", l.cli.ok ? "" : "   FALHOU");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 5 && std::string_view(argv[1]) == "--medir")
-        return MedirAqui(static_cast<Tipo>(std::atoi(argv[2])), argv[3], std::atoi(argv[4]));
-    const std::filesystem::path pasta = argc > 1 ? argv[1] : std::filesystem::temp_directory_path();
-    std::printf("%-7s %9s %10s %9s %9s %10s %10s %10s %10s\n", "layout", "questoes", "arquivo MB", "segundos",
-                "MB/s", "saida MB", "pico MB", "base MB", "limite MB");
-    for (Tipo tipo : {Tipo::Padrao, Tipo::Html, Tipo::Texto}) {
-        for (int n : {1000, 10000, 100000}) {
-            const std::string caminho =
-                (pasta / ("quizarno_banco_" + std::string(kNomes[static_cast<int>(tipo)]) + "_" +
-                          std::to_string(n) + ".txt"))
-                    .string();
-            {
-                // Written and released before the child starts, so that its peak is the import's alone.
-                const std::string banco = Banco(tipo, n);
-                std::ofstream(caminho, std::ios::binary) << banco;
+    if (argc >= 5 && std::string_view(argv[1]) == "--lancar")
+        return Lancar(std::atoi(argv[2]), argv[3], argv + 4);
+    if (argc == 5 && std::string_view(argv[1]) == "--gerar") {
+        const import::DefinicaoLayout* l = import::LayoutDaPalavra(argv[2]);
+        if (!l)
+            return 2;
+        std::ofstream(argv[4], std::ios::binary) << bench::Banco(l->tipo, std::atoi(argv[3]));
+        return 0;
+    }
+    std::string cli = QUIZARNO_CLI, referencia;
+    fs::path pasta = fs::temp_directory_path();
+    std::vector<int> quantidades = {10000, 100000};
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string_view opcao = argv[i];
+        if (opcao == "--cli")
+            cli = argv[i + 1];
+        else if (opcao == "--referencia")
+            referencia = argv[i + 1];
+        else if (opcao == "--pasta")
+            pasta = argv[i + 1];
+        else if (opcao == "--questoes")
+            quantidades = Numeros(argv[i + 1]);
+    }
+    const bool comReferencia = !referencia.empty();
+    const std::string prefixo = (pasta / ("quizarno-bench-" + std::to_string(getpid()))).string();
+    const std::string banco = prefixo + "-banco.txt", quiz = prefixo + "-quiz.xml";
+
+    std::printf("%-7s %9s %8s %8s %8s %7s %7s %8s %8s", "layout", "questoes", "banco MB", "iconv s", "cli s",
+                "razao", "relogio", "pico MB", "limite");
+    if (comReferencia)
+        std::printf("   %8s %7s %7s %8s", "ref s", "razao", "relogio", "pico MB");
+    std::printf("\n");
+    std::vector<Linha> linhas;
+    for (const import::DefinicaoLayout& layout : import::kLayouts) {
+        for (int n : quantidades) {
+            std::ofstream(banco, std::ios::binary) << bench::Banco(layout.tipo, n);
+            Linha l{std::string(layout.palavra),
+                    n,
+                    static_cast<double>(fs::file_size(banco)) / (1024.0 * 1024.0),
+                    {},
+                    {},
+                    {}};
+            l.iconv = Melhor({"iconv", "-f", "cp1252", "-t", "utf-8", banco}, quiz);
+            const std::vector<std::string> importar = {"importar", "--tipo", std::string(layout.palavra),
+                                                       "-o",       quiz,     banco};
+            std::vector<std::string> comando = {cli};
+            comando.insert(comando.end(), importar.begin(), importar.end());
+            l.cli = Melhor(comando, "/dev/null");
+            if (comReferencia) {
+                comando[0] = referencia;
+                l.referencia = Melhor(comando, "/dev/null");
             }
-            const double mb = static_cast<double>(std::filesystem::file_size(caminho)) / 1e6;
-            const Medida m = Medir(tipo, caminho);
-            std::printf("%-7s %9zu %10.1f %9.3f %9.1f %10.1f %10.1f %10.1f %10.1f\n",
-                        kNomes[static_cast<int>(tipo)], m.questoes, mb, m.segundos, mb / m.segundos,
-                        static_cast<double>(m.saida) / 1e6, static_cast<double>(m.picoKb) / 1024.0,
-                        static_cast<double>(m.baseKb) / 1024.0, 4 * mb + static_cast<double>(m.saida) / 1e6);
-            std::filesystem::remove(caminho);
+            Imprimir(l, comReferencia);
+            linhas.push_back(l);
         }
+    }
+    fs::remove(banco);
+    fs::remove(quiz);
+
+    // Growth: each layout's largest bank against its smallest.
+    std::printf("\n%-7s %12s %12s", "layout", "questoes", "tempo");
+    if (comReferencia)
+        std::printf(" %12s", "tempo ref");
+    std::printf("\n");
+    for (std::size_t i = 0; i + 1 < linhas.size(); ++i) {
+        const Linha& a = linhas[i];
+        const Linha& b = linhas[i + 1];
+        if (a.layout != b.layout)
+            continue;
+        std::printf("%-7s %11.1fx %11.2fx", a.layout.c_str(), static_cast<double>(b.questoes) / a.questoes,
+                    b.cli.segundos / a.cli.segundos);
+        if (comReferencia)
+            std::printf(" %11.2fx", b.referencia.segundos / a.referencia.segundos);
+        std::printf("\n");
     }
 }

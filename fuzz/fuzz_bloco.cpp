@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cp1252/conversao.h"
+#include "cp1252/saida.h"
 #include "format/preenchimento.h"
 #include "invariantes.h"
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cp1252/conversao.h"
+#include "cp1252/saida.h"
 #include "invariantes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {

@@ -9,11 +9,9 @@
 #include <string>
 
 #include "cp1252/conversao.h"
-#include "format/modelo.h"
+#include "cp1252/saida.h"
 #include "import/janela_em_memoria.h"
-#include "import/layout_html.h"
-#include "import/layout_padrao.h"
-#include "import/layout_texto.h"
+#include "import/layouts.h"
 #include "invariantes.h"
 
 namespace {
@@ -21,11 +19,20 @@ namespace {
 using namespace quizarno;
 using namespace quizarno::import;
 
-// Progress must stay within the bar's range; everything else is kept as plain values.
+// Progress must stay within the bar's range; everything else is kept as plain values. Each piece of
+// the quiz is also converted as it comes, as the writer of a file does it.
 class JanelaFuzz final : public JanelaEmMemoria {
   public:
     explicit JanelaFuzz(std::string arquivo) : JanelaEmMemoria(std::move(arquivo), "Direito & <Adm>") {}
     void DefinirProgresso(int p) override { fuzz::Exige(p >= 0 && p <= 100, "progress within 0..100"); }
+    void Avancar(const Andamento& a) override {
+        fuzz::Exige(a.posicao >= 0 && a.posicao < 100, "progress within 0..99 while running");
+    }
+    void Receber(const format::PedacoQuiz& p) override {
+        JanelaEmMemoria::Receber(p);
+        convertido.Acrescentar(p.texto);
+    }
+    cp1252::ConversorSaida convertido;
 };
 
 const std::string& CaminhoTemporario() {
@@ -33,26 +40,25 @@ const std::string& CaminhoTemporario() {
     return caminho;
 }
 
-using Importar = ResumoImportacao (*)(JanelaImportacao&, std::string_view, std::string_view, std::string_view,
-                                      std::string_view);
-
-void Confere(Importar importar, const std::string& padrao, bool contaNaConclusao) {
+void Confere(const DefinicaoLayout& layout, const std::string& padrao) {
     JanelaFuzz janela(CaminhoTemporario());
     janela.estado.marcadores = {};  // a new window: markers empty until the pane is read
     LerPadraoFormatacao(padrao, janela.estado.marcadores);
-    const ResumoImportacao resumo = importar(janela, format::ModeloAlternativa, format::ModeloQuestao,
-                                             format::kAbreQuiz, format::kFechaQuiz);
-    fuzz::Exige(janela.saida.starts_with("<quiz>\r\n"), "output starts with <quiz>");
+    const ResumoImportacao resumo = janela.Importar(layout);
+    fuzz::Exige(janela.quiz.starts_with("<quiz>\r\n"), "output starts with <quiz>");
     if (!resumo.arquivoLido) {
         // A bank that cannot be read (a binary one, say) stops the import at once.
-        fuzz::Exige(janela.saida == "<quiz>\r\n", "an unreadable bank leaves <quiz> alone");
+        fuzz::Exige(janela.quiz == "<quiz>\r\n", "an unreadable bank leaves <quiz> alone");
         return;
     }
-    fuzz::Exige(janela.saida.ends_with("</quiz>\r\n"), "output ends with </quiz>");
-    const int questoes = fuzz::ContaQuestoes(cp1252::QuizParaSaida(janela.saida));
+    fuzz::Exige(janela.quiz.ends_with("</quiz>\r\n"), "output ends with </quiz>");
+    const std::string utf8 = cp1252::QuizParaSaida(janela.quiz);
+    fuzz::Exige(janela.convertido.Convertido() == utf8, "the quiz converted piece by piece equals the whole");
+    const int questoes = fuzz::ContaQuestoes(utf8);
     fuzz::Exige(questoes >= 0, "output is well-formed XML");
     fuzz::Exige(static_cast<std::size_t>(questoes) == resumo.questoes, "one question element per question");
-    if (contaNaConclusao)
+    // The completion text counts the questions in every layout but "Padrão".
+    if (layout.tipo != TipoLayout::Padrao)
         fuzz::Exige(janela.conclusao.find(" " + std::to_string(questoes) + " Quest") != Texto::npos,
                     "completion text counts the questions written");
 }
@@ -66,8 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         corte == std::string::npos ? std::string(kPadraoInicial) : entrada.substr(0, corte);
     const std::string arquivo = corte == std::string::npos ? entrada : entrada.substr(corte + 1);
     std::ofstream(CaminhoTemporario(), std::ios::binary | std::ios::trunc) << arquivo;
-    Confere(ImportarPadrao, padrao, false);
-    Confere(ImportarHtml, padrao, true);
-    Confere(ImportarTexto, padrao, true);
+    for (const DefinicaoLayout& layout : kLayouts)
+        Confere(layout, padrao);
     return 0;
 }

@@ -23,8 +23,17 @@ Texto LerArquivo(const Contexto& ctx, const std::string& caminho) {
     return ctx.cp1252 ? std::move(*lido.bytes) : cp1252::DeEntrada(*lido.bytes);
 }
 
+Texto Argumento(const Contexto& ctx, const std::string& valor) {
+    return ctx.cp1252 ? valor : cp1252::DeUtf8(valor);
+}
+
 std::string ParaSaida(const Contexto& ctx, std::string_view texto) {
-    return ctx.cp1252 ? std::string(texto) : cp1252::ParaUtf8(texto);
+    cp1252::ConversorSaida conversor(ctx.cp1252 ? cp1252::FormaSaida::Cp1252 : cp1252::FormaSaida::Utf8);
+    return std::string(conversor.Converter(texto));
+}
+
+cp1252::FormaSaida FormaDoQuiz(const Contexto& ctx) {
+    return ctx.cp1252 ? cp1252::FormaSaida::Cp1252 : cp1252::FormaSaida::Quiz;
 }
 
 void EscreverSaida(const Contexto& ctx, std::string_view texto) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cp1252/saida.h"
 #include "cp1252/texto.h"
 
 namespace quizarno::cli {
@@ -26,8 +27,14 @@ struct Contexto {
 Texto LerEntradaPadrao(const Contexto& ctx);
 // The whole file as internal text; ErroDeUso with a Portuguese message when it cannot be read.
 Texto LerArquivo(const Contexto& ctx, const std::string& caminho);
-// Internal text as the mode writes it: UTF-8, or the bytes unchanged.
+// An option's value as internal text: the command line is UTF-8 (a byte that is not stays the
+// Windows-1252 character it would be); in byte-exact mode the bytes as they are.
+Texto Argumento(const Contexto& ctx, const std::string& valor);
+// Internal text as the mode writes it: UTF-8 with a character Windows-1252 lacks written as itself
+// (cp1252/saida.h), line ends as they are; or the bytes unchanged.
 std::string ParaSaida(const Contexto& ctx, std::string_view texto);
+// How the mode writes a quiz or a question block: as ParaSaida, every line end CR LF in UTF-8.
+cp1252::FormaSaida FormaDoQuiz(const Contexto& ctx);
 void EscreverSaidaPadrao(std::string_view bytes);
 // Internal text on stdout as the mode writes it, without a copy in byte-exact mode.
 void EscreverSaida(const Contexto& ctx, std::string_view texto);

@@ -1,20 +1,16 @@
 // quizarno-cli importar …: one import run as the import window would do it, the window's controls
-// replaced by the options and the standard streams.
+// replaced by the options and the standard streams; the quiz is written as it is made.
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "arquivo/gravacao.h"
 #include "cli/comum.h"
-#include "cp1252/conversao.h"
-#include "format/modelo.h"
+#include "format/escrita.h"
 #include "import/janela_importacao.h"
-#include "import/layout_html.h"
-#include "import/layout_padrao.h"
-#include "import/layout_texto.h"
+#include "import/layouts.h"
 #include "import/padrao_formatacao.h"
 
 namespace quizarno::cli {
@@ -22,13 +18,20 @@ namespace {
 
 using import::ResumoImportacao;
 
-enum class Tipo { Padrao, Html, Texto };
-
 struct Opcoes {
-    Tipo tipo = Tipo::Padrao;
-    bool temTipo = false;
+    const import::DefinicaoLayout* layout = nullptr;
     std::string disciplina, padrao, saida, arquivo;
 };
+
+std::string PalavrasDosLayouts() {
+    std::string r;
+    for (const auto& l : import::kLayouts)
+        r += (r.empty()                                ? ""
+              : l.tipo == import::kLayouts.back().tipo ? " ou "
+                                                       : ", ") +
+             std::string(l.palavra);
+    return r;
+}
 
 Opcoes LerOpcoes(const std::vector<std::string>& args) {
     Opcoes o;
@@ -41,15 +44,9 @@ Opcoes LerOpcoes(const std::vector<std::string>& args) {
         const std::string& a = args[i];
         if (a == "--tipo") {
             const std::string& t = valor(i);
-            if (t == "padrao")
-                o.tipo = Tipo::Padrao;
-            else if (t == "html")
-                o.tipo = Tipo::Html;
-            else if (t == "texto")
-                o.tipo = Tipo::Texto;
-            else
-                throw ErroDeUso("tipo desconhecido: " + t + " (use padrao, html ou texto)");
-            o.temTipo = true;
+            o.layout = import::LayoutDaPalavra(t);
+            if (!o.layout)
+                throw ErroDeUso("tipo desconhecido: " + t + " (use " + PalavrasDosLayouts() + ")");
         } else if (a == "--disciplina") {
             o.disciplina = valor(i);
         } else if (a == "--padrao") {
@@ -64,14 +61,15 @@ Opcoes LerOpcoes(const std::vector<std::string>& args) {
             throw ErroDeUso("mais de um arquivo de origem: " + a);
         }
     }
-    if (!o.temTipo)
+    if (!o.layout)
         throw ErroDeUso("falta --tipo padrao|html|texto");
     if (o.arquivo.empty())
         throw ErroDeUso("falta o arquivo de origem");
     return o;
 }
 
-// The window's controls as plain values; messages go to stderr, one per line.
+// The window's controls as plain values; messages go to stderr, one per line, and a terminal sees the
+// progress a few times a second.
 class JanelaCli final : public import::JanelaImportacao {
   public:
     JanelaCli(const Contexto& ctx, std::string arquivo, Texto disciplina)
@@ -80,82 +78,116 @@ class JanelaCli final : public import::JanelaImportacao {
           disciplina_(std::move(disciplina)),
           terminal_(::isatty(STDERR_FILENO) == 1) {}
 
-    quizarno::import::EstadoImportacao& Estado() override { return estado_; }
-    std::string ArquivoEscolhido() override { return arquivo_; }
-    Texto Disciplina() override { return disciplina_; }
-    void DefinirDisciplina(std::string_view d) override { disciplina_ = Texto(d); }
-    void DefinirProgressoMaximo(int maximo) override { maximo_ = maximo; }
-    void DefinirProgresso(int posicao) override {
-        if (terminal_ && posicao < maximo_)
-            std::fprintf(stderr, "\r%3d%%", posicao);
-    }
-    void DefinirStatus(std::string_view) override {}
-    void ProcessarEventos() override {}
-    void Mensagem(std::string_view texto) override { Linha(texto); }
-    void MostrarErro(std::string_view texto) override { erro_ = Texto(texto); }
-    void DefinirConclusao(std::string_view texto) override { Linha(texto); }
-    void MostrarRelatorio(std::string_view relatorio) override {
-        if (!relatorio.empty())
-            Linha(relatorio);
-    }
-    void AcrescentarSaida(std::string_view texto) override {
-        saida_ += texto;
-        saida_ += cp1252::kCrLf;
-    }
-    void LimparSaida() override { saida_.clear(); }
-    void HabilitarSaida() override {}
+    import::EstadoImportacao& Estado() override { return estado_;
+} std::string ArquivoEscolhido() override {
+    return arquivo_;
+}
+Texto Disciplina() override {
+    return disciplina_;
+}
+void DefinirDisciplina(std::string_view d) override {
+    disciplina_ = Texto(d);
+}
+void DefinirProgressoMaximo(int maximo) override {
+    maximo_ = maximo;
+}
+void DefinirProgresso(int) override {}
+void Avancar(const import::Andamento& andamento) override {
+    if (!terminal_)
+        return;
+    const auto agora = std::chrono::steady_clock::now();
+    if (agora - mostrado_ < kIntervalo)
+        return;
+    mostrado_ = agora;
+    std::fprintf(stderr, "\r%3d%%", andamento.posicao * 100 / maximo_);
+}
+void Mensagem(std::string_view texto) override {
+    Linha(texto);
+}
+void MostrarErro(std::string_view) override {}  // the run's summary carries it; main prints it
+void DefinirConclusao(std::string_view texto) override {
+    Linha(texto);
+}
+void MostrarRelatorio(std::string_view relatorio) override {
+    if (!relatorio.empty())
+        Linha(relatorio);
+}
+void HabilitarSaida() override {}
 
-    const Texto& Saida() const { return saida_; }
+private:
+static constexpr std::chrono::milliseconds kIntervalo{100};
 
-  private:
-    void Linha(std::string_view texto) {
-        if (terminal_)
-            std::fputs("\r    \r", stderr);
-        const std::string s = ParaSaida(ctx_, texto) + "\n";
-        std::fwrite(s.data(), 1, s.size(), stderr);
-    }
-
-    const Contexto& ctx_;
-    quizarno::import::EstadoImportacao estado_;
-    std::string arquivo_;
-    Texto disciplina_, erro_, saida_;
-    bool terminal_;
-    int maximo_ = 100;
-};
-
-Texto DeArgumento(const Contexto& ctx, const std::string& valor) {
-    return ctx.cp1252 ? valor : cp1252::DeUtf8(valor);
+void Linha(std::string_view texto) {
+    if (terminal_)
+        std::fputs("\r    \r", stderr);
+    const std::string s = ParaSaida(ctx_, texto) + "\n";
+    std::fwrite(s.data(), 1, s.size(), stderr);
 }
 
-}  // namespace
+const Contexto& ctx_;
+import::EstadoImportacao estado_;
+std::string arquivo_;
+Texto disciplina_;
+bool terminal_;
+int maximo_ = 100;
+std::chrono::steady_clock::time_point mostrado_{};
+};  // namespace
+
+// Writes the quiz as it comes, holding the opening line back until a question or the closing line
+// follows: a bank that cannot be read then writes nothing at all (standard output stays empty). A
+// failed write stops the import before its next question.
+class SaidaCli final : public format::DestinoQuiz {
+  public:
+    SaidaCli(format::EscritorQuiz& escritor, import::EstadoImportacao& estado)
+        : escritor_(escritor), estado_(estado) {}
+
+    void Receber(const format::PedacoQuiz& pedaco) override {
+        if (pedaco.tipo == format::TipoPedaco::Abertura) {
+            abertura_ = Texto(pedaco.texto);
+            return;
+        }
+        if (!abertura_.empty()) {
+            escritor_.Escrever(abertura_);
+            abertura_.clear();
+        }
+        escritor_.Receber(pedaco);
+        if (escritor_.Falha())
+            estado_.parar = true;
+    }
+
+  private:
+    format::EscritorQuiz& escritor_;
+    import::EstadoImportacao& estado_;
+    Texto abertura_;
+};
+
+}  // namespace quizarno::cli
 
 int ExecutarImportar(const Contexto& ctx) {
     const Opcoes o = LerOpcoes(ctx.argumentos);
 
-    JanelaCli janela(ctx, o.arquivo, DeArgumento(ctx, o.disciplina));
+    JanelaCli janela(ctx, o.arquivo, Argumento(ctx, o.disciplina));
     import::EstadoImportacao& estado = janela.Estado();
     estado.entradaCp1252 = ctx.cp1252;
     // The pattern pane: the given file's lines, or the five lines the window starts with.
     import::LerPadraoFormatacao(o.padrao.empty() ? Texto(import::kPadraoInicial) : LerArquivo(ctx, o.padrao),
                                 estado.marcadores);
 
-    janela.LimparSaida();
-    using Importar = ResumoImportacao (*)(import::JanelaImportacao&, std::string_view, std::string_view,
-                                          std::string_view, std::string_view);
-    const Importar importar = o.tipo == Tipo::Html    ? import::ImportarHtml
-                              : o.tipo == Tipo::Texto ? import::ImportarTexto
-                                                      : import::ImportarPadrao;
-    const ResumoImportacao resumo = importar(janela, format::ModeloAlternativa, estado.modeloQuestao,
-                                             format::kAbreQuiz, format::kFechaQuiz);
-    if (!resumo.arquivoLido)
-        throw ErroDeUso(cp1252::ParaUtf8(resumo.erroDeLeitura));
-
-    const std::string bytes = ctx.cp1252 ? janela.Saida() : cp1252::QuizParaSaida(janela.Saida());
-    if (o.saida.empty()) {
-        EscreverSaidaPadrao(bytes);
-    } else if (auto erro = arquivo::GravarAtomicamente(o.saida, bytes)) {
-        throw ErroDeUso(*erro);
+    // Without -o the quiz goes to standard output; "-o -" says the same.
+    arquivo::Gravacao gravacao;
+    if (auto falha = gravacao.Abrir(o.saida.empty() ? "-" : o.saida))
+        throw ErroDeUso(*falha);
+    format::EscritorQuiz escritor(gravacao, FormaDoQuiz(ctx));
+    SaidaCli saida(escritor, estado);
+    const ResumoImportacao resumo = o.layout->Importar(janela, saida);
+    if (!resumo.arquivoLido) {
+        gravacao.Abandonar();
+        // Messages on stderr are UTF-8 in both modes.
+        throw ErroDeUso(
+            std::string(cp1252::ConversorSaida(cp1252::FormaSaida::Utf8).Converter(resumo.erroDeLeitura)));
     }
+    if (auto falha = escritor.Concluir())
+        throw ErroDeUso(*falha);
     return 0;
 }
 

@@ -50,11 +50,6 @@ Opcoes LerOpcoes(const std::vector<std::string>& args) {
     return o;
 }
 
-// A command-line value as internal text.
-Texto Argumento(const Contexto& ctx, const std::string& valor) {
-    return ctx.cp1252 ? valor : cp1252::DeEntrada(valor);
-}
-
 // A box's text: "-" leaves it empty; a file's line ends become CR LF, as a box holds them.
 Texto Caixa(const Contexto& ctx, const std::string& caminho) {
     if (caminho == "-")

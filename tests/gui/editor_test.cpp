@@ -14,6 +14,7 @@
 #include "app/form_gera_quizarno.h"
 #include "comum/texto_qt.h"
 #include "cp1252/conversao.h"
+#include "cp1252/saida.h"
 #include "editor/adicionar.h"
 #include "editor/salvar.h"
 #include "windows/form_saida.h"

@@ -12,6 +12,7 @@
 #include "apoio.h"
 #include "comum/texto_qt.h"
 #include "cp1252/conversao.h"
+#include "cp1252/saida.h"
 #include "import/form_gera_import_moodle.h"
 
 using apoio::Filho;

@@ -1,14 +1,53 @@
 #pragma once
-// Saving a file so that a failure never leaves a half-written file nor destroys the one already there:
-// the bytes go to a temporary file in the same folder, are flushed to disk, and the temporary file is
-// then renamed over the target.
+// Writing a file so that a failure never leaves a half-written file nor destroys the one already there.
+//
+// A regular file — new, existing, or the one a symbolic link leads to (the link stays a link) — is
+// written into a temporary file in the same folder, created with the mode the file will have (a new
+// file: 0666 less the umask; an existing one keeps its own), flushed to disk and renamed over the file
+// when the writing is concluded; abandoned, the temporary file goes and the file stays as it was.
+// Anything else — standard output ("-"), a character or block device, a FIFO — is written directly:
+// there is nothing there to replace, and renaming over it would turn it into a plain file.
+//
+// Every failure is a value: a Portuguese message (UTF-8) that names the file and the cause.
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace quizarno::arquivo {
 
-// Empty on success; otherwise a Portuguese message (UTF-8) that names the file and the cause.
-std::optional<std::string> GravarAtomicamente(const std::string& caminho, std::string_view bytes);
+using Falha = std::optional<std::string>;  // empty on success
+
+class Gravacao {
+  public:
+    Gravacao() = default;
+    Gravacao(const Gravacao&) = delete;
+    Gravacao& operator=(const Gravacao&) = delete;
+    ~Gravacao();  // abandons a writing that was opened and not concluded
+
+    // Starts writing `caminho` ("-" is standard output). Nothing of the target changes yet.
+    Falha Abrir(const std::string& caminho);
+    // Appends bytes (all of them, or a failure).
+    Falha Escrever(std::string_view bytes);
+    // Ends the writing: the temporary file is flushed and renamed over the target. A failure here
+    // leaves the target as it was.
+    Falha Concluir();
+    // Ends the writing without touching the target (bytes written directly stay written).
+    void Abandonar();
+
+    // True when the bytes go straight into the target (standard output, a device, a FIFO).
+    bool Direta() const { return aberta_ && temporario_.empty(); }
+
+  private:
+    Falha Erro(int erro) const;
+
+    std::string caminho_;     // as given, for the messages
+    std::string alvo_;        // the file that is replaced: the end of a chain of symbolic links
+    std::string temporario_;  // empty when writing directly
+    int fd_ = -1;
+    bool aberta_ = false;
+};
+
+// Opens, writes and concludes in one call.
+Falha GravarAtomicamente(const std::string& caminho, std::string_view bytes);
 
 }  // namespace quizarno::arquivo

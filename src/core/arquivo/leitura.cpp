@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "arquivo/erros.h"
+#include "cp1252/reserva.h"
 
 namespace quizarno::arquivo {
 namespace {
@@ -53,7 +54,7 @@ Lido LerDescritor(int descritor, const std::string& origem) {
     // cost no memory.
     const std::size_t tamanho = restante ? static_cast<std::size_t>(*restante) + 1 : kBlocoInicial;
     std::string bytes;
-    bytes.reserve(tamanho + tamanho / 4);
+    cp1252::ReservarTexto(bytes, tamanho + tamanho / 4);
     bytes.resize(tamanho);
     std::size_t usado = 0;
     for (;;) {

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "cp1252/reserva.h"
+
 namespace quizarno::cp1252 {
 namespace {
 
@@ -31,7 +33,7 @@ Texto DeUtf16(std::string_view bytes, bool bigEndian) {
         return static_cast<char16_t>(bigEndian ? a << 8 | b : b << 8 | a);
     };
     Texto r;
-    r.reserve(n);
+    ReservarTexto(r, n);
     for (std::size_t i = 0; i < n; ++i) {
         const char16_t u = unidade(i);
         if (U16_IS_LEAD(u) && i + 1 < n && U16_IS_TRAIL(unidade(i + 1))) {
@@ -100,7 +102,7 @@ Texto DeUtf8(std::string_view utf8) {
     if (utf8.starts_with("\xEF\xBB\xBF"))
         utf8.remove_prefix(3);
     Texto r;
-    r.reserve(utf8.size());
+    ReservarTexto(r, utf8.size());
     const auto* s = reinterpret_cast<const std::uint8_t*>(utf8.data());
     std::int64_t i = 0;
     const auto total = static_cast<std::int64_t>(utf8.size());

@@ -29,15 +29,11 @@ Texto DeEntrada(std::string_view bytes);
 // Decodes UTF-8 that is known to be UTF-8 (text from the user interface or the command line).
 Texto DeUtf8(std::string_view utf8);
 
-// Internal text to UTF-8, byte for byte (no BOM, line ends untouched).
+// Internal text to UTF-8, byte for byte (no BOM, line ends untouched, references kept as typed). A
+// quiz or a text the command line prints is written by cp1252/saida.h instead.
 std::string ParaUtf8(std::string_view texto);
 
 // Every line end (CR LF, lone LF, lone CR) written as CR LF.
 std::string NormalizaCrLf(std::string_view texto);
-
-// A quiz as it is written for Moodle: UTF-8, no BOM, CR LF line ends.
-inline std::string QuizParaSaida(std::string_view texto) {
-    return ParaUtf8(NormalizaCrLf(texto));
-}
 
 }  // namespace quizarno::cp1252

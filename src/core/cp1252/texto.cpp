@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "cp1252/reserva.h"
+
 namespace quizarno::cp1252 {
 
 Texto MaiusculasAscii(std::string_view texto) {
@@ -10,6 +12,30 @@ Texto MaiusculasAscii(std::string_view texto) {
     for (char& c : r)
         c = MaiusculaAscii(c);
     return r;
+}
+
+std::size_t ContaByte(std::string_view texto, char c) {
+    // Hops from one occurrence to the next: fast where the byte is sparse (line ends in a text).
+    std::size_t n = 0;
+    const char* p = texto.data();
+    const char* const fim = p + texto.size();
+    while (p < fim) {
+        const void* achado = std::memchr(p, c, static_cast<std::size_t>(fim - p));
+        if (achado == nullptr)
+            break;
+        ++n;
+        p = static_cast<const char*>(achado) + 1;
+    }
+    return n;
+}
+
+bool QuebrasSaoCrLf(std::string_view texto) {
+    // Every LF right after a CR, and as many CRs as LFs.
+    std::size_t lfs = 0;
+    for (std::size_t p = texto.find('\n'); p != std::string_view::npos; p = texto.find('\n', p + 1), ++lfs)
+        if (p == 0 || texto[p - 1] != '\r')
+            return false;
+    return ContaByte(texto, '\r') == lfs;
 }
 
 std::size_t Pos(std::string_view marcador, std::string_view texto, std::size_t inicio) {
@@ -78,6 +104,15 @@ std::string_view Apara(std::string_view texto) {
     return AparaDireita(AparaEsquerda(texto));
 }
 
+void AparaEsquerdaNoLugar(Texto& texto) {
+    texto.erase(0, texto.size() - AparaEsquerda(texto).size());
+}
+
+void AparaNoLugar(Texto& texto) {
+    texto.resize(AparaDireita(texto).size());
+    AparaEsquerdaNoLugar(texto);
+}
+
 std::string_view Esquerda(std::string_view texto, long long n) {
     if (n <= 0)
         return {};
@@ -105,7 +140,7 @@ std::size_t SubstituiTodos(Texto& texto, std::string_view busca, std::string_vie
     if (p == Texto::npos)
         return 0;
     Texto r;
-    r.reserve(texto.size() + (troca.size() > busca.size() ? texto.size() / 4 : 0));
+    ReservarTexto(r, texto.size() + (troca.size() > busca.size() ? texto.size() / 4 : 0));
     std::size_t de = 0, n = 0;
     while (p != Texto::npos) {
         r.append(texto, de, p - de);

@@ -35,6 +35,11 @@ std::size_t Busca(std::string_view texto, std::string_view marcador, std::size_t
 // As Busca, folding a-z on both sides, without copying either text.
 std::size_t BuscaSemCaixa(std::string_view texto, std::string_view marcador, std::size_t de = 0);
 
+// How many times the byte `c` occurs in `texto`.
+std::size_t ContaByte(std::string_view texto, char c);
+// Whether every CR and every LF of `texto` stands in a CR LF pair.
+bool QuebrasSaoCrLf(std::string_view texto);
+
 // 1-based position of the first exact occurrence of `marcador` at or after `inicio` (1-based); 0 when absent
 // or when `marcador` is empty.
 std::size_t Pos(std::string_view marcador, std::string_view texto, std::size_t inicio = 1);
@@ -47,6 +52,9 @@ inline bool Contem(std::string_view texto, std::string_view marcador) {
 std::string_view AparaEsquerda(std::string_view texto);
 std::string_view AparaDireita(std::string_view texto);
 std::string_view Apara(std::string_view texto);
+// The same, on the text itself (no new string).
+void AparaEsquerdaNoLugar(Texto& texto);
+void AparaNoLugar(Texto& texto);
 
 // The first n characters (empty when n <= 0).
 std::string_view Esquerda(std::string_view texto, long long n);

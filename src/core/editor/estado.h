@@ -19,14 +19,14 @@ inline constexpr int kSemGabarito = -1;
 
 struct Editor {
     // Boxes (the window's controls).
-    Texto numero;                 // LabeledEditCodigo: the question number, as typed
-    Texto disciplina;             // LabeledEditDisciplina: the subject
-    Texto texto;                  // RichEditTexto: the question text
-    Texto alternativas;           // RichEditA: every alternative, each introduced by its letter and ")"
-    Texto feedback;               // RichEditFeedBack: the feedback (justification)
-    int gabarito = kSemGabarito;  // RadioGroupGabarito: selected index 0..4 ("A".."E"), -1 = none
+    Texto numero;                 // the question number, as typed
+    Texto disciplina;             // "Disciplina": the subject
+    Texto texto;                  // the question text
+    Texto alternativas;           // every alternative, each introduced by its letter and ")"
+    Texto feedback;               // the feedback (justification)
+    int gabarito = kSemGabarito;  // "Gabarito": selected index 0..4 ("A".."E"), -1 = none
 
-    // The output buffer (RichEditSalvar): every block added so far, each followed by three empty lines.
+    // The output buffer: every block added so far, each followed by three empty lines.
     // Never emptied; "&Salvar" reads it.
     Texto saida;
     Texto LabelMsg;  // the red result line; empty at start

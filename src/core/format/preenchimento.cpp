@@ -1,10 +1,15 @@
 #include "format/preenchimento.h"
 
+#include <array>
+#include <initializer_list>
+
+#include "cp1252/referencia.h"
 #include "format/modelo.h"
 
 namespace quizarno::format {
 namespace {
 
+using cp1252::SubstituidoTodos;
 using cp1252::SubstituiTodos;
 
 constexpr std::string_view kNumero = "#numero";
@@ -19,22 +24,51 @@ bool ProibidoEmXml(char c) {
     return b < 0x20 && b != '\t' && b != '\n' && b != '\r';
 }
 
+// The bytes a CDATA section must look at: "]" (a "]]>" may start there) and the controls.
+constexpr std::array<bool, 256> kAtencaoCdata = [] {
+    std::array<bool, 256> t{};
+    for (int b = 0; b < 0x20; ++b)
+        t[b] = true;
+    t[']'] = true;
+    return t;
+}();
+
 void AcrescentaCdata(Texto& destino, std::string_view valor) {
+    constexpr std::string_view kFimCdata = "]]>";
+    std::size_t copiado = 0;  // valor[..copiado) is in destino already
     for (std::size_t i = 0; i < valor.size(); ++i) {
-        if (valor.substr(i, 3) == "]]>") {
+        while (i < valor.size() && !kAtencaoCdata[static_cast<unsigned char>(valor[i])])
+            ++i;
+        if (i == valor.size())
+            break;
+        const char c = valor[i];
+        if (c == ']' && valor.substr(i, kFimCdata.size()) == kFimCdata) {
+            destino.append(valor.substr(copiado, i - copiado));
             destino += "]]]]><![CDATA[>";
-            i += 2;
-        } else {
-            destino += ProibidoEmXml(valor[i]) ? ' ' : valor[i];
+            i += kFimCdata.size() - 1;
+            copiado = i + 1;
+        } else if (ProibidoEmXml(c)) {
+            destino.append(valor.substr(copiado, i - copiado));
+            destino += ' ';
+            copiado = i + 1;
         }
     }
+    destino.append(valor.substr(copiado));
 }
 
 void AcrescentaTextoXml(Texto& destino, std::string_view valor) {
-    for (char c : valor) {
+    for (std::size_t i = 0; i < valor.size(); ++i) {
+        const char c = valor[i];
         switch (c) {
             case '&':
-                destino += "&amp;";
+                // A character the code page lacks stays a reference, which the output writes as the
+                // character itself (cp1252/saida.h); any other "&" is escaped.
+                if (const auto ref = cp1252::LerReferencia(valor, i)) {
+                    destino += valor.substr(i, ref->tamanho);
+                    i += ref->tamanho - 1;
+                } else {
+                    destino += "&amp;";
+                }
                 break;
             case '<':
                 destino += "&lt;";
@@ -72,9 +106,24 @@ PedacosQuestao Divide(std::string_view m) {
     return r;
 }
 
+struct Passo {
+    std::string_view busca, troca;
+};
+
+// `valor` after the later steps of the substitution order replaced their placeholders in it. A value
+// without a "#" holds no placeholder and is taken as it is; any other is copied into `guarda`.
+std::string_view ComPassos(std::string_view valor, std::initializer_list<Passo> passos, Texto& guarda) {
+    if (valor.find('#') == std::string_view::npos)
+        return valor;
+    guarda = Texto(valor);
+    for (const Passo& passo : passos)
+        SubstituiTodos(guarda, passo.busca, passo.troca);
+    return guarda;
+}
+
 }  // namespace
 
-Texto PreencherAlternativa(std::string_view fracao, std::string_view texto) {
+void AcrescentaAlternativa(Texto& linhas, std::string_view fracao, std::string_view texto) {
     static const std::string_view inicio = ModeloAlternativa.substr(0, ModeloAlternativa.find(kAnswer));
     static const std::string_view meio = [] {
         std::string_view m = ModeloAlternativa.substr(ModeloAlternativa.find(kAnswer) + kAnswer.size());
@@ -82,15 +131,24 @@ Texto PreencherAlternativa(std::string_view fracao, std::string_view texto) {
     }();
     static const std::string_view fim =
         ModeloAlternativa.substr(ModeloAlternativa.find(kAnswerText) + kAnswerText.size());
-    Texto valor(texto);
-    SubstituiTodos(valor, kAnswer, fracao);
+    Texto comFracao;  // the text with "#answer" replaced, made only when it holds one
+    if (texto.find(kAnswer) != std::string_view::npos) {
+        comFracao = SubstituidoTodos(Texto(texto), kAnswer, fracao);
+        texto = comFracao;
+    }
+    linhas.reserve(linhas.size() + ModeloAlternativa.size() + texto.size() + cp1252::kCrLf.size());
+    linhas += inicio;
+    AcrescentaTextoXml(linhas, fracao);
+    linhas += meio;
+    AcrescentaCdata(linhas, texto);
+    linhas += fim;
+    linhas += cp1252::kCrLf;
+}
+
+Texto PreencherAlternativa(std::string_view fracao, std::string_view texto) {
     Texto r;
-    r.reserve(ModeloAlternativa.size() + valor.size());
-    r += inicio;
-    AcrescentaTextoXml(r, fracao);
-    r += meio;
-    AcrescentaCdata(r, valor);
-    r += fim;
+    AcrescentaAlternativa(r, fracao, texto);
+    r.resize(r.size() - cp1252::kCrLf.size());
     return r;
 }
 
@@ -106,15 +164,13 @@ Texto JuntarAlternativas(const std::vector<Texto>& linhas) {
 Texto PreencherQuestao(std::string_view rotulo, std::string_view texto, std::string_view feedback,
                        std::string_view alternativas) {
     static const PedacosQuestao p = Divide(ModeloQuestao);
-    Texto rotuloFinal(rotulo);
-    SubstituiTodos(rotuloFinal, kTexto, texto);
-    SubstituiTodos(rotuloFinal, kFeedback, feedback);
-    SubstituiTodos(rotuloFinal, kAlternativas, alternativas);
-    Texto textoFinal(texto);
-    SubstituiTodos(textoFinal, kFeedback, feedback);
-    SubstituiTodos(textoFinal, kAlternativas, alternativas);
-    Texto feedbackFinal(feedback);
-    SubstituiTodos(feedbackFinal, kAlternativas, alternativas);
+    Texto guardaRotulo, guardaTexto, guardaFeedback;
+    const std::string_view rotuloFinal = ComPassos(
+        rotulo, {{kTexto, texto}, {kFeedback, feedback}, {kAlternativas, alternativas}}, guardaRotulo);
+    const std::string_view textoFinal =
+        ComPassos(texto, {{kFeedback, feedback}, {kAlternativas, alternativas}}, guardaTexto);
+    const std::string_view feedbackFinal =
+        ComPassos(feedback, {{kAlternativas, alternativas}}, guardaFeedback);
 
     Texto r;
     r.reserve(ModeloQuestao.size() + 2 * rotuloFinal.size() + textoFinal.size() + feedbackFinal.size() +

@@ -1,8 +1,9 @@
 #pragma once
 // Filling the templates. The values keep the substitution order of the format (a placeholder word
 // inside an earlier value is replaced by a later step), and are written so that any value gives
-// well-formed XML: "&", "<", ">" of the label in the name element become references, a "]]>" inside a
-// CDATA section is split across two sections, and a character XML 1.0 forbids becomes one space.
+// well-formed XML: "&", "<", ">" of the label in the name element become references (but for a "&#N;"
+// that stands for a character Windows-1252 lacks, which is one already), a "]]>" inside a CDATA section
+// is split across two sections, and a character XML 1.0 forbids becomes one space.
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,8 @@ using cp1252::Texto;
 
 // One answer line: "#answertext" by the text, then "#answer" (also inside the text) by the fraction.
 Texto PreencherAlternativa(std::string_view fracao, std::string_view texto);
+// Appends that answer line and its CR LF to `linhas`, the answer lines built so far.
+void AcrescentaAlternativa(Texto& linhas, std::string_view fracao, std::string_view texto);
 
 // The answer lines in order, each followed by CR LF (the last one too).
 Texto JuntarAlternativas(const std::vector<Texto>& linhas);

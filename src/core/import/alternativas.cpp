@@ -5,6 +5,14 @@
 
 namespace quizarno::import {
 
+std::size_t PosicaoDaChave(std::string_view chave) {
+    constexpr std::string_view kLetras = "ABCDE";
+    if (chave.size() != 1)
+        return 0;
+    const std::size_t p = kLetras.find(cp1252::MaiusculaAscii(chave[0]));
+    return p == std::string_view::npos ? 0 : p + 1;
+}
+
 void ListaAlternativas::Definir(std::size_t posicao, Texto texto) {
     if (posicao > textos_.size())
         textos_.resize(posicao);
@@ -18,13 +26,12 @@ bool ListaAlternativas::MarcarCerta(std::size_t posicao) {
     return true;
 }
 
-Texto ListaAlternativas::Respostas(const Questao& questao) const {
-    std::vector<Texto> linhas;
-    linhas.reserve(textos_.size());
+Texto ListaAlternativas::Respostas() const {
+    Texto linhas;
     for (std::size_t i = 0; i < textos_.size(); ++i)
-        linhas.push_back(PreencherResposta(
-            questao, i + 1 == certa_ ? format::kFracaoCerta : format::kFracaoErrada, textos_[i]));
-    return format::JuntarAlternativas(linhas);
+        format::AcrescentaAlternativa(linhas, i + 1 == certa_ ? format::kFracaoCerta : format::kFracaoErrada,
+                                      textos_[i]);
+    return linhas;
 }
 
 }  // namespace quizarno::import

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "cp1252/texto.h"
-#include "import/execucao.h"
 
 namespace quizarno::import {
 
 using cp1252::Texto;
+
+// The position (1-based) an answer key names: "A" to "E", in either case, give 1 to 5; anything else 0.
+std::size_t PosicaoDaChave(std::string_view chave);
 
 class ListaAlternativas {
   public:
@@ -18,9 +20,11 @@ class ListaAlternativas {
     // Marks the key's position (1-based) "100"; false when the question has no such position.
     bool MarcarCerta(std::size_t posicao);
     std::size_t Quantidade() const { return textos_.size(); }
+    // Whether an answer carries "100": the key named one of the positions.
+    bool TemCerta() const { return certa_ != 0; }
     // The answer lines in order, holes included. A hole carries fraction "0" ("100" at the key's
     // position): an empty fraction would break Moodle's import.
-    Texto Respostas(const Questao& questao) const;
+    Texto Respostas() const;
 
   private:
     std::vector<Texto> textos_;

@@ -20,7 +20,8 @@ ArquivoCarregado CarregarArquivo(const std::string& caminho, bool bytesExatos) {
     if (bytes.find('\0') != std::string::npos && (bytesExatos || !utf16))
         return {std::nullopt, cp1252::DeUtf8("não foi possível ler o arquivo \"" + caminho +
                                              "\": o arquivo não é texto (contém bytes nulos)")};
-    if (bytesExatos)
+    // Bytes already in the internal form are taken as they are, without a copy of the whole bank.
+    if (bytesExatos || codificacao == cp1252::Codificacao::Windows1252)
         return {std::move(*lido.bytes), {}};
     return {cp1252::DeEntrada(bytes), {}};
 }

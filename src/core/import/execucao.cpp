@@ -1,56 +1,23 @@
 #include "import/execucao.h"
 
-#include <algorithm>
 #include <exception>
 #include <string>
 
-#include "format/modelo.h"
-#include "format/preenchimento.h"
 #include "import/carregamento.h"
 #include "text/limpar_caracteres.h"
 
 namespace quizarno::import {
-namespace {
-
-std::size_t ContaLinhas(std::string_view texto) {
-    return static_cast<std::size_t>(std::count(texto.begin(), texto.end(), '\n')) + 1;
-}
-
-}  // namespace
-
-Texto PreencherResposta(const Questao& questao, std::string_view fracao, std::string_view texto) {
-    if (questao.modeloAlternativa == format::ModeloAlternativa)
-        return format::PreencherAlternativa(fracao, texto);
-    Texto r(questao.modeloAlternativa);
-    cp1252::SubstituiTodos(r, "#answertext", texto);
-    cp1252::SubstituiTodos(r, "#answer", fracao);
-    return r;
-}
-
-Texto PreencherBloco(const Questao& questao, std::string_view rotulo, std::string_view texto,
-                     std::string_view feedback, std::string_view alternativas) {
-    if (questao.modeloQuestao == format::ModeloQuestao)
-        return format::PreencherQuestao(rotulo, texto, feedback, alternativas);
-    Texto r(questao.modeloQuestao);
-    cp1252::SubstituiTodos(r, "#numero", rotulo);
-    cp1252::SubstituiTodos(r, "#texto", texto);
-    cp1252::SubstituiTodos(r, "#feedback", feedback);
-    cp1252::SubstituiTodos(r, "#alternativas", alternativas);
-    return r;
-}
-
 ResumoImportacao ExecutarImportacao(JanelaImportacao& janela, const Layout& layout,
-                                    std::string_view modeloAlternativa, std::string_view modeloQuestao,
-                                    std::string_view abertura, std::string_view fechamento) {
+                                    format::DestinoQuiz& destino) {
     EstadoImportacao& estado = janela.Estado();
     ResumoImportacao resumo;
-    std::size_t linhasSaida = 0;  // the output buffer's line count, shown in the status panel
-    auto acrescenta = [&](std::string_view texto) {
-        janela.AcrescentarSaida(texto);
-        linhasSaida += ContaLinhas(texto);
+    std::size_t linhasSaida = 0;  // lines handed out so far, shown in the status panel
+    auto entrega = [&](const format::PedacoQuiz& pedaco) {
+        destino.Receber(pedaco);
+        linhasSaida += cp1252::ContaByte(pedaco.texto, '\n');
     };
 
-    acrescenta(abertura);
+    entrega(format::PedacoAbertura());
     if (layout.preencheRomanos)
         text::PreencherRomanos(estado.romanos);
 
@@ -71,7 +38,7 @@ ResumoImportacao ExecutarImportacao(JanelaImportacao& janela, const Layout& layo
         fila.RemoverUltima();
 
     for (long iteracao = 1; !fila.Vazia(); ++iteracao) {
-        Questao questao{janela, estado, fila, modeloAlternativa, modeloQuestao, {}, {}};
+        Questao questao{janela, estado, fila, {}, {}, {}, false};
         try {
             Texto bloco;
             if (layout.lerBloco) {
@@ -79,9 +46,7 @@ ResumoImportacao ExecutarImportacao(JanelaImportacao& janela, const Layout& layo
                 if (bloco.empty())
                     continue;
             }
-            janela.ProcessarEventos();
-            janela.DefinirProgresso(static_cast<int>(iteracao % 100));
-            janela.DefinirStatus(std::to_string(linhasSaida));
+            janela.Avancar({iteracao, static_cast<int>(iteracao % 100), linhasSaida});
             if (estado.parar)
                 break;
             layout.converter(questao, std::move(bloco));
@@ -93,13 +58,15 @@ ResumoImportacao ExecutarImportacao(JanelaImportacao& janela, const Layout& layo
             janela.Mensagem(kMensagemErro);
             continue;
         }
-        acrescenta(questao.bloco);
-        resumo.problemas += questao.problemas;
+        questao.bloco += cp1252::kCrLf;
         ++resumo.questoes;
+        entrega({format::TipoPedaco::Questao, questao.bloco, resumo.questoes, questao.numero,
+                 questao.temRespostaCerta});
+        resumo.problemas += questao.problemas;
     }
 
     fila.Limpar();
-    acrescenta(fechamento);
+    entrega(format::PedacoFechamento());
     Texto relatorio;
     if (!resumo.problemas.empty()) {
         relatorio += layout.relatorioAntes;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "cp1252/reserva.h"
+
 namespace quizarno::import {
 namespace {
 
@@ -12,21 +14,9 @@ constexpr std::string_view kQuebra = "\r\n";
 std::size_t NormalizaLinhas(cp1252::Texto& texto) {
     if (texto.empty())
         return 0;
-    const bool soCrLf = [&] {
-        for (std::size_t i = 0; i < texto.size(); ++i) {
-            if (texto[i] == '\n')
-                return false;
-            if (texto[i] == '\r') {
-                if (i + 1 >= texto.size() || texto[i + 1] != '\n')
-                    return false;
-                ++i;
-            }
-        }
-        return true;
-    }();
-    if (!soCrLf) {
+    if (!cp1252::QuebrasSaoCrLf(texto)) {
         cp1252::Texto r;
-        r.reserve(texto.size() + texto.size() / 32);
+        cp1252::ReservarTexto(r, texto.size() + texto.size() / 32);
         for (std::size_t i = 0; i < texto.size(); ++i) {
             const char c = texto[i];
             if (c == '\r') {
@@ -41,7 +31,7 @@ std::size_t NormalizaLinhas(cp1252::Texto& texto) {
         }
         texto.swap(r);
     }
-    std::size_t linhas = 1 + static_cast<std::size_t>(std::count(texto.begin(), texto.end(), '\n'));
+    std::size_t linhas = 1 + cp1252::ContaByte(texto, '\n');
     if (texto.ends_with(kQuebra)) {
         texto.resize(texto.size() - 2);
         --linhas;
@@ -101,7 +91,7 @@ void FilaOrigem::AvancarParaLinhaDe(std::size_t deslocamento) {
         return;  // already the head line
     quebra += de;
     const std::string_view puladas = t.substr(0, quebra + 2);
-    qtd_ -= static_cast<std::size_t>(std::count(puladas.begin(), puladas.end(), '\n'));
+    qtd_ -= cp1252::ContaByte(puladas, '\n');
     inicio_ += quebra + 2;
     leitura_ = inicio_;
 }

@@ -1,5 +1,6 @@
 #include "import/layout_html.h"
 
+#include "format/preenchimento.h"
 #include "import/alternativas.h"
 #include "import/bloco.h"
 #include "import/marcadores.h"
@@ -17,12 +18,6 @@ constexpr std::string_view kFimBloco = "</table>";
 constexpr std::string_view kFimEnunciado = "</font><p>";
 constexpr std::string_view kFimAlternativa = "<br>";
 constexpr std::string_view kInicioChave = "<b>";
-
-// "A" to "E" (either case) give their position 1 to 5; anything else 0.
-std::size_t PosicaoDaChave(std::string_view chave) {
-    const Texto k = MaiusculasAscii(chave);
-    return k.size() == 1 && k[0] >= 'A' && k[0] <= 'E' ? static_cast<std::size_t>(k[0] - 'A' + 1) : 0;
-}
 
 void ConverterHtml(Questao& q, Texto w) {
     const Texto numero = ExtrairNumeroHtml(kMarcadorNumeroHtml, w);
@@ -52,8 +47,10 @@ void ConverterHtml(Questao& q, Texto w) {
     Texto feedback = ExtrairAposMarcador(kReferencia, kExplicacao, w);
     feedback = text::FormatarArtigos(text::FormatarTexto(std::move(feedback), text::TabelaTextoImportacao));
 
-    q.bloco =
-        PreencherBloco(q, Rotulo(numero, q.janela.Disciplina()), enunciado, feedback, lista.Respostas(q));
+    q.bloco = format::PreencherQuestao(Rotulo(numero, q.janela.Disciplina()), enunciado, feedback,
+                                       lista.Respostas());
+    q.temRespostaCerta = lista.TemCerta();
+    q.numero = numero;
 }
 
 }  // namespace
@@ -62,20 +59,21 @@ Texto ExtrairNumeroHtml(std::string_view marcador, Texto& w) {
     const auto p = static_cast<long long>(PosSemCaixa(marcador, w));
     Texto numero = RemoverMarcacao(Esquerda(w, p - 1));
     Remove(w, 1, p - 1);
-    w = Texto(Apara(w));
+    AparaNoLugar(w);
     return numero;
 }
 
 Texto ExtrairEnunciadoHtml(std::string_view marcador, std::string_view fim, Texto& w) {
     Remove(w, 1, static_cast<long long>(Pos(marcador, w)));
-    w = Texto(AparaEsquerda(w));
+    AparaEsquerdaNoLugar(w);
     Remove(w, static_cast<long long>(Pos("<", w)), static_cast<long long>(Pos(">", w)));
     const auto p = static_cast<long long>(Pos(fim, w));
     Texto texto(Apara(Esquerda(w, p - 1)));
-    w = Texto(AparaEsquerda(w));
+    AparaEsquerdaNoLugar(w);
     const auto p2 = static_cast<long long>(Pos(fim, w));
-    Remove(w, 1, p2 == 0 ? 9 : p2 - 1 + static_cast<long long>(fim.size()));
-    w = Texto(AparaEsquerda(w));
+    const auto n = static_cast<long long>(fim.size());
+    Remove(w, 1, p2 == 0 ? n - 1 : p2 - 1 + n);
+    AparaEsquerdaNoLugar(w);
     return texto;
 }
 
@@ -98,12 +96,6 @@ Layout LayoutHtml() {
     l.relatorioAntes = kRelatorioProblemas;
     l.conclusaoComContagem = true;
     return l;
-}
-
-ResumoImportacao ImportarHtml(JanelaImportacao& janela, std::string_view modeloAlternativa,
-                              std::string_view modeloQuestao, std::string_view abertura,
-                              std::string_view fechamento) {
-    return ExecutarImportacao(janela, LayoutHtml(), modeloAlternativa, modeloQuestao, abertura, fechamento);
 }
 
 }  // namespace quizarno::import

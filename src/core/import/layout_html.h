@@ -10,10 +10,7 @@ namespace quizarno::import {
 
 inline constexpr std::string_view kMarcadorNumeroHtml = "-  <font color=\"#000080\">";
 
-ResumoImportacao ImportarHtml(JanelaImportacao& janela, std::string_view modeloAlternativa,
-                              std::string_view modeloQuestao, std::string_view abertura,
-                              std::string_view fechamento);
-
+// The layout's part in the import run.
 Layout LayoutHtml();
 
 // The number: what stands before `marcador` (a-z folded), tags and line breaks removed; `w` is cut to
@@ -21,7 +18,8 @@ Layout LayoutHtml();
 Texto ExtrairNumeroHtml(std::string_view marcador, Texto& w);
 
 // The question text: after the tag that follows the first character of `marcador`, up to `fim`
-// (exact searches), trimmed; `w` is cut through `fim` (its first nine characters when `fim` is absent).
+// (exact searches), trimmed; `w` is cut through `fim` (when `fim` is absent, by as many characters as
+// `fim` has, less one).
 Texto ExtrairEnunciadoHtml(std::string_view marcador, std::string_view fim, Texto& w);
 
 // One alternative: after marker `m` (its two characters) up to `fim` (a-z folded), trimmed; `r` is cut

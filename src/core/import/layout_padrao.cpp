@@ -1,8 +1,10 @@
 #include "import/layout_padrao.h"
 
 #include "cp1252/texto.h"
+#include "format/modelo.h"
 #include "format/preenchimento.h"
 #include "import/marcadores.h"
+#include "import/padrao_formatacao.h"
 #include "text/formatar_artigos.h"
 #include "text/formatar_paragrafos.h"
 #include "text/formatar_texto.h"
@@ -15,6 +17,10 @@ using namespace cp1252;
 constexpr std::string_view kRelatorioDepois =
     " Verificar espa\xE7"
     "amento depois da letra do gabarito ou a quantidade de alternativas";
+
+// The explanation is taken to start a marker's full width after its start marker, even when the
+// marker typed in the pattern set is shorter.
+constexpr auto kAposFeedback = static_cast<std::size_t>(kLarguraFeedback);
 
 bool EhEmBranco(std::string_view linha) {
     return Apara(linha).empty();
@@ -54,7 +60,7 @@ void ConverterPadrao(Questao& q) {
 
     const Texto juntas = JuntarLinhasAteMarcador(fila, m.feedback);
     std::string_view alternativas = Apara(juntas);
-    std::vector<Texto> respostas;
+    Texto respostas;
     unsigned char letra = 'a';
     int passagens = 0;
     while (!alternativas.empty()) {
@@ -65,12 +71,12 @@ void ConverterPadrao(Questao& q) {
         Texto texto = SepararAlternativa(atual, proximo, alternativas);
         ++letra;
         ++passagens;
-        if (achada)
-            respostas.push_back(PreencherResposta(q,
-                                                  IguaisSemCaixa(std::string_view(&letraAchada, 1), chave)
-                                                      ? format::kFracaoCerta
-                                                      : format::kFracaoErrada,
-                                                  texto));
+        if (achada) {
+            const bool certa = IguaisSemCaixa(std::string_view(&letraAchada, 1), chave);
+            q.temRespostaCerta = q.temRespostaCerta || certa;
+            format::AcrescentaAlternativa(respostas, certa ? format::kFracaoCerta : format::kFracaoErrada,
+                                          texto);
+        }
     }
     if (passagens != 4)
         q.problemas += " " + numero + ", ";
@@ -78,8 +84,8 @@ void ConverterPadrao(Questao& q) {
     Texto feedback = LerFeedback(fila, m.feedback, m.feedbackFim);
     feedback = text::FormatarArtigos(text::FormatarParagrafos(std::move(feedback), q.estado.romanos));
 
-    q.bloco = PreencherBloco(q, Rotulo(numero, q.janela.Disciplina()), enunciado, feedback,
-                             format::JuntarAlternativas(respostas));
+    q.bloco = format::PreencherQuestao(Rotulo(numero, q.janela.Disciplina()), enunciado, feedback, respostas);
+    q.numero = std::move(numero);
 }
 
 }  // namespace
@@ -132,8 +138,8 @@ Texto LerFeedback(FilaOrigem& fila, std::string_view inicio, std::string_view fi
     if (const std::size_t e = Busca(t, fim); e != std::string_view::npos) {
         // Only a start marker before the end marker can give text, so the search stops there.
         const std::size_t s = Busca(t.substr(0, e), inicio);
-        if (s != std::string_view::npos && s + 4 < e)
-            feedback = Texto(Apara(t.substr(s + 4, e - (s + 4))));
+        if (s != std::string_view::npos && s + kAposFeedback < e)
+            feedback = Texto(Apara(t.substr(s + kAposFeedback, e - (s + kAposFeedback))));
     }
     while (!fila.Vazia() && !Contem(fila.PrimeiraLinha(), fim))
         fila.RemoverPrimeira();
@@ -150,12 +156,6 @@ Layout LayoutPadrao() {
     l.relatorioAntes = kRelatorioProblemas;
     l.relatorioDepois = kRelatorioDepois;
     return l;
-}
-
-ResumoImportacao ImportarPadrao(JanelaImportacao& janela, std::string_view modeloAlternativa,
-                                std::string_view modeloQuestao, std::string_view abertura,
-                                std::string_view fechamento) {
-    return ExecutarImportacao(janela, LayoutPadrao(), modeloAlternativa, modeloQuestao, abertura, fechamento);
 }
 
 }  // namespace quizarno::import

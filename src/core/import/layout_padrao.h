@@ -12,12 +12,7 @@
 
 namespace quizarno::import {
 
-// The layout's entry point: runs the import with the window's markers.
-ResumoImportacao ImportarPadrao(JanelaImportacao& janela, std::string_view modeloAlternativa,
-                                std::string_view modeloQuestao, std::string_view abertura,
-                                std::string_view fechamento);
-
-// The layout's rows of the import run.
+// The layout's part in the import run.
 Layout LayoutPadrao();
 
 // Joins, with nothing between them, the non-blank lines from the head of the queue up to the line that

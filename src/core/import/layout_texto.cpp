@@ -1,7 +1,6 @@
 #include "import/layout_texto.h"
 
-#include <array>
-
+#include "format/preenchimento.h"
 #include "import/alternativas.h"
 #include "import/bloco.h"
 #include "import/marcadores.h"
@@ -16,14 +15,11 @@ namespace {
 
 using namespace cp1252;
 
-// Position 0 ("W") names no alternative.
-constexpr std::array<std::string_view, 6> kChaves = {"W", "A", "B", "C", "D", "E"};
-
 void ConverterTexto(Questao& q, Texto w) {
     const auto hifen = static_cast<long long>(Pos("-", w));
     const Texto numero(Apara(Esquerda(w, hifen - 1)));
     Remove(w, 1, hifen);
-    w = Texto(AparaEsquerda(w));
+    AparaEsquerdaNoLugar(w);
 
     const Texto& marcador = q.estado.marcadores.alternativa;
     Texto enunciado;
@@ -45,11 +41,7 @@ void ConverterTexto(Questao& q, Texto w) {
 
     Texto chave;
     ExtrairEntreMarcadores(kRespostaCerta, kReferencia, w, chave);
-    const Texto k = MaiusculasAscii(chave);
-    std::size_t certa = 0;
-    for (std::size_t p = 1; p < kChaves.size(); ++p)
-        if (kChaves[p] == k)
-            certa = p;
+    const std::size_t certa = PosicaoDaChave(chave);
     const bool chaveSemAlternativa = certa != 0 && !lista.MarcarCerta(certa);
     if (lista.Quantidade() != 4 || chaveSemAlternativa)
         q.problemas += " " + numero;
@@ -57,18 +49,20 @@ void ConverterTexto(Questao& q, Texto w) {
     Texto feedback = ExtrairExplicacao(kReferencia, std::move(w));
     feedback = text::FormatarArtigos(text::FormatarParagrafos(std::move(feedback), q.estado.romanos));
 
-    q.bloco =
-        PreencherBloco(q, Rotulo(numero, q.janela.Disciplina()), enunciado, feedback, lista.Respostas(q));
+    q.bloco = format::PreencherQuestao(Rotulo(numero, q.janela.Disciplina()), enunciado, feedback,
+                                       lista.Respostas());
+    q.temRespostaCerta = lista.TemCerta();
+    q.numero = numero;
 }
 
 }  // namespace
 
 void ExtrairEnunciado(std::string_view marcador, Texto& w, Texto& out) {
-    w = Texto(AparaEsquerda(w));
+    AparaEsquerdaNoLugar(w);
     const auto p = static_cast<long long>(PosSemCaixa(marcador, w));
     out = Texto(Apara(Esquerda(w, p - 1)));
     Remove(w, 1, p - 1);
-    w = Texto(AparaEsquerda(w));
+    AparaEsquerdaNoLugar(w);
 }
 
 void ExtrairAlternativaTexto(std::string_view m, std::string_view proximo, std::string_view& bloco,
@@ -89,7 +83,7 @@ void ExtrairAlternativaTexto(std::string_view m, std::string_view proximo, std::
 
 Texto ExtrairExplicacao(std::string_view marcador, Texto texto) {
     Remove(texto, 1, static_cast<long long>(PosSemCaixa(marcador, texto)) - 1);
-    texto = Texto(Apara(texto));
+    AparaNoLugar(texto);
     SubstituiTodos(texto, marcador, "");
     SubstituiTodos(texto, kExplicacao, " ");
     return RemoverMarcacao(Apara(texto));
@@ -104,12 +98,6 @@ Layout LayoutTexto() {
     l.relatorioAntes = kRelatorioProblemas;
     l.conclusaoComContagem = true;
     return l;
-}
-
-ResumoImportacao ImportarTexto(JanelaImportacao& janela, std::string_view modeloAlternativa,
-                               std::string_view modeloQuestao, std::string_view abertura,
-                               std::string_view fechamento) {
-    return ExecutarImportacao(janela, LayoutTexto(), modeloAlternativa, modeloQuestao, abertura, fechamento);
 }
 
 }  // namespace quizarno::import

@@ -14,10 +14,7 @@ namespace quizarno::import {
 inline constexpr std::string_view kInicioBlocoTexto = " - ";
 inline constexpr std::string_view kFimBlocoTexto = "KORVENA";
 
-ResumoImportacao ImportarTexto(JanelaImportacao& janela, std::string_view modeloAlternativa,
-                               std::string_view modeloQuestao, std::string_view abertura,
-                               std::string_view fechamento);
-
+// The layout's part in the import run.
 Layout LayoutTexto();
 
 // out := the trimmed text before `marcador` (a-z folded); `w` (left-trimmed) then begins with it.

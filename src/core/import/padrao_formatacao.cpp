@@ -39,11 +39,11 @@ void LerPadraoFormatacao(std::string_view linhas, PadraoFormatacao& padrao) {
             if (c.nome == chave)
                 padrao.*c.campo = Texto(Apara(linha.substr(p + 1)));
     }
-    Corta(padrao.inicio, 4, 0);
-    Corta(padrao.feedback, 4, 1);
-    Corta(padrao.feedbackFim, 5, 1);
-    Corta(padrao.alternativa, 1, 1);
-    Corta(padrao.gabarito, 5, 1);
+    Corta(padrao.inicio, kLarguraInicio, 0);
+    Corta(padrao.feedback, kLarguraFeedback, 1);
+    Corta(padrao.feedbackFim, kLarguraFeedbackFim, 1);
+    Corta(padrao.alternativa, kLarguraAlternativa, 1);
+    Corta(padrao.gabarito, kLarguraGabarito, 1);
 }
 
 }  // namespace quizarno::import

@@ -9,13 +9,20 @@ namespace quizarno::import {
 
 using cp1252::Texto;
 
-// The five markers (Windows-1252), each at most its width: 4, 4, 5, 1 and 5 characters.
+// The widths the markers are cut to.
+inline constexpr long long kLarguraInicio = 4;
+inline constexpr long long kLarguraFeedback = 4;
+inline constexpr long long kLarguraFeedbackFim = 5;
+inline constexpr long long kLarguraAlternativa = 1;
+inline constexpr long long kLarguraGabarito = 5;
+
+// The five markers (Windows-1252), each at most its width.
 struct PadraoFormatacao {
-    Texto inicio;       // MarcadorInicio: follows the question number
-    Texto feedback;     // MarcadorFeedback: opens the explanation
-    Texto feedbackFim;  // MarcadorFeedbackFim: closes the explanation
-    Texto alternativa;  // MarcadorAlternativa: follows an alternative's letter
-    Texto gabarito;     // MarcadorGabarito: follows the answer-key letter
+    Texto inicio;       // follows the question number
+    Texto feedback;     // opens the explanation
+    Texto feedbackFim;  // closes the explanation
+    Texto alternativa;  // follows an alternative's letter
+    Texto gabarito;     // follows the answer-key letter
     bool operator==(const PadraoFormatacao&) const = default;
 };
 

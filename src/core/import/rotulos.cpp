@@ -12,6 +12,7 @@ constexpr std::string_view kNiveis[] = {
     "M\xC9"
     "DIO"};
 constexpr std::string_view kSeparadores[] = {"\t", " ", ""};
+static_assert(kQtdRotulos == std::size(kDisciplinas) * std::size(kNiveis) * std::size(kSeparadores));
 
 }  // namespace
 
@@ -29,8 +30,16 @@ const std::array<Texto, kQtdRotulos>& RotulosDisciplinaNivel() {
 }
 
 void LimparRotulos(Texto& texto) {
-    for (const Texto& rotulo : RotulosDisciplinaNivel())
-        cp1252::SubstituiTodos(texto, rotulo, " ");
+    // The labels come subject by subject; a subject code that the text does not hold (at its turn,
+    // after the labels before it were blanked) rules out its labels without a search of each.
+    const auto& rotulos = RotulosDisciplinaNivel();
+    constexpr std::size_t kPorDisciplina = kQtdRotulos / std::size(kDisciplinas);
+    for (std::size_t d = 0; d < std::size(kDisciplinas); ++d) {
+        if (texto.find(kDisciplinas[d]) == Texto::npos)
+            continue;
+        for (std::size_t i = d * kPorDisciplina; i < (d + 1) * kPorDisciplina; ++i)
+            cp1252::SubstituiTodos(texto, rotulos[i], " ");
+    }
 }
 
 }  // namespace quizarno::import

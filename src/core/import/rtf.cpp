@@ -137,20 +137,27 @@ class Leitor {
             saida_ += c;
     }
 
+    // A surrogate pair gives its one character; a surrogate left unpaired gives U+FFFD, as the text
+    // decoder does. A high half is written as U+FFFD at once, and its low half, when it follows with
+    // nothing written in between, replaces that U+FFFD by the pair's character.
     void Unicode(long n) {
+        constexpr char32_t kSubstituto = 0xFFFD;
+        constexpr std::string_view kReferenciaSubstituto = "&#65533;";
         if (n < 0)
             n += 65536;
         const auto u = static_cast<char32_t>(n);
-        if (u >= 0xD800 && u <= 0xDBFF) {
-            alto_ = u;
-        } else if (u >= 0xDC00 && u <= 0xDFFF && alto_) {
-            if (!Atual().ignorar)
+        const bool baixo = u >= 0xDC00 && u <= 0xDFFF;
+        if (baixo && alto_ && (Atual().ignorar || saida_.ends_with(kReferenciaSubstituto))) {
+            if (!Atual().ignorar) {
+                saida_.resize(saida_.size() - kReferenciaSubstituto.size());
                 AcrescentaCodigo(saida_, 0x10000 + ((alto_ - 0xD800) << 10) + (u - 0xDC00));
+            }
             alto_ = 0;
         } else {
-            alto_ = 0;
+            const bool alto = u >= 0xD800 && u <= 0xDBFF;
+            alto_ = alto ? u : 0;
             if (!Atual().ignorar)
-                AcrescentaCodigo(saida_, u);
+                AcrescentaCodigo(saida_, alto || baixo ? kSubstituto : u);
         }
         pular_ = Atual().uc;
     }

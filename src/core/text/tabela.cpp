@@ -1,46 +1,23 @@
 #include "text/tabela.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
+#include <vector>
+
+#include "cp1252/reserva.h"
 
 namespace quizarno::text {
 namespace {
 
-using Contagem = std::array<std::size_t, 256>;
-
+// From this size on a text is worth a count of its bytes.
+constexpr std::size_t kTextoGrande = 4096;
 // Reserved beyond the text's size for what the rows insert; pages untouched by a write cost nothing.
 constexpr std::size_t kFolga = 64;
 
 std::size_t Byte(char c) {
     return static_cast<unsigned char>(c);
-}
-
-Contagem Conta(std::string_view s) {
-    Contagem c{};
-    for (char ch : s)
-        ++c[Byte(ch)];
-    return c;
-}
-
-// The counts are kept exact while rows run, so "a byte the row needs is missing" is a proof that the
-// row cannot match. Only the row's own bytes are looked at: a table is applied to every question.
-bool PodeOcorrer(const Contagem& texto, std::string_view busca) {
-    for (char c : busca) {
-        std::size_t precisa = 0;
-        for (char d : busca)
-            precisa += d == c ? 1 : 0;
-        if (precisa > texto[Byte(c)])
-            return false;
-    }
-    return true;
-}
-
-std::size_t IndiceMaisRaro(const Contagem& texto, std::string_view busca) {
-    std::size_t melhor = 0;
-    for (std::size_t i = 1; i < busca.size(); ++i)
-        if (texto[Byte(busca[i])] < texto[Byte(busca[melhor])])
-            melhor = i;
-    return melhor;
 }
 
 // First occurrence of `busca` starting at or after `de`, found by scanning for busca[k] with memchr.
@@ -63,6 +40,147 @@ std::size_t Acha(std::string_view texto, std::string_view busca, std::size_t k, 
     return std::string_view::npos;
 }
 
+// The rows' filters. Each says whether a row can occur in the text (false is a proof that it cannot)
+// and which byte of the row to search from, and learns what a row's replacements changed.
+
+// For a small text: no filter at all when the table is short; otherwise the pairs of adjacent bytes
+// the text holds, hashed into 4096 bits (a pair may be reported that is not there, never the reverse).
+// After a row has replaced, only what its replacements brought in is marked: the bits of what they took
+// out stay, which costs at most a search. A row is searched from its byte that exam text holds least.
+class FiltroPares {
+  public:
+    FiltroPares(std::string_view texto, Tabela tabela) : ativo_(tabela.size() > kLinhasParaPares) {
+        if (ativo_)
+            Marca(texto, 0, texto.size());
+    }
+
+    // A one-byte search string has no pair: it is always searched.
+    bool PodeOcorrer(std::string_view busca) const {
+        for (std::size_t i = 1; ativo_ && i < busca.size(); ++i)
+            if (!Tem(Par(busca[i - 1], busca[i])))
+                return false;
+        return true;
+    }
+
+    std::size_t Indice(std::string_view busca) const {
+        std::size_t melhor = 0;
+        for (std::size_t i = 1; i < busca.size(); ++i)
+            if (Frequencia(busca[i]) <= Frequencia(busca[melhor]))
+                melhor = i;
+        return melhor;
+    }
+
+    // `texto` is the new text; `posicoes` where each replacement `linha.troca` stands in it.
+    void Aplicou(std::string_view texto, const Substituicao& linha, const std::vector<std::size_t>& posicoes,
+                 std::size_t) {
+        for (const std::size_t p : posicoes)
+            Marca(texto, p, std::min(p + linha.troca.size() + 1, texto.size()));
+    }
+
+    bool QuerPosicoes() const { return ativo_; }
+
+  private:
+    // How common a byte is in exam text, roughly (accented letters are common in Portuguese).
+    static int Frequencia(char c) {
+        if (c == ' ')
+            return 4;
+        if (c >= 'a' && c <= 'z')
+            return 3;
+        if (c == '<' || c == '>' || c == '.' || c == ',' || Byte(c) >= 0xC0)
+            return 2;
+        if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+            return 1;
+        return 0;
+    }
+
+    // Marks the pairs that end in texto[de, ate).
+    void Marca(std::string_view texto, std::size_t de, std::size_t ate) {
+        for (std::size_t i = std::max<std::size_t>(de, 1); i < ate; ++i)
+            Liga(Par(texto[i - 1], texto[i]));
+    }
+    void Liga(std::size_t i) { pares_[i / 64] |= std::uint64_t{1} << (i % 64); }
+    bool Tem(std::size_t i) const { return (pares_[i / 64] >> (i % 64)) & 1; }
+    static std::size_t Par(char a, char b) { return ((Byte(a) << 5) ^ Byte(b)) % 4096; }
+
+    bool ativo_;
+    std::array<std::uint64_t, 64> pares_{};
+};
+
+// For a large text: the count of each byte, kept exact while rows run, so that "a byte the row needs is
+// missing" is a proof that the row cannot match; a row is searched from its byte the text holds least.
+class FiltroContagem {
+  public:
+    FiltroContagem(std::string_view texto, Tabela) {
+        for (char c : texto)
+            ++contagem_[Byte(c)];
+    }
+
+    bool PodeOcorrer(std::string_view busca) const {
+        for (char b : busca) {
+            std::size_t precisa = 0;
+            for (char c : busca)
+                precisa += c == b;
+            if (precisa > contagem_[Byte(b)])
+                return false;
+        }
+        return true;
+    }
+
+    std::size_t Indice(std::string_view busca) const {
+        std::size_t melhor = 0;
+        for (std::size_t i = 1; i < busca.size(); ++i)
+            if (contagem_[Byte(busca[i])] < contagem_[Byte(busca[melhor])])
+                melhor = i;
+        return melhor;
+    }
+
+    void Aplicou(std::string_view, const Substituicao& linha, const std::vector<std::size_t>&,
+                 std::size_t trocas) {
+        for (char c : linha.busca)
+            contagem_[Byte(c)] -= trocas;
+        for (char c : linha.troca)
+            contagem_[Byte(c)] += trocas;
+    }
+
+    bool QuerPosicoes() const { return false; }
+
+  private:
+    std::array<std::size_t, 256> contagem_{};
+};
+
+// Each row that matches writes the whole text into the other buffer, and the two swap. Room for the
+// rows' growth is reserved once, so that rows after the first reuse both buffers.
+template <class Filtro>
+void Aplica(Texto& texto, Tabela tabela, Texto& saida) {
+    Filtro filtro(texto, tabela);
+    std::vector<std::size_t> posicoes;  // where each replacement stands in the new text, if asked for
+    for (const Substituicao& linha : tabela) {
+        if (linha.busca.empty() || !filtro.PodeOcorrer(linha.busca))
+            continue;
+        const std::size_t k = filtro.Indice(linha.busca);
+        std::size_t p = Acha(texto, linha.busca, k, 0);
+        if (p == std::string_view::npos)
+            continue;
+        saida.clear();
+        if (saida.capacity() < texto.size() + kFolga)
+            cp1252::ReservarTexto(saida, texto.size() + texto.size() / 4 + kFolga);
+        posicoes.clear();
+        std::size_t de = 0, trocas = 0;
+        while (p != std::string_view::npos) {
+            saida.append(texto, de, p - de);
+            if (filtro.QuerPosicoes())
+                posicoes.push_back(saida.size());
+            saida.append(linha.troca);
+            de = p + linha.busca.size();
+            ++trocas;
+            p = Acha(texto, linha.busca, k, de);
+        }
+        saida.append(texto, de, Texto::npos);
+        texto.swap(saida);
+        filtro.Aplicou(texto, linha, posicoes, trocas);
+    }
+}
+
 }  // namespace
 
 Texto AplicaTabela(Texto texto, Tabela tabela) {
@@ -71,41 +189,11 @@ Texto AplicaTabela(Texto texto, Tabela tabela) {
     return texto;
 }
 
-void AplicaTabela(Texto& texto, Tabela tabela, Texto& saida) {
-    // Counting the bytes costs a pass of its own; for a few rows every row is simply searched.
-    const bool contando = tabela.size() > kLinhasSemContagem;
-    Contagem contagem{};
-    if (contando)
-        contagem = Conta(texto);
-    // Each row that matches writes the whole text into the other buffer, and the two swap. Room for
-    // the rows' growth is reserved once, so that rows after the first reuse both buffers.
-    for (const Substituicao& linha : tabela) {
-        if (linha.busca.empty() || (contando && !PodeOcorrer(contagem, linha.busca)))
-            continue;
-        const std::size_t k = contando ? IndiceMaisRaro(contagem, linha.busca) : 0;
-        std::size_t p = Acha(texto, linha.busca, k, 0);
-        if (p == std::string_view::npos)
-            continue;
-        saida.clear();
-        if (saida.capacity() < texto.size() + kFolga)
-            saida.reserve(texto.size() + texto.size() / 4 + kFolga);
-        std::size_t de = 0, trocas = 0;
-        while (p != std::string_view::npos) {
-            saida.append(texto, de, p - de);
-            saida.append(linha.troca);
-            de = p + linha.busca.size();
-            ++trocas;
-            p = Acha(texto, linha.busca, k, de);
-        }
-        saida.append(texto, de, Texto::npos);
-        texto.swap(saida);
-        if (!contando)
-            continue;
-        for (char c : linha.busca)
-            contagem[Byte(c)] -= trocas;
-        for (char c : linha.troca)
-            contagem[Byte(c)] += trocas;
-    }
+void AplicaTabela(Texto& texto, Tabela tabela, Texto& rascunho) {
+    if (texto.size() >= kTextoGrande && tabela.size() > kLinhasSemContagem)
+        Aplica<FiltroContagem>(texto, tabela, rascunho);
+    else
+        Aplica<FiltroPares>(texto, tabela, rascunho);
 }
 
 Texto AplicaTabelaLiteral(Texto texto, Tabela tabela) {

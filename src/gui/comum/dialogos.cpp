@@ -3,9 +3,8 @@
 #include <QFileDialog>
 #include <QStringList>
 
-#include "arquivo/gravacao.h"
 #include "comum/mensagens.h"
-#include "cp1252/conversao.h"
+#include "format/escrita.h"
 
 namespace quizarno::gui {
 
@@ -53,8 +52,8 @@ QString EscolherArquivoParaSalvar(QWidget* pai, const char* filtro, const QStrin
 
 bool GravarQuiz(QWidget* pai, const QString& caminho, std::string_view quiz) {
     const QByteArray local = QFile::encodeName(caminho);
-    const auto falha = arquivo::GravarAtomicamente(
-        std::string(local.constData(), static_cast<std::size_t>(local.size())), cp1252::QuizParaSaida(quiz));
+    const auto falha =
+        format::GravarQuiz(std::string(local.constData(), static_cast<std::size_t>(local.size())), quiz);
     if (falha) {
         Erro(pai, QString::fromUtf8(falha->data(), static_cast<qsizetype>(falha->size())));
         return false;

@@ -15,8 +15,9 @@ inline constexpr const char* kFiltroQuiz = "Arquivo xml (*.xml)|*.xml|Arquivo tx
 QString EscolherArquivoParaAbrir(QWidget* pai);
 QString EscolherArquivoParaSalvar(QWidget* pai, const char* filtro, const QString& extensao);
 
-// Writes a quiz (Windows-1252 text) to `caminho` as UTF-8 with CR LF, replacing the file atomically.
-// A failure is shown in an error box with its cause; returns whether the file was written.
+// Writes a quiz (Windows-1252 text) to `caminho` as UTF-8 with CR LF (format/escrita.h: a regular file
+// replaced atomically, a symbolic link kept, a device written directly). A failure is shown in an
+// error box with its cause; returns whether the file was written.
 bool GravarQuiz(QWidget* pai, const QString& caminho, std::string_view quiz);
 
 }  // namespace quizarno::gui

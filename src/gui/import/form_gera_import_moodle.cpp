@@ -18,6 +18,7 @@
 #include <QStyle>
 #include <QTextCursor>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 #include "comum/dialogos.h"
@@ -25,16 +26,13 @@
 #include "comum/mensagens.h"
 #include "comum/texto_qt.h"
 #include "format/modelo.h"
-#include "import/layout_html.h"
-#include "import/layout_padrao.h"
-#include "import/layout_texto.h"
+#include "import/layouts.h"
 #include "import/padrao_formatacao.h"
 
 namespace quizarno::gui {
 
 namespace {
 
-const char* const kTipos[] = {"Padrão", "HTML Question", "Texto Question"};
 // The output pane is brought up to date at most this often while an import runs, and whenever this
 // much text is waiting.
 constexpr qint64 kIntervaloSaidaMs = 250;
@@ -97,8 +95,9 @@ TFormGeraImportMoodle::TFormGeraImportMoodle(QWidget* pai) : QWidget(pai, Qt::Wi
     GrupoTipo = new QButtonGroup(RadioGroupTipo);
     auto* tipos = new QHBoxLayout(RadioGroupTipo);
     tipos->setContentsMargins(6, 0, 6, 0);
-    for (int i = 0; i < 3; ++i) {
-        auto* item = new QRadioButton(QString::fromUtf8(kTipos[i]), RadioGroupTipo);
+    for (int i = 0; i < static_cast<int>(import::kLayouts.size()); ++i) {
+        auto* item =
+            new QRadioButton(ParaQString(import::kLayouts[static_cast<std::size_t>(i)].nome), RadioGroupTipo);
         item->setObjectName(QStringLiteral("Tipo%1").arg(i));
         GrupoTipo->addButton(item, i);
         tipos->addWidget(item);
@@ -212,12 +211,10 @@ void TFormGeraImportMoodle::BitBtnLocalizarClick() {
         BitBtnLocalizar->setEnabled(false);
         RelogioEventos_.invalidate();
         RelogioSaida_.invalidate();
-        const auto layout = GrupoTipo->checkedId() == 1   ? &import::ImportarHtml
-                            : GrupoTipo->checkedId() == 2 ? &import::ImportarTexto
-                                                          : &import::ImportarPadrao;
+        const import::DefinicaoLayout& layout =
+            import::kLayouts[static_cast<std::size_t>(std::max(0, GrupoTipo->checkedId()))];
         try {
-            layout(*this, format::ModeloAlternativa, Estado_.modeloQuestao, format::kAbreQuiz,
-                   format::kFechaQuiz);
+            layout.Importar(*this, *this);
         } catch (const std::exception& falha) {
             DescarregarSaida();
             Erro(this, QString::fromLocal8Bit(falha.what()));
@@ -276,16 +273,15 @@ void TFormGeraImportMoodle::DefinirProgresso(int posicao) {
     ProgressBar1->setValue(posicao);
 }
 
-void TFormGeraImportMoodle::DefinirStatus(std::string_view texto) {
-    Painel0->setText(ParaQString(texto));
-}
-
-void TFormGeraImportMoodle::ProcessarEventos() {
-    // Called once per question; the user interface gets its turn at the first question and then every
-    // few milliseconds, which keeps it responsive without paying an event-loop pass per question.
+void TFormGeraImportMoodle::Avancar(const import::Andamento& andamento) {
+    // Called once per question; the window shows it and the user interface gets its turn at the first
+    // question and then every few milliseconds, which keeps it responsive without paying an event-loop
+    // pass per question.
     if (RelogioEventos_.isValid() && RelogioEventos_.elapsed() < kIntervaloEventosMs) {
         return;
     }
+    ProgressBar1->setValue(andamento.posicao);
+    Painel0->setText(QString::number(andamento.linhasSaida));
     if (!RelogioSaida_.isValid() || RelogioSaida_.elapsed() >= kIntervaloSaidaMs ||
         Pendente_.size() >= kLoteSaida) {
         DescarregarSaida();
@@ -314,9 +310,8 @@ void TFormGeraImportMoodle::MostrarRelatorio(std::string_view relatorio) {
     RichEditTextCarregar->setPalette(paleta);
 }
 
-void TFormGeraImportMoodle::AcrescentarSaida(std::string_view texto) {
-    Pendente_ += texto;
-    Pendente_ += cp1252::kCrLf;
+void TFormGeraImportMoodle::Receber(const format::PedacoQuiz& pedaco) {
+    Pendente_ += pedaco.texto;
 }
 
 void TFormGeraImportMoodle::LimparSaida() {

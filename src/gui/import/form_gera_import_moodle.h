@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cp1252/texto.h"
+#include "format/destino.h"
 #include "import/janela_importacao.h"
 
 class QButtonGroup;
@@ -20,7 +21,9 @@ class QStatusBar;
 
 namespace quizarno::gui {
 
-class TFormGeraImportMoodle final : public QWidget, public quizarno::import::JanelaImportacao {
+class TFormGeraImportMoodle final : public QWidget,
+                                    public quizarno::import::JanelaImportacao,
+                                    public quizarno::format::DestinoQuiz {
     Q_OBJECT
 
   public:
@@ -39,15 +42,15 @@ class TFormGeraImportMoodle final : public QWidget, public quizarno::import::Jan
     void DefinirDisciplina(std::string_view disciplina) override;
     void DefinirProgressoMaximo(int maximo) override;
     void DefinirProgresso(int posicao) override;
-    void DefinirStatus(std::string_view texto) override;
-    void ProcessarEventos() override;
+    void Avancar(const quizarno::import::Andamento& andamento) override;
     void Mensagem(std::string_view texto) override;
     void MostrarErro(std::string_view texto) override;
     void DefinirConclusao(std::string_view texto) override;
     void MostrarRelatorio(std::string_view relatorio) override;
-    void AcrescentarSaida(std::string_view texto) override;
-    void LimparSaida() override;
     void HabilitarSaida() override;
+
+    // The quiz as the import hands it out: kept for the output pane.
+    void Receber(const quizarno::format::PedacoQuiz& pedaco) override;
 
   protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -57,7 +60,9 @@ class TFormGeraImportMoodle final : public QWidget, public quizarno::import::Jan
     void BitBtnLocalizarClick();
     void BitBtn2Click();
     void BitBtn1Click();
-    // Moves what the import appended since the last call into the output pane, in one edit.
+    // Empties the output buffer and the pane.
+    void LimparSaida();
+    // Moves what the import handed out since the last call into the output pane, in one edit.
     void DescarregarSaida();
 
     QLineEdit* LabeledEditNomeDiretorio = nullptr;

@@ -1,9 +1,16 @@
 #include "arquivo/gravacao.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 
 namespace quizarno::arquivo {
@@ -16,7 +23,13 @@ std::string Ler(const fs::path& p) {
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-class GravarAtomicamenteTest : public ::testing::Test {
+mode_t Modo(const fs::path& p) {
+    struct stat st {};
+    ::stat(p.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+class GravacaoTest : public ::testing::Test {
   protected:
     void SetUp() override {
         pasta_ = fs::temp_directory_path() / ("quizarno-gravacao-" + std::to_string(::getpid()));
@@ -26,24 +39,154 @@ class GravarAtomicamenteTest : public ::testing::Test {
         fs::permissions(pasta_, fs::perms::owner_all, fs::perm_options::add);
         fs::remove_all(pasta_);
     }
+    // Entries of the folder: a temporary file left behind shows here.
+    long Entradas() const { return std::distance(fs::directory_iterator(pasta_), fs::directory_iterator()); }
+
     fs::path pasta_;
 };
 
-TEST_F(GravarAtomicamenteTest, WritesAndReplacesAnExistingFile) {
+TEST_F(GravacaoTest, WritesAndReplacesAnExistingFile) {
     const fs::path alvo = pasta_ / "quiz.xml";
     ASSERT_FALSE(GravarAtomicamente(alvo.string(), "antigo"));
     ASSERT_FALSE(GravarAtomicamente(alvo.string(), "<quiz>\r\n</quiz>\r\n"));
     EXPECT_EQ(Ler(alvo), "<quiz>\r\n</quiz>\r\n");
-    EXPECT_EQ(std::distance(fs::directory_iterator(pasta_), fs::directory_iterator()), 1);
+    EXPECT_EQ(Entradas(), 1);
 }
 
-TEST_F(GravarAtomicamenteTest, MissingFolderIsReportedAndNothingIsWritten) {
+TEST_F(GravacaoTest, WritingInChunksTouchesTheTargetOnlyWhenConcluded) {
+    const fs::path alvo = pasta_ / "quiz.xml";
+    ASSERT_FALSE(GravarAtomicamente(alvo.string(), "antigo"));
+    Gravacao g;
+    ASSERT_FALSE(g.Abrir(alvo.string()));
+    EXPECT_FALSE(g.Direta());
+    ASSERT_FALSE(g.Escrever("<quiz>\r\n"));
+    ASSERT_FALSE(g.Escrever("</quiz>\r\n"));
+    EXPECT_EQ(Ler(alvo), "antigo");
+    ASSERT_FALSE(g.Concluir());
+    EXPECT_EQ(Ler(alvo), "<quiz>\r\n</quiz>\r\n");
+    EXPECT_EQ(Entradas(), 1);
+}
+
+TEST_F(GravacaoTest, AbandonedWritingLeavesTheFileAsItWasAndNoTemporaryFile) {
+    const fs::path alvo = pasta_ / "quiz.xml";
+    ASSERT_FALSE(GravarAtomicamente(alvo.string(), "antigo"));
+    {
+        Gravacao g;
+        ASSERT_FALSE(g.Abrir(alvo.string()));
+        ASSERT_FALSE(g.Escrever("novo"));
+        g.Abandonar();
+    }
+    {
+        Gravacao g;  // dropped without a word: the same
+        ASSERT_FALSE(g.Abrir((pasta_ / "novo.xml").string()));
+        ASSERT_FALSE(g.Escrever("novo"));
+    }
+    EXPECT_EQ(Ler(alvo), "antigo");
+    EXPECT_EQ(Entradas(), 1);
+}
+
+TEST_F(GravacaoTest, NewFileGetsTheModeTheUmaskLeaves) {
+    for (const mode_t mascara : {mode_t{022}, mode_t{077}, mode_t{002}}) {
+        const mode_t antes = ::umask(mascara);
+        const fs::path alvo = pasta_ / ("novo-" + std::to_string(mascara) + ".xml");
+        const auto falha = GravarAtomicamente(alvo.string(), "x");
+        ::umask(antes);
+        ASSERT_FALSE(falha);
+        EXPECT_EQ(Modo(alvo), 0666 & ~mascara) << mascara;
+    }
+}
+
+TEST_F(GravacaoTest, ReplacedFileKeepsItsMode) {
+    const fs::path alvo = pasta_ / "quiz.xml";
+    ASSERT_FALSE(GravarAtomicamente(alvo.string(), "antigo"));
+    for (const mode_t modo : {mode_t{0600}, mode_t{0644}, mode_t{0664}}) {
+        ASSERT_EQ(::chmod(alvo.c_str(), modo), 0);
+        ASSERT_FALSE(GravarAtomicamente(alvo.string(), "novo"));
+        EXPECT_EQ(Modo(alvo), modo);
+    }
+}
+
+TEST_F(GravacaoTest, SymbolicLinkStaysALinkAndItsTargetIsReplaced) {
+    fs::create_directories(pasta_ / "alvos");
+    const fs::path alvo = pasta_ / "alvos" / "quiz.xml";
+    ASSERT_FALSE(GravarAtomicamente(alvo.string(), "antigo"));
+    fs::create_symlink("alvos/quiz.xml", pasta_ / "ligacao.xml");         // relative to the link's folder
+    fs::create_symlink(pasta_ / "ligacao.xml", pasta_ / "ligacao2.xml");  // a link to a link
+    ASSERT_FALSE(GravarAtomicamente((pasta_ / "ligacao2.xml").string(), "novo"));
+    EXPECT_TRUE(fs::is_symlink(pasta_ / "ligacao.xml"));
+    EXPECT_TRUE(fs::is_symlink(pasta_ / "ligacao2.xml"));
+    EXPECT_EQ(Ler(alvo), "novo");
+    EXPECT_EQ(std::distance(fs::directory_iterator(pasta_ / "alvos"), fs::directory_iterator()), 1);
+
+    // A link to a file not there yet: the file is made where the link points.
+    fs::create_symlink("alvos/futuro.xml", pasta_ / "pendente.xml");
+    ASSERT_FALSE(GravarAtomicamente((pasta_ / "pendente.xml").string(), "futuro"));
+    EXPECT_TRUE(fs::is_symlink(pasta_ / "pendente.xml"));
+    EXPECT_EQ(Ler(pasta_ / "alvos" / "futuro.xml"), "futuro");
+
+    fs::create_symlink("laco-b", pasta_ / "laco-a");
+    fs::create_symlink("laco-a", pasta_ / "laco-b");
+    EXPECT_TRUE(GravarAtomicamente((pasta_ / "laco-a").string(), "x"));
+}
+
+TEST_F(GravacaoTest, CharacterDeviceIsWrittenDirectlyAndStaysADevice) {
+    // /dev/null as root too: renaming a file over it would make it a plain file for the whole system.
+    Gravacao g;
+    ASSERT_FALSE(g.Abrir("/dev/null"));
+    EXPECT_TRUE(g.Direta());
+    ASSERT_FALSE(g.Escrever("<quiz>\r\n</quiz>\r\n"));
+    ASSERT_FALSE(g.Concluir());
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    // A device that refuses the bytes: the failure is told.
+    const auto falha = GravarAtomicamente("/dev/full", "x");
+    ASSERT_TRUE(falha);
+    EXPECT_NE(falha->find("não há espaço no disco"), std::string::npos) << *falha;
+}
+
+TEST_F(GravacaoTest, FifoIsWrittenDirectlyToItsReader) {
+    const fs::path fifo = pasta_ / "canal";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    auto leitor = std::async(std::launch::async, [&] { return Ler(fifo); });
+    ASSERT_FALSE(GravarAtomicamente(fifo.string(), "<quiz>\r\n</quiz>\r\n"));
+    EXPECT_EQ(leitor.get(), "<quiz>\r\n</quiz>\r\n");
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_EQ(Entradas(), 1);
+}
+
+TEST_F(GravacaoTest, MissingFolderIsReportedAndNothingIsWritten) {
     const auto erro = GravarAtomicamente((pasta_ / "nao-existe" / "quiz.xml").string(), "x");
     ASSERT_TRUE(erro);
     EXPECT_NE(erro->find("quiz.xml"), std::string::npos);
+    EXPECT_NE(erro->find("não existe"), std::string::npos);
 }
 
-TEST_F(GravarAtomicamenteTest, FailedSaveKeepsTheExistingFileIntact) {
+TEST_F(GravacaoTest, DirectoryAsTargetIsRefused) {
+    const auto erro = GravarAtomicamente(pasta_.string(), "x");
+    ASSERT_TRUE(erro);
+    EXPECT_NE(erro->find("é uma pasta"), std::string::npos);
+}
+
+// A write that fails half-way (here: past a file-size limit, as a full disk would) leaves the existing
+// file whole and no temporary file. Run in a child process, which alone gets the limit.
+TEST_F(GravacaoTest, FailedWriteKeepsTheExistingFileIntact) {
+    const fs::path alvo = pasta_ / "quiz.xml";
+    ASSERT_FALSE(GravarAtomicamente(alvo.string(), "original"));
+    const pid_t filho = ::fork();
+    if (filho == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limite{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+        const auto falha = GravarAtomicamente(alvo.string(), std::string(100000, 'x'));
+        _exit(falha && falha->find("excede o tamanho permitido") != std::string::npos ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(filho, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(Ler(alvo), "original");
+    EXPECT_EQ(Entradas(), 1);
+}
+
+TEST_F(GravacaoTest, ReadOnlyFolderKeepsTheExistingFileIntact) {
     if (::geteuid() == 0)
         GTEST_SKIP() << "root writes into read-only folders";
     const fs::path alvo = pasta_ / "quiz.xml";
@@ -51,10 +194,6 @@ TEST_F(GravarAtomicamenteTest, FailedSaveKeepsTheExistingFileIntact) {
     fs::permissions(pasta_, fs::perms::owner_write, fs::perm_options::remove);
     EXPECT_TRUE(GravarAtomicamente(alvo.string(), "novo"));
     EXPECT_EQ(Ler(alvo), "original");
-}
-
-TEST_F(GravarAtomicamenteTest, DirectoryAsTargetIsRefused) {
-    EXPECT_TRUE(GravarAtomicamente(pasta_.string(), "x"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "cp1252/saida.h"
+
 namespace quizarno::cp1252 {
 namespace {
 

@@ -30,6 +30,30 @@ TEST(Apara, RemovesCodesUpTo32ButNotNoBreakSpace) {
     EXPECT_EQ(AparaEsquerda("  x  "), "x  ");
     EXPECT_EQ(AparaDireita("  x  "), "  x");
     EXPECT_EQ(Apara("   "), "");
+    for (const char* t : {"\t\r\n x \x01 ", "x", "", "   ", "\xA0x\xA0 "}) {
+        Texto a = t, e = t;
+        AparaNoLugar(a);
+        AparaEsquerdaNoLugar(e);
+        EXPECT_EQ(a, Apara(t));
+        EXPECT_EQ(e, AparaEsquerda(t));
+    }
+}
+
+TEST(ContaByte, CountsEveryOccurrence) {
+    EXPECT_EQ(ContaByte("", '\n'), 0u);
+    EXPECT_EQ(ContaByte("a\nb\n\n", '\n'), 3u);
+    EXPECT_EQ(ContaByte(std::string("\0x\0", 3), '\0'), 2u);
+    EXPECT_EQ(ContaByte(std::string(1000, '\xFF'), '\xFF'), 1000u);
+}
+
+TEST(QuebrasSaoCrLf, TrueOnlyWhenEveryCrAndLfStandsInAPair) {
+    const std::pair<const char*, bool> casos[] = {
+        {"", true},      {"abc", true},   {"a\r\nb\r\n", true}, {"\r\n\r\n", true},
+        {"a\nb", false}, {"a\rb", false}, {"\n\r", false},      {"a\r\n\r", false},
+        {"\n", false},   {"\r", false},   {"\r\r\n", false},
+    };
+    for (const auto& [texto, esperado] : casos)
+        EXPECT_EQ(QuebrasSaoCrLf(texto), esperado) << texto;
 }
 
 TEST(Cortes, OutOfRangeCutsTakeOrRemoveNothing) {

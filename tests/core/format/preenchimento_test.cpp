@@ -109,6 +109,14 @@ TEST(PreencherQuestao, PlaceholderInsideAValueIsReplacedByLaterStepsOnly) {
     }
 }
 
+// A character the code page lacks stays the reference the decoder wrote, in the name element too (the
+// output writes it as the character); any other "&" of the label is escaped there.
+TEST(PreencherQuestao, ReferenceToACharacterOutsideTheCodePageIsNotEscapedInTheName) {
+    const Texto bloco = PreencherQuestao("1 - F\xEDsica &#916; &#233; &", "t", "f", "");
+    EXPECT_NE(bloco.find("<text>Quest\xE3o 1 - F\xEDsica &#916; &amp;#233; &amp; </text>"), Texto::npos);
+    EXPECT_NE(bloco.find("<p>Quest\xE3o 1 - F\xEDsica &#916; &#233; & <br></p>"), Texto::npos);
+}
+
 TEST(PreencherQuestao, AnswerKeyThatMatchesNothingGivesAllZero) {
     const Texto alt = JuntarAlternativas({PreencherAlternativa("0", "a"), PreencherAlternativa("0", "b")});
     const Texto bloco = PreencherQuestao("1", "t", "f", alt);

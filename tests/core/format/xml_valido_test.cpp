@@ -11,6 +11,7 @@
 
 #include "apoio.h"
 #include "cp1252/conversao.h"
+#include "cp1252/saida.h"
 #include "format/preenchimento.h"
 
 namespace quizarno::format {

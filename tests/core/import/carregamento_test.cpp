@@ -38,10 +38,9 @@ TEST(CarregarArquivo, MissingFileAndFolderAreToldInPortuguese) {
 // A binary bank stops every layout before its first question: the output holds "<quiz>" alone.
 TEST(CarregarArquivo, BinaryBankStopsTheImportWithQuizLineAlone) {
     JanelaTeste janela(Fuzz("importacao-nul.txt"));
-    const ResumoImportacao r = ImportarPadrao(janela, format::ModeloAlternativa, format::ModeloQuestao,
-                                              format::kAbreQuiz, format::kFechaQuiz);
+    const ResumoImportacao r = janela.Rodar(TipoLayout::Padrao);
     EXPECT_FALSE(r.arquivoLido);
-    EXPECT_EQ(janela.saida, "<quiz>\r\n");
+    EXPECT_EQ(janela.quiz, "<quiz>\r\n");
     ASSERT_EQ(janela.erros.size(), 1u);
 }
 

@@ -5,58 +5,51 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "cp1252/conversao.h"
-#include "format/modelo.h"
-#include "import/janela_importacao.h"
+#include "import/janela_em_memoria.h"
+#include "import/layouts.h"
 
 namespace quizarno::import {
 
-class JanelaTeste final : public JanelaImportacao {
+class JanelaTeste final : public JanelaEmMemoria {
   public:
     explicit JanelaTeste(std::string arquivo = {}, Texto disciplina = {})
-        : arquivo(std::move(arquivo)), disciplina(std::move(disciplina)) {
-        LerPadraoFormatacao(kPadraoInicial, estado.marcadores);
-    }
+        : JanelaEmMemoria(std::move(arquivo), std::move(disciplina)) {}
 
-    EstadoImportacao& Estado() override { return estado; }
-    std::string ArquivoEscolhido() override { return arquivo; }
     Texto Disciplina() override {
         ++leiturasDisciplina;
         if (aoLerDisciplina)
             aoLerDisciplina(*this);
         return disciplina;
     }
-    void DefinirDisciplina(std::string_view d) override { disciplina = Texto(d); }
     void DefinirProgressoMaximo(int m) override { maximo = m; }
     void DefinirProgresso(int p) override { progresso.push_back(p); }
-    void DefinirStatus(std::string_view s) override { status.emplace_back(s); }
-    void ProcessarEventos() override {
-        ++eventos;
-        if (aoProcessarEventos)
-            aoProcessarEventos(*this);
+    void Avancar(const Andamento& a) override {
+        andamentos.push_back(a);
+        progresso.push_back(a.posicao);
+        if (aoAvancar)
+            aoAvancar(*this);
     }
     void Mensagem(std::string_view t) override { mensagens.emplace_back(t); }
     void MostrarErro(std::string_view t) override { erros.emplace_back(t); }
-    void DefinirConclusao(std::string_view t) override { conclusao = Texto(t); }
-    void MostrarRelatorio(std::string_view r) override { relatorio = Texto(r); }
-    void AcrescentarSaida(std::string_view t) override {
-        saida += t;
-        saida += cp1252::kCrLf;
-    }
-    void LimparSaida() override { saida.clear(); }
     void HabilitarSaida() override { saidaHabilitada = true; }
 
-    EstadoImportacao estado;
-    std::string arquivo;
-    Texto disciplina;
-    std::function<void(JanelaTeste&)> aoLerDisciplina, aoProcessarEventos;
-    int leiturasDisciplina = 0, eventos = 0, maximo = 0;
-    std::vector<int> progresso;
-    std::vector<Texto> status, mensagens, erros;
-    Texto conclusao, relatorio, saida;
+    // Runs `layout` from a fresh start, as "&Localizar" does: stop flag cleared, output emptied.
+    ResumoImportacao Rodar(TipoLayout layout) {
+        quiz.clear();
+        estado.parar = false;
+        return Importar(LayoutDe(layout));
+    }
+
+    std::function<void(JanelaTeste&)> aoLerDisciplina, aoAvancar;
+    int leiturasDisciplina = 0, maximo = 0;
+    std::vector<int> progresso;  // every position the bar was given, in order
+    std::vector<Andamento> andamentos;
+    std::vector<Texto> mensagens, erros;
     bool saidaHabilitada = false;
 };
 
@@ -108,12 +101,11 @@ inline std::vector<std::string> Fracoes(std::string_view saida) {
     return r;
 }
 
-// Imports `banco` (internal text) with `importar` and the default pattern set.
-template <class Importar>
-JanelaTeste Importado(Importar importar, const std::string& banco, const std::string& nome = "banco.txt") {
-    JanelaTeste janela(ArquivoTemporario(nome, banco), "D");
-    importar(janela, format::ModeloAlternativa, janela.estado.modeloQuestao, format::kAbreQuiz,
-             format::kFechaQuiz);
+// Imports `banco` (internal text) with `layout` and the default pattern set.
+inline std::unique_ptr<JanelaTeste> Importado(TipoLayout layout, const std::string& banco,
+                                              const std::string& nome = "banco.txt") {
+    auto janela = std::make_unique<JanelaTeste>(ArquivoTemporario(nome, banco), "D");
+    janela->Rodar(layout);
     return janela;
 }
 

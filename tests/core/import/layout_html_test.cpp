@@ -19,50 +19,49 @@ std::string Tabela(const std::string& n, const std::string& alternativas, const 
 }
 const std::string kQuatro = "a) um<br>b) dois<br>c) tr\xEAs<br>d) quatro<br>";
 
-TEST(ImportarHtml, EveryBlockOnOneLineIsConvertedOnce) {
+TEST(LayoutHtml, EveryBlockOnOneLineIsConvertedOnce) {
     // A whole file on one line, and "</table><table>" between lines: each table once, in order.
     const std::string umaLinha =
         Tabela("1", kQuatro, "A") + Tabela("2", kQuatro, "B") + Tabela("3", kQuatro, "C");
-    JanelaTeste j = Importado(ImportarHtml, umaLinha);
-    EXPECT_EQ(Fracoes(j.saida), (V{"100,0,0,0", "0,100,0,0", "0,0,100,0"}));
-    EXPECT_EQ(j.conclusao, W("Importação concluída!!! 3 Questão(ões)"));
+    auto j = Importado(TipoLayout::Html, umaLinha);
+    EXPECT_EQ(Fracoes(j->quiz), (V{"100,0,0,0", "0,100,0,0", "0,0,100,0"}));
+    EXPECT_EQ(j->conclusao, W("Importação concluída!!! 3 Questão(ões)"));
 
-    j = Importado(ImportarHtml,
+    j = Importado(TipoLayout::Html,
                   "x\r\n" + Tabela("1", kQuatro, "D") + "\r\n" + Tabela("2", kQuatro, "a") + "\r\n");
-    EXPECT_EQ(Fracoes(j.saida), (V{"0,0,0,100", "100,0,0,0"}));
+    EXPECT_EQ(Fracoes(j->quiz), (V{"0,0,0,100", "100,0,0,0"}));
 }
 
-TEST(ImportarHtml, EndMarkerInOtherCapitalsInsideABlockDoesNotRepeatItsTail) {
+TEST(LayoutHtml, EndMarkerInOtherCapitalsInsideABlockDoesNotRepeatItsTail) {
     const std::string banco = "<table>\r\n1 -  <font color=\"#000080\">q</font><p>\r\n</TABLE> resto\r\n" +
                               kQuatro + "\r\nResposta Certa <b>A</b> Refer\xEAncia : x\r\n</table>\r\n";
-    JanelaTeste j = Importado(ImportarHtml, banco);
-    EXPECT_EQ(Fracoes(j.saida), (V{"100,0,0,0"}));
+    auto j = Importado(TipoLayout::Html, banco);
+    EXPECT_EQ(Fracoes(j->quiz), (V{"100,0,0,0"}));
 }
 
-TEST(ImportarHtml, TablesWithAttributesOrCapitalsGiveNoQuestion) {
-    JanelaTeste j = Importado(ImportarHtml, "<table border=1>1 - a</table>\r\n<TABLE>2</TABLE>\r\n");
-    EXPECT_EQ(j.saida, "<quiz>\r\n</quiz>\r\n");
-    EXPECT_EQ(j.conclusao, W("Importação concluída!!! 0 Questão(ões)"));
+TEST(LayoutHtml, TablesWithAttributesOrCapitalsGiveNoQuestion) {
+    auto j = Importado(TipoLayout::Html, "<table border=1>1 - a</table>\r\n<TABLE>2</TABLE>\r\n");
+    EXPECT_EQ(j->quiz, "<quiz>\r\n</quiz>\r\n");
+    EXPECT_EQ(j->conclusao, W("Importação concluída!!! 0 Questão(ões)"));
 }
 
-TEST(ImportarHtml, HoleGetsZeroFractionOrTheKey) {
-    JanelaTeste j =
-        Importado(ImportarHtml, Tabela("1", "a) um<br>b) <br>c) tr\xEAs<br>d) quatro<br>", "C") +
-                                    Tabela("2", "a) um<br>b)<br>c) tr\xEAs<br>d) quatro<br>", "b"));
-    EXPECT_EQ(Fracoes(j.saida), (V{"0,0,100,0", "0,100,0,0"}));
-    EXPECT_EQ(j.relatorio, "");  // four positions, holes included
+TEST(LayoutHtml, HoleGetsZeroFractionOrTheKey) {
+    auto j = Importado(TipoLayout::Html, Tabela("1", "a) um<br>b) <br>c) tr\xEAs<br>d) quatro<br>", "C") +
+                                             Tabela("2", "a) um<br>b)<br>c) tr\xEAs<br>d) quatro<br>", "b"));
+    EXPECT_EQ(Fracoes(j->quiz), (V{"0,0,100,0", "0,100,0,0"}));
+    EXPECT_EQ(j->relatorio, "");  // four positions, holes included
 }
 
-TEST(ImportarHtml, KeyWithoutItsAlternativeIsReported) {
-    JanelaTeste j = Importado(ImportarHtml, Tabela("7", kQuatro, "E") + Tabela("8", kQuatro, "X"));
-    EXPECT_EQ(Fracoes(j.saida), (V{"0,0,0,0", "0,0,0,0"}));
-    EXPECT_EQ(j.relatorio, W("Verificar eventuais problemas nas questões:  7"));
+TEST(LayoutHtml, KeyWithoutItsAlternativeIsReported) {
+    auto j = Importado(TipoLayout::Html, Tabela("7", kQuatro, "E") + Tabela("8", kQuatro, "X"));
+    EXPECT_EQ(Fracoes(j->quiz), (V{"0,0,0,0", "0,0,0,0"}));
+    EXPECT_EQ(j->relatorio, W("Verificar eventuais problemas nas questões:  7"));
 }
 
-TEST(ImportarHtml, FiveAlternativesAreWrittenAndReported) {
-    JanelaTeste j = Importado(ImportarHtml, Tabela("9", kQuatro + "e) cinco<br>", "E"));
-    EXPECT_EQ(Fracoes(j.saida), (V{"0,0,0,0,100"}));
-    EXPECT_EQ(j.relatorio, W("Verificar eventuais problemas nas questões:  9"));
+TEST(LayoutHtml, FiveAlternativesAreWrittenAndReported) {
+    auto j = Importado(TipoLayout::Html, Tabela("9", kQuatro + "e) cinco<br>", "E"));
+    EXPECT_EQ(Fracoes(j->quiz), (V{"0,0,0,0,100"}));
+    EXPECT_EQ(j->relatorio, W("Verificar eventuais problemas nas questões:  9"));
 }
 
 TEST(LerBloco, CutsFromStartThroughEndAndSkipsLinesBetween) {

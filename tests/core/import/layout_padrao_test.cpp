@@ -17,26 +17,26 @@ FilaOrigem Com(std::string texto) {
     return f;
 }
 
-TEST(ImportarPadrao, QuestionWithoutStartMarkerLosesThreeCharacters) {
-    JanelaTeste j = Importado(ImportarPadrao,
-                              "12 Texto longo\r\nA)<**>\r\na) x\r\nb) y\r\nc) z\r\nd) w\r\nf<*> e f<**>\r\n");
-    EXPECT_NE(j.saida.find("Quest\xE3o  - D </text>"), std::string::npos);
-    EXPECT_NE(j.saida.find("<p>Texto longo<br></p>"), std::string::npos);
+TEST(LayoutPadrao, QuestionWithoutStartMarkerLosesThreeCharacters) {
+    auto j = Importado(TipoLayout::Padrao,
+                       "12 Texto longo\r\nA)<**>\r\na) x\r\nb) y\r\nc) z\r\nd) w\r\nf<*> e f<**>\r\n");
+    EXPECT_NE(j->quiz.find("Quest\xE3o  - D </text>"), std::string::npos);
+    EXPECT_NE(j->quiz.find("<p>Texto longo<br></p>"), std::string::npos);
 }
 
-TEST(ImportarPadrao, MissingKeyAndAlternativeCountAreReported) {
-    JanelaTeste j = Importado(ImportarPadrao, "3)<*> q\r\n)<**>\r\na) x\r\nb) y\r\nc) z\r\nf<*> e f<**>\r\n");
-    EXPECT_EQ(Fracoes(j.saida), V{"0,0,0"});
-    EXPECT_EQ(j.relatorio,
+TEST(LayoutPadrao, MissingKeyAndAlternativeCountAreReported) {
+    auto j = Importado(TipoLayout::Padrao, "3)<*> q\r\n)<**>\r\na) x\r\nb) y\r\nc) z\r\nf<*> e f<**>\r\n");
+    EXPECT_EQ(Fracoes(j->quiz), V{"0,0,0"});
+    EXPECT_EQ(j->relatorio,
               W("Verificar eventuais problemas nas questões: 3,  3,  Verificar espaçamento depois da "
                 "letra do gabarito ou a quantidade de alternativas"));
 }
 
-TEST(ImportarPadrao, ExplanationWithoutEndMarkerDropsTheRest) {
-    JanelaTeste j = Importado(ImportarPadrao,
-                              "1)<*> q\r\nA)<**>\r\na) x\r\nb) y\r\nc) z\r\nd) w\r\nf<*> sem fim\r\n"
-                              "2)<*> q\r\nB)<**>\r\na) x\r\nb) y\r\nc) z\r\nd) w\r\nf<*> e f<**>\r\n");
-    EXPECT_EQ(Fracoes(j.saida), V{"100,0,0,0"});
+TEST(LayoutPadrao, ExplanationWithoutEndMarkerDropsTheRest) {
+    auto j = Importado(TipoLayout::Padrao,
+                       "1)<*> q\r\nA)<**>\r\na) x\r\nb) y\r\nc) z\r\nd) w\r\nf<*> sem fim\r\n"
+                       "2)<*> q\r\nB)<**>\r\na) x\r\nb) y\r\nc) z\r\nd) w\r\nf<*> e f<**>\r\n");
+    EXPECT_EQ(Fracoes(j->quiz), V{"100,0,0,0"});
 }
 
 TEST(JuntarLinhasAteMarcador, JoinsNonBlankLinesWithNothingBetween) {

@@ -18,61 +18,61 @@ std::string Q(const std::string& n, const std::string& chave = "A") {
            chave + "\r\nRefer\xEAncia : Lei " + n + "\r\n";
 }
 
-TEST(ImportarTexto, LineHoldingEndAndNextStartYieldsBoth) {
-    JanelaTeste j = Importado(ImportarTexto, Q("01") +
-                                                 "KORVENA 02 - Enunciado\r\na) um b) dois c) x d) y\r\n"
-                                                 "Resposta Certa B Refer\xEAncia : x KORVENA\r\n");
-    EXPECT_EQ(Fracoes(j.saida), (V{"100,0,0,0", "0,100,0,0"}));
+TEST(LayoutTexto, LineHoldingEndAndNextStartYieldsBoth) {
+    auto j = Importado(TipoLayout::Texto, Q("01") +
+                                              "KORVENA 02 - Enunciado\r\na) um b) dois c) x d) y\r\n"
+                                              "Resposta Certa B Refer\xEAncia : x KORVENA\r\n");
+    EXPECT_EQ(Fracoes(j->quiz), (V{"100,0,0,0", "0,100,0,0"}));
 }
 
-TEST(ImportarTexto, StartLineHoldingTheEndMarkerIsReadOnce) {
-    JanelaTeste j =
-        Importado(ImportarTexto, "01 - q a) 1 b) 2 c) 3 d) 4 Resposta Certa C Refer\xEAncia : x KORVENA\r\n" +
-                                     Q("02", "D") + "KORVENA\r\n");
-    EXPECT_EQ(Fracoes(j.saida), (V{"0,0,100,0", "0,0,0,100"}));
+TEST(LayoutTexto, StartLineHoldingTheEndMarkerIsReadOnce) {
+    auto j = Importado(TipoLayout::Texto,
+                       "01 - q a) 1 b) 2 c) 3 d) 4 Resposta Certa C Refer\xEAncia : x KORVENA\r\n" +
+                           Q("02", "D") + "KORVENA\r\n");
+    EXPECT_EQ(Fracoes(j->quiz), (V{"0,0,100,0", "0,0,0,100"}));
 }
 
-TEST(ImportarTexto, EndMarkerInOtherCapitalsInsideABlockDoesNotRepeatItsTail) {
-    JanelaTeste j = Importado(ImportarTexto,
-                              "01 - q\r\nkorvena a) 1\r\nb) 2 - x\r\nc) 3\r\nd) 4\r\nResposta Certa A\r\n"
-                              "KORVENA\r\n");
-    EXPECT_EQ(Questoes(j.saida), 1);
+TEST(LayoutTexto, EndMarkerInOtherCapitalsInsideABlockDoesNotRepeatItsTail) {
+    auto j = Importado(TipoLayout::Texto,
+                       "01 - q\r\nkorvena a) 1\r\nb) 2 - x\r\nc) 3\r\nd) 4\r\nResposta Certa A\r\n"
+                       "KORVENA\r\n");
+    EXPECT_EQ(Questoes(j->quiz), 1);
 }
 
-TEST(ImportarTexto, LastQuestionWithoutEndMarkerIsNotWritten) {
-    JanelaTeste j = Importado(ImportarTexto, Q("01") + "KORVENA\r\n" + Q("02"));
-    EXPECT_EQ(Questoes(j.saida), 1);
-    j = Importado(ImportarTexto, "titulo\r\n" + Q("01") + Q("02"));  // no end marker at all: one block
-    EXPECT_EQ(Questoes(j.saida), 1);
+TEST(LayoutTexto, LastQuestionWithoutEndMarkerIsNotWritten) {
+    auto j = Importado(TipoLayout::Texto, Q("01") + "KORVENA\r\n" + Q("02"));
+    EXPECT_EQ(Questoes(j->quiz), 1);
+    j = Importado(TipoLayout::Texto, "titulo\r\n" + Q("01") + Q("02"));  // no end marker at all: one block
+    EXPECT_EQ(Questoes(j->quiz), 1);
 }
 
-TEST(ImportarTexto, KeysAndHoles) {
+TEST(LayoutTexto, KeysAndHoles) {
     const std::pair<std::string, std::string> casos[] = {
         {"b", "0,100,0,0"}, {"W", "0,0,0,0"}, {"F", "0,0,0,0"},
         {": B", "0,0,0,0"}, {"", "0,0,0,0"},  {"<b>c</b>", "0,0,100,0"},
     };
     for (const auto& [chave, fracoes] : casos) {
-        JanelaTeste j = Importado(ImportarTexto, Q("01", chave) + "KORVENA\r\n");
-        EXPECT_EQ(Fracoes(j.saida), V{fracoes}) << chave;
-        EXPECT_EQ(j.relatorio, "") << chave;
+        auto j = Importado(TipoLayout::Texto, Q("01", chave) + "KORVENA\r\n");
+        EXPECT_EQ(Fracoes(j->quiz), V{fracoes}) << chave;
+        EXPECT_EQ(j->relatorio, "") << chave;
     }
-    JanelaTeste j = Importado(
-        ImportarTexto,
+    auto j = Importado(
+        TipoLayout::Texto,
         "01 - q\r\na) b) dois c) tr\xEAs d) quatro\r\nResposta Certa A Refer\xEAncia :\r\nKORVENA\r\n"
         "02 - q\r\na) b) dois c) tr\xEAs d) quatro\r\nResposta Certa C Refer\xEAncia :\r\nKORVENA");
-    EXPECT_EQ(Fracoes(j.saida), (V{"100,0,0,0", "0,0,100,0"}));
-    EXPECT_EQ(j.relatorio, "");
+    EXPECT_EQ(Fracoes(j->quiz), (V{"100,0,0,0", "0,0,100,0"}));
+    EXPECT_EQ(j->relatorio, "");
 }
 
-TEST(ImportarTexto, ReportsCountsOtherThanFourAndKeysWithoutAlternative) {
-    JanelaTeste j =
-        Importado(ImportarTexto,
+TEST(LayoutTexto, ReportsCountsOtherThanFourAndKeysWithoutAlternative) {
+    auto j =
+        Importado(TipoLayout::Texto,
                   "01 - q\r\na) um c) tr\xEAs\r\nResposta Certa A Refer\xEAncia :\r\nKORVENA\r\n" +
                       Q("02", "E") + "KORVENA\r\n" +
                       "03 - q\r\na) 1 b) 2 c) 3 d) 4 e) 5\r\nResposta Certa A Refer\xEAncia :\r\nKORVENA");
-    EXPECT_EQ(Fracoes(j.saida), (V{"100", "0,0,0,0", "100,0,0,0,0"}));
-    EXPECT_NE(j.saida.find("<p>um c) tr\xEAs<br>"), std::string::npos);
-    EXPECT_EQ(j.relatorio, W("Verificar eventuais problemas nas questões:  01 02 03"));
+    EXPECT_EQ(Fracoes(j->quiz), (V{"100", "0,0,0,0", "100,0,0,0,0"}));
+    EXPECT_NE(j->quiz.find("<p>um c) tr\xEAs<br>"), std::string::npos);
+    EXPECT_EQ(j->relatorio, W("Verificar eventuais problemas nas questões:  01 02 03"));
 }
 
 TEST(ExtrairTexto, QuestionTextAlternativesAndExplanation) {

@@ -23,6 +23,12 @@ TEST(RtfParaTexto, GivesTheDisplayedTextOneLinePerParagraph) {
          "c-de {}\\"},
         {R"({\rtf1 \u-10179?\u-8704?})", "&#128512;"},  // a surrogate pair outside Windows-1252
         {R"({\rtf1 \u1046?})", "&#1046;"},
+        // A surrogate left unpaired is the replacement character, as in the text decoder.
+        {R"({\rtf1 a\u-9216?b})", "a&#65533;b"},                         // a low half alone
+        {R"({\rtf1 a\u-10179?b})", "a&#65533;b"},                        // a high half followed by text
+        {R"({\rtf1 \u-10179?\u-10179?\u-8704?})", "&#65533;&#128512;"},  // two highs, then a low
+        {R"({\rtf1 \u-10179?})", "&#65533;"},                            // a high half at the end
+        {R"({\rtf1 \u-10179?\u1046?})", "&#65533;&#1046;"},
         {R"({\rtf1 corte {\b sem fim)", "corte sem fim"},
         {R"({\rtf1 \ldblquote x\rdblquote\emdash})", "\x93x\x94\x97"},
     };

@@ -12,8 +12,9 @@
 namespace quizarno::text {
 namespace {
 
-// AplicaTabela skips rows by byte counts and searches from the rarest byte; on any text it must give
-// what the plain row-by-row replacement gives.
+// AplicaTabela skips rows that cannot occur (by the pairs of bytes of a short text, by the byte counts
+// of a long one) and searches from a rare byte; on any text it must give what the plain row-by-row
+// replacement gives.
 TEST(AplicaTabela, AgreesWithRowByRowReplacementOnRandomTexts) {
     teste::TextosAleatorios textos(
         {"I", "V",    "X",    "-",      ".",    " ", "(",    ")",    "*",    "_",    "<br>", "e",
@@ -26,10 +27,16 @@ TEST(AplicaTabela, AgreesWithRowByRowReplacementOnRandomTexts) {
         for (const Tabela& tabela : tabelas)
             ASSERT_EQ(AplicaTabela(t, tabela), AplicaTabelaLiteral(t, tabela)) << t;
     }
+    // Texts long enough to be counted rather than marked.
+    for (int i = 0; i < 40; ++i) {
+        const std::string t = textos.Gerar(2000, 2500);
+        for (const Tabela& tabela : tabelas)
+            ASSERT_EQ(AplicaTabela(t, tabela), AplicaTabelaLiteral(t, tabela)) << t;
+    }
 }
 
-// More rows than kLinhasSemContagem, so the byte counts are kept: rows 2, 4 and 6 look for bytes the
-// text only holds once an earlier row wrote them; row 5 for one it never holds.
+// More rows than kLinhasSemContagem, so on a text long enough the byte counts are kept: rows 2, 4 and 6
+// look for bytes the text only holds once an earlier row wrote them; row 5 for one it never holds.
 TEST(AplicaTabela, RowsSeeWhatEarlierRowsProduced) {
     constexpr Substituicao linhas[] = {{"a", "bb"}, {"bbb", "c"}, {"", "x"},
                                        {"c", "dd"}, {"zz", "y"},  {"dd", "e"}};
@@ -37,9 +44,11 @@ TEST(AplicaTabela, RowsSeeWhatEarlierRowsProduced) {
     const std::pair<const char*, const char*> casos[] = {
         {"ab", "e"}, {"abab", "ee"}, {"a", "bb"}, {"zzc", "ye"}, {"", ""},
     };
+    const std::string cauda(5000, '-');
     for (const auto& [entrada, saida] : casos) {
         EXPECT_EQ(AplicaTabela(entrada, linhas), saida) << entrada;
         EXPECT_EQ(AplicaTabelaLiteral(entrada, linhas), saida) << entrada;
+        EXPECT_EQ(AplicaTabela(entrada + cauda, linhas), saida + cauda) << entrada;
     }
 }
 
@@ -54,6 +63,26 @@ TEST(AplicaTabela, FewRowsSeeWhatEarlierRowsProduced) {
         saida += "dd-";
     }
     EXPECT_EQ(AplicaTabela(entrada, linhas), saida);
+}
+
+// A later row matches what an earlier row wrote, whatever way the table is applied: a short table, a
+// long one on a short text (rows filtered by pairs), a long one on a long text (by byte counts).
+TEST(AplicaTabela, RowsSeeWhatEarlierRowsProducedWhicheverFilterRuns) {
+    constexpr Substituicao curta[] = {{"a", "bb"}, {"bbb", "c"}, {"", "x"}};
+    static_assert(std::size(curta) <= kLinhasSemContagem);
+    constexpr Substituicao longa[] = {{"a", "bb"}, {"q1", "w"},  {"q2", "w"}, {"q3", "w"},
+                                      {"q4", "w"}, {"q5", "w"},  {"q6", "w"}, {"q7", "w"},
+                                      {"", "x"},   {"bbb", "c"}, {"cz", "d"}};
+    static_assert(std::size(longa) > kLinhasParaPares);
+    const std::string cauda(5000, 'y');
+    for (const Tabela tabela : {Tabela(curta), Tabela(longa)}) {
+        EXPECT_EQ(AplicaTabela("ab", tabela), AplicaTabelaLiteral("ab", tabela));
+        EXPECT_EQ(AplicaTabela("ab" + cauda, tabela), AplicaTabelaLiteral("ab" + cauda, tabela));
+        EXPECT_EQ(AplicaTabela("", tabela), "");
+    }
+    EXPECT_EQ(AplicaTabela("ab", curta), "c");
+    EXPECT_EQ(AplicaTabela("abz", longa), "d");  // "bbb" made by row 1, then "cz" by row 10
+    EXPECT_EQ(AplicaTabela("abz" + cauda, longa), "d" + cauda);
 }
 
 }  // namespace
