@@ -230,7 +230,7 @@ struct Caso {
 class JanelaQueConta final : public import::JanelaEmMemoria {
   public:
     using JanelaEmMemoria::JanelaEmMemoria;
-    void AcrescentarSaida(std::string_view t) override { bytes += t.size() + 2; }
+    void Receber(const format::PedacoQuiz& pedaco) override { bytes += pedaco.texto.size(); }
     std::size_t bytes = 0;
 };
 
@@ -241,10 +241,9 @@ std::size_t Importa(Layout l, const std::string& banco) {
     std::ofstream(caminho, std::ios::binary) << banco;
     JanelaQueConta janela(caminho, "Direito");
     janela.estado.entradaCp1252 = true;
-    const auto importar = l == Layout::Padrao ? import::ImportarPadrao
-                          : l == Layout::Html ? import::ImportarHtml
-                                              : import::ImportarTexto;
-    importar(janela, format::ModeloAlternativa, format::ModeloQuestao, format::kAbreQuiz, format::kFechaQuiz);
+    janela.Importar(import::LayoutDe(l == Layout::Padrao ? import::TipoLayout::Padrao
+                                     : l == Layout::Html  ? import::TipoLayout::Html
+                                                          : import::TipoLayout::Texto));
     std::filesystem::remove(caminho);
     return janela.bytes;
 }
