@@ -32,8 +32,8 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 # Another apt (a desktop's automatic updates) may hold the lock for a while: wait for it.
 apt=(apt-get -o DPkg::Lock::Timeout=600)
-fase "instalando pacotes: ${faltando[*]}"
-echo "   (apt-get baixa e instala cada um com suas dependências; numa máquina nova, alguns minutos)"
+fase "instalando ${#faltando[@]} pacotes e suas dependências (apt-get; numa máquina nova, alguns minutos)"
+echo "   ${faltando[*]}"
 "${apt[@]}" update -qq
 "${apt[@]}" install -y -qq --no-install-recommends "${faltando[@]}" > /dev/null
 fase_fim

@@ -39,7 +39,12 @@ limpar() {
 trap limpar EXIT
 
 cache="${QUIZARNO_CACHE_DEBS-/var/cache/quizarno-maquina-limpa}"
-[ -z "$cache" ] || mkdir -p "$cache/partial"
+if [ -n "$cache" ]; then
+  mkdir -p "$cache/partial"
+  # apt in a second run at the same time would find the cache locked and stop: that run goes without.
+  exec 9> "$cache/.em-uso"
+  flock -n 9 || { echo "o cache de .deb está em uso por outra execução: esta baixa tudo"; cache=""; }
+fi
 
 # This machine's Debian 12 sources (main archive, updates, security), not third-party ones; with none
 # found, mmdebstrap's default mirror and its updates and security archives.
@@ -63,7 +68,10 @@ fi
 
 fase "criando a raiz Debian 12 (mmdebstrap minbase, em $sistema)"
 # In a mount namespace of its own, so that no mount of mmdebstrap's outlives it.
+# dpkg skips its fsync calls while the root is made (a scratch root needs no crash safety); the root
+# itself keeps dpkg's defaults, so the project's own package installation is timed as on a new machine.
 unshare --mount --propagation private -- mmdebstrap --quiet --variant=minbase --mode=root --format=directory \
+  --dpkgopt=force-unsafe-io --customize-hook='rm "$1/etc/dpkg/dpkg.cfg.d/99mmdebstrap"' \
   "${opcoes_apt[@]}" "${ganchos[@]}" bookworm "$sistema" "${fontes[@]}"
 fase "copiando o checkout (git clone do HEAD $(git -C "$raiz" rev-parse --short HEAD))"
 if [ -n "$(git -C "$raiz" status --porcelain --untracked-files=no)" ]; then

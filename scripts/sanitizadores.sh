@@ -15,6 +15,8 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
 fase "testes com os sanitizadores"
 ctest --test-dir "$raiz/build-asan" --output-on-failure -j"$(nproc)" -E '^patologicos$'
+# The pathological banks on their own, each import on its line as it ends: the sanitizers slow them
+# several times over, past the bound CTest keeps for the plain build on a busy machine.
 fase "bancos patológicos com os sanitizadores (um de 200 MB e outros extremos, nos três formatos; alguns minutos)"
-ctest --test-dir "$raiz/build-asan" --output-on-failure -R '^patologicos$'
+timeout 1800 bash "$raiz/tests/cli/patologicos.sh" "$raiz/build-asan/src/cli/quizarno-cli"
 fase_fim
