@@ -3,7 +3,7 @@
 # As root it runs apt-get itself; otherwise it prints the exact sudo line and stops.
 # Usage: dependencias.sh [PACKAGE...]   (with arguments: those packages instead of the project's list)
 set -euo pipefail
-# shellcheck source=fases.sh
+# shellcheck source=scripts/fases.sh
 . "$(dirname "$0")/fases.sh"
 
 pacotes=(

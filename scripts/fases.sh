@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Phase lines for the scripts (sourced): `fase "what starts"` prints "== what starts" and closes the
 # phase before it with "-- what: 1m05s"; `fase_fim` closes the last one. With QUIZARNO_FASES=FILE each
 # closed phase is also appended to FILE, which maquina-limpa.sh prints as its summary.

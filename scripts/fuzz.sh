@@ -5,7 +5,7 @@
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 segundos="${1:-20}"
-# shellcheck source=fases.sh
+# shellcheck source=scripts/fases.sh
 . "$raiz/scripts/fases.sh"
 fase "compilando os alvos de fuzzing com clang (libFuzzer, ASan, UBSan) em build-fuzz/"
 CC=clang CXX=clang++ cmake -S "$raiz" -B "$raiz/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -3,7 +3,7 @@
 # built: the tests, benchmarks, command line and picture tool are testar.sh's.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
-# shellcheck source=fases.sh
+# shellcheck source=scripts/fases.sh
 . "$raiz/scripts/fases.sh"
 bash "$raiz/scripts/dependencias.sh"
 fase "compilando o programa (numa máquina nova, alguns minutos)"

@@ -14,7 +14,7 @@
 # QUIZARNO_FUZZ_SEGUNDOS: seconds per fuzz target inside the root (default 5).
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
-# shellcheck source=fases.sh
+# shellcheck source=scripts/fases.sh
 . "$raiz/scripts/fases.sh"
 comando="${*:-bash scripts/testar.sh}"
 

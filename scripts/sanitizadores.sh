@@ -3,7 +3,7 @@
 # UndefinedBehaviorSanitizer, in build-asan/.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
-# shellcheck source=fases.sh
+# shellcheck source=scripts/fases.sh
 . "$raiz/scripts/fases.sh"
 fase "compilando com AddressSanitizer e UndefinedBehaviorSanitizer em build-asan/"
 # Debug keeps the assertions; -O1 runs the suite about four times faster than -O0 under the sanitizers.

@@ -3,7 +3,7 @@
 # AddressSanitizer + UndefinedBehaviorSanitizer, then each fuzz target briefly.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
-# shellcheck source=fases.sh
+# shellcheck source=scripts/fases.sh
 . "$raiz/scripts/fases.sh"
 bash "$raiz/scripts/dependencias.sh"
 fase "compilando tudo em build/ (programa, linha de comando, testes, medições)"
