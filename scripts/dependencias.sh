@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, whatever the build and the tests need and this machine lacks.
 # As root it runs apt-get itself; otherwise it prints the exact sudo line and stops.
+# Usage: dependencias.sh [PACKAGE...]   (with arguments: those packages instead of the project's list)
 set -euo pipefail
+# shellcheck source=scripts/fases.sh
+. "$(dirname "$0")/fases.sh"
 
 pacotes=(
-  cmake ninja-build g++ pkg-config
-  libicu-dev libxml2-dev
+  cmake ninja-build g++ pkg-config libicu-dev libxml2-dev qt6-base-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev
-  php-cli php-xml
-  clang libclang-rt-14-dev
-  dpkg-dev desktop-file-utils appstream
+  python3 bc                 # the pathological banks: python3 writes them, bc times each import
+  php-cli php-xml            # the Moodle import check of the example quizzes
+  clang libclang-rt-14-dev   # the sanitizer suite and the fuzz targets
+  dpkg-dev file desktop-file-utils appstream   # the .deb (CPack's shlibdeps runs file) and its checks
 )
+[ $# -eq 0 ] || pacotes=("$@")
 
 faltando=()
 for p in "${pacotes[@]}"; do
@@ -27,5 +30,10 @@ if [ "$(id -u)" -ne 0 ]; then
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-apt-get install -y -qq --no-install-recommends "${faltando[@]}"
+# Another apt (a desktop's automatic updates) may hold the lock for a while: wait for it.
+apt=(apt-get -o DPkg::Lock::Timeout=600)
+fase "instalando ${#faltando[@]} pacotes e suas dependências (apt-get; numa máquina nova, alguns minutos)"
+echo "   ${faltando[*]}"
+"${apt[@]}" update -qq
+"${apt[@]}" install -y -qq --no-install-recommends "${faltando[@]}" > /dev/null
+fase_fim
