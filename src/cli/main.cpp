@@ -7,6 +7,7 @@
 
 #include "cli/ajuda.h"
 #include "cli/comum.h"
+#include "cli/quiz.h"
 
 namespace {
 
@@ -18,9 +19,8 @@ struct Entrada {
 };
 
 constexpr Entrada kSubcomandos[] = {
-    {"texto", ExecutarTexto},
-    {"importar", ExecutarImportar},
-    {"questao", ExecutarQuestao},
+    {"texto", ExecutarTexto},         {"importar", ExecutarImportar},     {"questao", ExecutarQuestao},
+    {"verificar", ExecutarVerificar}, {"visualizar", ExecutarVisualizar},
 };
 
 int Principal(int argc, char** argv) {
