@@ -9,6 +9,7 @@ pacotes=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev
   php-cli php-xml
+  chromium
   clang libclang-rt-14-dev
   dpkg-dev desktop-file-utils appstream
 )

@@ -74,7 +74,7 @@ std::string_view Apara(std::string_view s) {
     constexpr std::string_view brancos(" \t\n\r\0\x0B", 6);
     const std::size_t i = s.find_first_not_of(brancos);
     if (i == std::string_view::npos)
-        return {};
+        return s.substr(s.size());  // empty, but still within s
     return s.substr(i, s.find_last_not_of(brancos) - i + 1);
 }
 

@@ -46,7 +46,9 @@ TEST(Php, TrimRemovesPhpsDefaultSet) {
                                      10)),
               "a b");
     EXPECT_EQ(Apara("\xC2\xA0x"), "\xC2\xA0x");  // a no-break space is not trimmed
-    EXPECT_EQ(Apara("   "), "");
+    const std::string_view brancos = "   ";
+    EXPECT_EQ(Apara(brancos), "");
+    EXPECT_EQ(Apara(brancos).data(), brancos.data() + 3);  // the empty view stays within its text
 }
 
 TEST(Php, Base64LenientSkipsWhatIsNotInTheAlphabet) {

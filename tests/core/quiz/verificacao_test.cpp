@@ -263,6 +263,19 @@ TEST(Verificar, LinesCountInTheFileAsOpenedWithCrLineEndsOrABom) {
     }
 }
 
+TEST(Verificar, AnEmptyOrBlankFileHasNoQuestions) {
+    for (const char* bytes : {"", " \r\n\t ", "\r\r", "\xEF\xBB\xBF"}) {
+        const Quiz q = Verificar(bytes);
+        EXPECT_FALSE(q.aceito);
+        EXPECT_TRUE(q.questoes.empty());
+        EXPECT_EQ(
+            TodosOsAchados(q),
+            (std::vector<Achado>{Erro(0, "",
+                                      "nenhuma questão no arquivo: o Moodle espera um elemento <quiz> com "
+                                      "elementos <question> e recusa o arquivo")}));
+    }
+}
+
 TEST(Verificar, ByteOutsideUtf8IsFoundWhereItIs) {
     EXPECT_EQ(PrimeiroByteForaDeUtf8("abc"), std::string_view::npos);
     EXPECT_EQ(PrimeiroByteForaDeUtf8("ação"), std::string_view::npos);
