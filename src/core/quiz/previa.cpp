@@ -245,8 +245,12 @@ std::string SecaoDaQuestao(const Questao& q) {
                     (q.importada ? "o Moodle importa esta questão" : "o Moodle não importa esta questão") +
                     "</p></div>";
     r += CorpoDaQuestao(q) + "</div><aside class=\"achados\"><h3>Problemas</h3>";
-    if (q.achados.empty())
+    if (q.achados.empty() && q.importada)
         r += "<p class=\"nenhum\">Nenhum problema encontrado.</p>";
+    else if (q.achados.empty())
+        r += "<p>Nenhum problema nesta questão, mas o Moodle não a importa por causa do resto do arquivo "
+             "(veja o "
+             "alto da página).</p>";
     else
         r += ListaDeAchados(q.achados);
     return r + "</aside></section>\n";

@@ -77,6 +77,8 @@ TEST(Previa, NamesAndFindingsAreEscapedAndFindingsStandBesideTheirQuestion) {
         "<li class=\"erro\"><span class=\"grav\">Erro</span> (linha 39): nenhuma alternativa vale 100%"));
     EXPECT_TRUE(Contem(p.questoes[1].html, "Nenhuma alternativa está marcada como correta."));
     EXPECT_FALSE(p.questoes[1].importada);
+    // The first question is fine, but the file is refused for the second.
+    EXPECT_TRUE(Contem(p.questoes[0].html, "Nenhum problema nesta questão, mas o Moodle não a importa"));
 }
 
 TEST(LimparHtml, KeepsMarkupAndRemovesWhatRunsOrLoads) {
