@@ -171,6 +171,7 @@ class Verificador {
     bool Recusa();
     void ErroDeXml(const ArvoreXml& arvore);
     bool AbortaSe(const std::vector<std::size_t>& culpadas, std::string_view motivo);
+    void ConferirDeclaracao(std::string_view dados);
 
     std::string_view bytes_;
     const OpcoesVerificacao& opcoes_;
@@ -346,6 +347,33 @@ bool Verificador::Recusa() {
     return false;
 }
 
+// A file in UTF-8 whose XML declaration names another encoding: the parser reads its bytes in that
+// encoding, and every accented letter reaches Moodle as two wrong ones ("QuestÃ£o").
+void Verificador::ConferirDeclaracao(std::string_view dados) {
+    if (!dados.starts_with("<?xml"))
+        return;
+    const std::string_view declaracao = dados.substr(0, dados.find("?>"));
+    const std::size_t atributo = declaracao.find("encoding");
+    if (atributo == std::string_view::npos)
+        return;
+    const std::size_t aspa = declaracao.find_first_of("\"'", atributo);
+    if (aspa == std::string_view::npos)
+        return;
+    const std::size_t fim = declaracao.find(declaracao[aspa], aspa + 1);
+    std::string nome(declaracao.substr(aspa + 1, fim == std::string_view::npos ? 0 : fim - aspa - 1));
+    std::transform(nome.begin(), nome.end(), nome.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const bool soAscii =
+        std::all_of(dados.begin(), dados.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (nome == "utf-8" || nome == "utf8" || soAscii)
+        return;
+    Arquivo(Gravidade::Aviso, LinhaDoOffset(0),
+            "a declaração XML diz encoding=\"" + std::string(declaracao.substr(aspa + 1, nome.size())) +
+                "\", mas o arquivo está em UTF-8: o Moodle lê cada letra acentuada como duas erradas "
+                "(\"QuestÃ£o\"); "
+                "declare encoding=\"UTF-8\" ou tire a declaração");
+}
+
 bool Verificador::AbortaSe(const std::vector<std::size_t>& culpadas, std::string_view motivo) {
     if (culpadas.empty())
         return false;
@@ -403,6 +431,7 @@ Quiz Verificador::Verificar() {
         QuestoesBrutas(dados, 0, "");
         return std::move(quiz_);
     }
+    ConferirDeclaracao(dados);
     if (arvore.abertos > 0)
         Arquivo(Gravidade::Aviso, arvore.linhaParada,
                 "o XML termina com " + std::to_string(arvore.abertos) +

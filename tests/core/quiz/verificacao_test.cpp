@@ -263,6 +263,20 @@ TEST(Verificar, LinesCountInTheFileAsOpenedWithCrLineEndsOrABom) {
     }
 }
 
+TEST(Verificar, ADeclarationOfAnotherEncodingGarblesTheAccents) {
+    const std::string quiz = Fixture("valido_com_imagem.xml");
+    const Quiz q = Verificar("<?xml version=\"1.0\" encoding='ISO-8859-1'?>\r\n" + quiz);
+    EXPECT_TRUE(q.aceito);
+    EXPECT_EQ(q.questoes[0].nome, "QuestÃ£o 1 - EstatÃ\xC2\xADstica");  // as Moodle stores it
+    EXPECT_EQ(TodosOsAchados(q),
+              (std::vector<Achado>{
+                  Aviso(1, "",
+                        "a declaração XML diz encoding=\"ISO-8859-1\", mas o arquivo está em UTF-8: o "
+                        "Moodle lê cada letra acentuada como duas erradas (\"QuestÃ£o\"); declare "
+                        "encoding=\"UTF-8\" ou tire a declaração")}));
+    EXPECT_TRUE(TodosOsAchados(Verificar("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n" + quiz)).empty());
+}
+
 TEST(Verificar, AnEmptyOrBlankFileHasNoQuestions) {
     for (const char* bytes : {"", " \r\n\t ", "\r\r", "\xEF\xBB\xBF"}) {
         const Quiz q = Verificar(bytes);
