@@ -18,10 +18,16 @@ struct Entrada {
     Subcomando executar;
 };
 
+// One subcommand per line.
+// clang-format off
 constexpr Entrada kSubcomandos[] = {
-    {"texto", ExecutarTexto},         {"importar", ExecutarImportar},     {"questao", ExecutarQuestao},
-    {"verificar", ExecutarVerificar}, {"visualizar", ExecutarVisualizar},
+    {"texto", ExecutarTexto},
+    {"importar", ExecutarImportar},
+    {"questao", ExecutarQuestao},
+    {"verificar", ExecutarVerificar},
+    {"visualizar", ExecutarVisualizar},
 };
+// clang-format on
 
 int Principal(int argc, char** argv) {
     Contexto ctx;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # `quizarno-cli verificar` against the shared Moodle import checker on every quiz we have: the quizzes of
 # tests/data and exemplos/, the fuzz corpus (each file as it is, and the quiz each import layout makes of
-# it) and a quiz over the 2 MB upload limit; for current Moodle and for Moodle 4. The hand-made quizzes
-# that break one rule each are also run through the checker's own command line.
+# it), empty files and a quiz over the 2 MB upload limit; for current Moodle, and for Moodle 4 wherever
+# the two can differ (every quiz but the raw corpus files, which no parser reads as a quiz). The
+# hand-made quizzes that break one rule each also go through the checker's own command line.
 # Usage: concordancia_moodle.sh CLI CHECKER REPO
 set -u
 cli="$1"
@@ -15,19 +16,18 @@ falhas=0
 quizzes=()
 while IFS= read -r -d '' f; do quizzes+=("$f"); done < <(find "$repo/tests/data" "$repo/exemplos" -name '*.xml' -print0 | sort -z)
 
-# The fuzz corpus: each file as a quiz, and the quiz of each layout.
+# The quiz each layout makes of each corpus file, two imports at a time.
 mkdir -p "$tmp/fuzz"
+importa() {  # tipo banco
+  timeout 60 "$cli" importar --tipo "$1" -o "$tmp/fuzz/$1-$(basename "$2").xml" "$2" > /dev/null 2>&1 || true
+}
+export -f importa
+export cli tmp
 for f in "$repo"/fuzz/semente/* "$repo"/tests/data/fuzz/*; do
   [ -f "$f" ] || continue
-  b="$(basename "$f")"
-  cp "$f" "$tmp/fuzz/bruto-$b.xml"
-  quizzes+=("$tmp/fuzz/bruto-$b.xml")
-  for tipo in padrao html texto; do
-    if timeout 60 "$cli" importar --tipo "$tipo" -o "$tmp/fuzz/$tipo-$b.xml" "$f" > /dev/null 2>&1; then
-      quizzes+=("$tmp/fuzz/$tipo-$b.xml")
-    fi
-  done
-done
+  for tipo in padrao html texto; do printf '%s\0%s\0' "$tipo" "$f"; done
+done | xargs -0 -n 2 -P 2 bash -c 'importa "$@"' _
+for q in "$tmp"/fuzz/*.xml; do [ -f "$q" ] && quizzes+=("$q"); done
 
 # Empty and blank files.
 printf '' > "$tmp/vazio.xml"
@@ -46,13 +46,24 @@ else
   echo "ok   quiz over 2 MB: a warning, still imported"
 fi
 
-echo "checking ${#quizzes[@]} quizzes"
-for versao in 5 4; do
-  php "$(dirname "$0")/concordancia_moodle.php" "$checker" "$cli" --moodle=$versao "${quizzes[@]}" > "$tmp/res" 2>&1
-  status=$?
+# Each corpus file as it is, for current Moodle only.
+brutos=()
+for f in "$repo"/fuzz/semente/* "$repo"/tests/data/fuzz/*; do
+  [ -f "$f" ] || continue
+  cp "$f" "$tmp/bruto-$(basename "$f").xml"
+  brutos+=("$tmp/bruto-$(basename "$f").xml")
+done
+
+concorda() {  # versão quizzes…
+  local versao="$1"
+  shift
+  php "$(dirname "$0")/concordancia_moodle.php" "$checker" "$cli" --moodle="$versao" "$@" > "$tmp/res" 2>&1
+  local status=$?
   cat "$tmp/res"
   [ $status -eq 0 ] || falhas=$((falhas + 1))
-done
+}
+concorda 5 "${quizzes[@]}" "${brutos[@]}"
+concorda 4 "${quizzes[@]}"
 
 # The checker's own command line on the hand-made quizzes and the large one: the same exit status.
 for f in "$repo"/tests/data/verificar/*.xml "$grande"; do
