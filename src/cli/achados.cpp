@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "cp1252/conversao.h"
-#include "quiz/verificacao.h"
+#include "quiz/utf8.h"
 
 namespace quizarno::cli {
 

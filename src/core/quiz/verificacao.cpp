@@ -1,15 +1,15 @@
 #include "quiz/verificacao.h"
 
-#include <libxml/xmlerror.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "cp1252/conversao.h"
 #include "quiz/arvore.h"
+#include "quiz/erro_xml.h"
 #include "quiz/leitura.h"
 #include "quiz/php.h"
+#include "quiz/utf8.h"
 
 namespace quizarno::quiz {
 
@@ -28,46 +28,6 @@ for (const Achado& a : quiz.achados)
         todos.push_back(a);
 return todos;
 }  // namespace quizarno::quiz
-
-std::size_t PrimeiroByteForaDeUtf8(std::string_view s) {
-    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const unsigned char c = b(i);
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t n = 0;
-        unsigned char minimo = 0x80, maximo = 0xBF;  // range of the second byte
-        if (c >= 0xC2 && c <= 0xDF) {
-            n = 1;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            n = 2;
-            if (c == 0xE0)
-                minimo = 0xA0;
-            if (c == 0xED)
-                maximo = 0x9F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            n = 3;
-            if (c == 0xF0)
-                minimo = 0x90;
-            if (c == 0xF4)
-                maximo = 0x8F;
-        } else {
-            return i;
-        }
-        if (i + n >= s.size() + 0 && i + n > s.size() - 1)
-            return i;
-        if (b(i + 1) < minimo || b(i + 1) > maximo)
-            return i;
-        for (std::size_t k = 2; k <= n; ++k)
-            if (b(i + k) < 0x80 || b(i + k) > 0xBF)
-                return i;
-        i += n + 1;
-    }
-    return std::string_view::npos;
-}
 
 namespace {
 
@@ -257,57 +217,9 @@ void Verificador::QuestoesBrutas(std::string_view texto, std::size_t inicioNosDa
 }
 
 void Verificador::ErroDeXml(const ArvoreXml& a) {
-    std::string causa;
-    switch (a.erro) {
-        case XML_ERR_TAG_NAME_MISMATCH:
-            causa = "o elemento <" + a.nomeErro + "> aberto na linha " + std::to_string(a.linhaAberto) +
-                    " não é fechado antes desta marca de fechamento; feche-o com </" + a.nomeErro + ">";
-            break;
-        case XML_ERR_UNDECLARED_ENTITY:
-        case XML_ERR_ENTITYREF_SEMICOL_MISSING:
-        case XML_ERR_ENTITYREF_NO_NAME:
-            causa = "um \"&\" solto no texto; escreva &amp; ou ponha o texto dentro de <![CDATA[ … ]]>";
-            break;
-        case XML_ERR_NAME_REQUIRED:
-        case XML_ERR_LT_IN_ATTRIBUTE:
-            causa = "um \"<\" solto no texto; escreva &lt; ou ponha o texto dentro de <![CDATA[ … ]]>";
-            break;
-        case XML_ERR_INVALID_CHAR:
-        case XML_ERR_INVALID_CHARREF:
-        case XML_ERR_INVALID_DEC_CHARREF:
-        case XML_ERR_INVALID_HEX_CHARREF:
-            causa = "um caractere que o XML proíbe (um caractere de controle); apague-o";
-            break;
-        case XML_ERR_DOCUMENT_END:
-            causa = "há conteúdo depois do fim do elemento principal (</quiz>); apague-o";
-            break;
-        case XML_ERR_DOCUMENT_EMPTY:
-        case XML_ERR_DOCUMENT_START:
-            causa = "o arquivo não começa por uma marca XML; um quiz começa por <quiz>";
-            break;
-        case XML_ERR_MISPLACED_CDATA_END:
-            causa = "\"]]>\" fora de uma seção CDATA; escreva ]]&gt;";
-            break;
-        case XML_ERR_GT_REQUIRED:
-        case XML_ERR_ATTRIBUTE_WITHOUT_VALUE:
-        case XML_ERR_ATTRIBUTE_NOT_STARTED:
-        case XML_ERR_ATTRIBUTE_REDEFINED:
-        case XML_ERR_SPACE_REQUIRED:
-            causa = "uma marca malformada (atributo sem aspas, repetido ou marca sem \">\"); corrija a marca";
-            break;
-        case XML_ERR_UNSUPPORTED_ENCODING:
-        case XML_ERR_UNKNOWN_ENCODING:
-        case XML_ERR_INVALID_ENCODING:
-            causa =
-                "a declaração de codificação do XML não serve; declare encoding=\"UTF-8\" ou tire a "
-                "declaração";
-            break;
-        default:
-            causa = "erro de sintaxe do XML (" + a.mensagemErro + "); corrija o XML nesse ponto";
-            break;
-    }
-    Arquivo(Gravidade::Erro, a.linhaErro,
-            "XML malformado: " + causa + "; o Moodle recusa o arquivo e não importa nenhuma questão");
+    Arquivo(
+        Gravidade::Erro, a.linhaErro,
+        "XML malformado: " + CausaDoErroXml(a) + "; o Moodle recusa o arquivo e não importa nenhuma questão");
 }
 
 // Form validation: the file's name, then its encoding.

@@ -28,8 +28,4 @@ Quiz Verificar(std::string_view bytes, const OpcoesVerificacao& opcoes = {});
 // importadas; 2 erros, 1 aviso".
 cp1252::Texto ResumoDaVerificacao(const Quiz& quiz);
 
-// Offset of the first byte that is not part of well-formed UTF-8 (no overlong forms, surrogates or code
-// points past U+10FFFF); npos when there is none.
-std::size_t PrimeiroByteForaDeUtf8(std::string_view bytes);
-
 }  // namespace quizarno::quiz
