@@ -11,6 +11,7 @@ pacotes=(
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 bc                 # the pathological banks: python3 writes them, bc times each import
   php-cli php-xml            # the Moodle import check of the example quizzes
+  chromium                   # the preview page drawn headless, as a browser shows it
   clang libclang-rt-14-dev   # the sanitizer suite and the fuzz targets
   dpkg-dev file desktop-file-utils appstream   # the .deb (CPack's shlibdeps runs file) and its checks
 )

@@ -7,6 +7,7 @@
 
 #include "cli/ajuda.h"
 #include "cli/comum.h"
+#include "cli/quiz.h"
 
 namespace {
 
@@ -17,11 +18,16 @@ struct Entrada {
     Subcomando executar;
 };
 
+// One subcommand per line.
+// clang-format off
 constexpr Entrada kSubcomandos[] = {
     {"texto", ExecutarTexto},
     {"importar", ExecutarImportar},
     {"questao", ExecutarQuestao},
+    {"verificar", ExecutarVerificar},
+    {"visualizar", ExecutarVisualizar},
 };
+// clang-format on
 
 int Principal(int argc, char** argv) {
     Contexto ctx;

@@ -1,0 +1,150 @@
+#include "quiz/referencias.h"
+
+#include <cstdlib>
+
+#include "quiz/nomes_moodle.h"
+#include "quiz/php.h"
+
+namespace quizarno::quiz {
+namespace {
+
+constexpr bool EhBrancoPcre(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+void AcrescentaUtf8(std::string& r, unsigned long c) {
+    if (c < 0x80) {
+        r += static_cast<char>(c);
+    } else if (c < 0x800) {
+        r += static_cast<char>(0xC0 | (c >> 6));
+        r += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        r += static_cast<char>(0xE0 | (c >> 12));
+        r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        r += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        r += static_cast<char>(0xF0 | (c >> 18));
+        r += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        r += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+int ValorHex(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// rawurldecode(): every %XX becomes its byte; "+" stays.
+std::string DecodificarPercentuais(std::string_view s) {
+    std::string r;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '%' && i + 2 < s.size() && ValorHex(s[i + 1]) >= 0 && ValorHex(s[i + 2]) >= 0) {
+            r += static_cast<char>(ValorHex(s[i + 1]) * 16 + ValorHex(s[i + 2]));
+            i += 2;
+        } else {
+            r += s[i];
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+std::string DecodificarEntidades(std::string_view t) {
+    struct Nome {
+        std::string_view nome;
+        unsigned long codigo;
+    };
+    constexpr Nome kNomes[] = {{"amp", '&'},  {"lt", '<'},    {"gt", '>'},
+                               {"quot", '"'}, {"apos", '\''}, {"nbsp", 0xA0}};
+    std::string r;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] != '&') {
+            r += t[i];
+            continue;
+        }
+        const std::size_t fim = t.find(';', i + 1);
+        if (fim == std::string_view::npos || fim - i > 12) {
+            r += t[i];
+            continue;
+        }
+        const std::string_view ref = t.substr(i + 1, fim - i - 1);
+        unsigned long codigo = 0;
+        bool achou = false;
+        if (ref.size() >= 2 && ref[0] == '#') {
+            const bool hex = ref[1] == 'x' || ref[1] == 'X';
+            const std::string digitos(ref.substr(hex ? 2 : 1));
+            char* fimNumero = nullptr;
+            if (!digitos.empty() &&
+                (hex ? ValorHex(digitos[0]) >= 0 : (digitos[0] >= '0' && digitos[0] <= '9'))) {
+                codigo = std::strtoul(digitos.c_str(), &fimNumero, hex ? 16 : 10);
+                achou = *fimNumero == '\0' && codigo > 0 && codigo <= 0x10FFFF &&
+                        !(codigo >= 0xD800 && codigo <= 0xDFFF);
+            }
+        } else {
+            for (const Nome& n : kNomes)
+                if (n.nome == ref) {
+                    codigo = n.codigo;
+                    achou = true;
+                }
+        }
+        if (!achou) {
+            r += t[i];
+            continue;
+        }
+        AcrescentaUtf8(r, codigo);
+        i = fim;
+    }
+    return r;
+}
+
+std::vector<Referencia> ReferenciasPluginfile(std::string_view html) {
+    std::vector<Referencia> refs;
+    std::size_t p = 0;
+    while (p < html.size()) {
+        const char c = html[p];
+        std::size_t inicioUrl = 0, fimUrl = 0, inicioRef = 0;
+        if ((c == '"' || c == '\'') && html.compare(p + 1, kPluginfile.size(), kPluginfile) == 0) {
+            inicioRef = p + 1;
+            inicioUrl = inicioRef + kPluginfile.size();
+            fimUrl = html.find(c, inicioUrl);
+            if (fimUrl == std::string_view::npos)
+                fimUrl = html.size();
+        } else if (html.compare(p, kPluginfile.size(), kPluginfile) == 0) {
+            inicioRef = p;
+            inicioUrl = p + kPluginfile.size();
+            fimUrl = inicioUrl;
+            while (fimUrl < html.size() && !EhBrancoPcre(html[fimUrl]) && html[fimUrl] != '"' &&
+                   html[fimUrl] != '\'' && html[fimUrl] != '<' && html[fimUrl] != '>')
+                ++fimUrl;
+        } else {
+            ++p;
+            continue;
+        }
+        Referencia ref;
+        ref.inicio = inicioRef;
+        ref.fim = fimUrl;
+        ref.escrita = std::string(html.substr(inicioRef, fimUrl - inicioRef));
+        ref.chave = ChaveDeUrl(html.substr(inicioUrl, fimUrl - inicioUrl));
+        refs.push_back(std::move(ref));
+        p = fimUrl;
+    }
+    return refs;
+}
+
+std::string ChaveDeUrl(std::string_view url) {
+    url = url.substr(0, url.find_first_of("?#"));
+    return LimparCaminho("/" + DecodificarPercentuais(php::Apara(DecodificarEntidades(url))));
+}
+
+std::string ChaveDeArquivo(std::string_view caminho, std::string_view nome) {
+    return LimparCaminho(caminho) + LimparNomeDeArquivo(nome);
+}
+
+}  // namespace quizarno::quiz
