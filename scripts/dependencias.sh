@@ -5,7 +5,7 @@ set -euo pipefail
 
 pacotes=(
   cmake ninja-build g++ pkg-config
-  libicu-dev libxml2-dev
+  libicu-dev libxml2-dev libzip-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev
   php-cli php-xml
