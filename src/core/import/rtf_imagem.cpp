@@ -101,7 +101,7 @@ std::size_t FigurasRtf::Ler(std::string_view rtf, std::size_t i, Texto& saida) {
     return i;
 }
 
-void FigurasRtf::Concluir(std::string_view texto, Imagens& imagens, Achados& achados) {
+void FigurasRtf::Concluir(Texto& texto, Imagens& imagens, Achados& achados) {
     imagens = std::move(colecao_.Lista());
     std::size_t linha = 1, visto = 0;
     for (Lugar& l : lugares_) {  // in the order of the text
@@ -114,6 +114,24 @@ void FigurasRtf::Concluir(std::string_view texto, Imagens& imagens, Achados& ach
         if (!l.motivo.empty())
             achados.push_back({linha, {}, Gravidade::Erro, std::move(l.motivo)});
     }
+    if (texto.find(kMarcaImagem) == std::string::npos)
+        return;
+    Texto r;
+    r.reserve(texto.size());
+    auto lugar = lugares_.begin();
+    for (std::size_t i = 0; i < texto.size();) {
+        if (lugar != lugares_.end() && i == lugar->posicao) {
+            const std::size_t fim = texto.find(kMarcaImagem, i + 1) + 1;
+            r.append(texto, i, fim - i);
+            i = fim;
+            ++lugar;
+        } else if (texto[i] == kMarcaImagem) {
+            ++i;
+        } else {
+            r += texto[i++];
+        }
+    }
+    texto = std::move(r);
 }
 
 }  // namespace quizarno::import

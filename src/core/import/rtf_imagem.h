@@ -23,8 +23,9 @@ class FigurasRtf {
     std::size_t Ler(std::string_view rtf, std::size_t inicio, Texto& saida);
 
     // Sets the line of each picture and finding from where its mark stands in `texto` (the whole text
-    // read), and hands them over.
-    void Concluir(std::string_view texto, Imagens& imagens, Achados& achados);
+    // read), and hands them over. Any other 0x81 byte of `texto` (the file's own: a character Windows-1252
+    // leaves undefined) is dropped, so that only the pictures' marks remain.
+    void Concluir(Texto& texto, Imagens& imagens, Achados& achados);
 
   private:
     struct Lugar {

@@ -37,7 +37,7 @@ BancoLido LerDocumento(std::string_view bytes, const LimitesPacote& limites) {
         case TipoDocumento::Ole:
             return Recusa(Mensagem(kCausaOle));
         case TipoDocumento::OdfPlano:
-            return LerOdfPlano(bytes);
+            return LerOdfPlano(bytes, limites);
         case TipoDocumento::Nenhum:
             return Recusa(Mensagem(kCausaSemDocumento));
         case TipoDocumento::Pacote:

@@ -35,6 +35,8 @@ inline constexpr std::string_view kCausaEntradas =
     "o arquivo compactado tem mais de %s partes, muito além de um banco de questões";
 inline constexpr std::string_view kCausaParteGrande =
     "a parte \"%s\" do documento passa de %s MB descompactada, muito além de um banco de questões";
+inline constexpr std::string_view kCausaTextoGrande =
+    "o texto do documento passa de %s MB, muito além de um banco de questões";
 inline constexpr std::string_view kCausaTotal =
     "o documento passa de %s MB descompactado, muito além de um banco de questões";
 

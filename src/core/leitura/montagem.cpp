@@ -9,6 +9,13 @@
 
 namespace quizarno::leitura {
 
+bool Montagem::Excedeu() const {
+    std::uint64_t n = saida_.size();
+    for (std::size_t i = 0; i < profundidade_; ++i)
+        n += pilha_[i].texto.size();
+    return n > limite_;
+}
+
 void Montagem::AbrirParagrafo() {
     if (pilha_.size() == profundidade_)
         pilha_.emplace_back();

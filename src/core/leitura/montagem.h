@@ -5,6 +5,7 @@
 // Paragraphs may nest (a text box inside a paragraph): a paragraph is written when it ends, so the lines
 // of a text box come just before the line of the paragraph that holds it. Line numbers count the lines
 // written, as the layouts see them (a line break inside a paragraph starts a new line).
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,12 @@ namespace quizarno::leitura {
 
 class Montagem {
   public:
+    // `limite`: the bytes of text the bank may grow to; past it Excedeu() says so, and the reader stops
+    // (a few bytes of XML can ask for many characters: blanks by the thousand, long list labels).
+    explicit Montagem(std::uint64_t limite) : limite_(limite) {}
+
+    bool Excedeu() const;
+
     void AbrirParagrafo();
     // Writes the innermost open paragraph, with `rotulo` (its number and separator, Windows-1252) in front.
     void FecharParagrafo(std::string_view rotulo = {});
@@ -58,6 +65,7 @@ class Montagem {
 
     std::vector<Paragrafo> pilha_;  // kept between paragraphs, so their buffers are reused
     std::size_t profundidade_ = 0;
+    std::uint64_t limite_;
     Texto saida_;
     std::size_t linhas_ = 0;
     ColecaoImagens imagens_;

@@ -49,13 +49,15 @@ bool ForaDoPacote(std::string_view href) {
 
 class LeitorOdf {
   public:
-    explicit LeitorOdf(PacoteZip* pacote) : pacote_(pacote) {}
+    LeitorOdf(PacoteZip* pacote, std::uint64_t limite) : pacote_(pacote), limite_(limite), m_(limite) {}
 
     // Reads one XML part (styles.xml, content.xml, or the whole flat document). False when it is not
     // well-formed.
+    bool Excedeu() const { return m_.Excedeu(); }
+
     bool Ler(std::string_view xml) {
         LeitorXml x(xml);
-        while (causa_.empty() && x.Proximo()) {
+        while (causa_.empty() && !m_.Excedeu() && x.Proximo()) {
             switch (x.Tipo()) {
                 case No::Inicio:
                     Inicio(x);
@@ -76,6 +78,8 @@ class LeitorOdf {
     BancoLido Concluir() {
         if (!causa_.empty())
             return Recusa(std::move(causa_));
+        if (m_.Excedeu())
+            return Recusa(Mensagem(kCausaTextoGrande, {std::to_string(limite_ >> 20)}));
         if (!temTexto_)
             return Recusa(Mensagem(kCausaSemDocumento));
         return m_.Concluir();
@@ -367,6 +371,7 @@ class LeitorOdf {
     }
 
     PacoteZip* pacote_;
+    std::uint64_t limite_;
     Montagem m_;
     cp1252::Texto causa_;
     bool temTexto_ = false;
@@ -410,17 +415,17 @@ BancoLido LerOdf(PacoteZip& pacote) {
         return Recusa(std::move(causa));
     if (!conteudo)
         return Recusa(Mensagem(kCausaSemDocumento));
-    LeitorOdf leitor(&pacote);
-    if (estilos && !leitor.Ler(*estilos))
+    LeitorOdf leitor(&pacote, pacote.Limites().total);
+    if (estilos && !leitor.Ler(*estilos) && !leitor.Excedeu())
         return Recusa(Mensagem(kCausaXmlInvalido, {"styles.xml"}));
-    if (!leitor.Ler(*conteudo))
+    if (!leitor.Ler(*conteudo) && !leitor.Excedeu())
         return Recusa(Mensagem(kCausaXmlInvalido, {"content.xml"}));
     return leitor.Concluir();
 }
 
-BancoLido LerOdfPlano(std::string_view xml) {
-    LeitorOdf leitor(nullptr);
-    if (!leitor.Ler(xml))
+BancoLido LerOdfPlano(std::string_view xml, const LimitesPacote& limites) {
+    LeitorOdf leitor(nullptr, limites.total);
+    if (!leitor.Ler(xml) && !leitor.Excedeu())
         return Recusa(Mensagem(kCausaXmlPlano));
     return leitor.Concluir();
 }

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "leitura/banco_lido.h"
+#include "leitura/limites.h"
 #include "leitura/pacote_zip.h"
 
 namespace quizarno::leitura {
@@ -21,7 +22,7 @@ namespace quizarno::leitura {
 BancoLido LerOdf(PacoteZip& pacote);
 
 // A flat OpenDocument text (one XML file). Its pictures are those it holds as office:binary-data; one
-// that names a file is linked, not held.
-BancoLido LerOdfPlano(std::string_view xml);
+// that names a file is linked, not held. Its text may grow to the limits' total.
+BancoLido LerOdfPlano(std::string_view xml, const LimitesPacote& limites = {});
 
 }  // namespace quizarno::leitura

@@ -34,12 +34,16 @@ constexpr std::string_view kPulados[] = {
 class LeitorOoxml {
   public:
     LeitorOoxml(PacoteZip& pacote, const Relacoes& relacoes, NumeracaoOoxml& numeracao, std::string parte)
-        : pacote_(pacote), relacoes_(relacoes), numeracao_(numeracao), parte_(std::move(parte)) {}
+        : pacote_(pacote),
+          relacoes_(relacoes),
+          numeracao_(numeracao),
+          parte_(std::move(parte)),
+          m_(pacote.Limites().total) {}
 
     BancoLido Ler(std::string_view xml) {
         LeitorXml x(xml);
         bool raiz = true;
-        while (causa_.empty() && x.Proximo()) {
+        while (causa_.empty() && !m_.Excedeu() && x.Proximo()) {
             switch (x.Tipo()) {
                 case No::Inicio:
                     if (raiz) {
@@ -62,6 +66,8 @@ class LeitorOoxml {
         }
         if (!causa_.empty())
             return Recusa(std::move(causa_));
+        if (m_.Excedeu())
+            return Recusa(Mensagem(kCausaTextoGrande, {std::to_string(pacote_.Limites().total >> 20)}));
         if (x.Erro())
             return Recusa(Mensagem(kCausaXmlInvalido, {parte_}));
         if (raiz)

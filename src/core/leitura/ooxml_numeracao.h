@@ -27,9 +27,41 @@ struct NumeracaoParagrafo {
     std::optional<int> nivel;  // w:numPr/w:ilvl
 };
 
+inline constexpr int kNiveisOoxml = 9;
+
+// The parts of numbering.xml and styles.xml the labels need.
+struct NivelOoxml {
+    long long inicio = 0;
+    FormatoNumero formato = FormatoNumero::Decimal;
+    Texto texto;        // w:lvlText, Windows-1252: "%1)"
+    int reinicio = -1;  // w:lvlRestart (1-based level); -1 when absent
+    std::string sufixo = "\t";
+    bool legal = false;  // w:isLgl: the numbers of every level in decimal
+    std::string estilo;  // w:pStyle: paragraphs of this style take this level
+};
+struct AbstrataOoxml {
+    std::array<NivelOoxml, kNiveisOoxml> niveis;
+    std::string estiloNumeracao;  // w:numStyleLink: the levels are those of this numbering style
+};
+struct InstanciaOoxml {
+    int abstrata = -1;
+    std::array<std::optional<long long>, kNiveisOoxml> inicioForcado;
+    std::array<std::optional<NivelOoxml>, kNiveisOoxml> nivelForcado;
+};
+struct EstiloOoxml {
+    std::string base;
+    std::optional<int> numId;
+    std::optional<int> nivel;
+};
+struct ContagemOoxml {
+    std::array<long long, kNiveisOoxml> valor{};
+    std::array<bool, kNiveisOoxml> iniciado{};
+    std::array<std::optional<long long>, kNiveisOoxml> reinicio;  // a startOverride waiting for its level
+};
+
 class NumeracaoOoxml {
   public:
-    static constexpr int kNiveis = 9;
+    static constexpr int kNiveis = kNiveisOoxml;
 
     // Read the parts; false when one is not well-formed XML.
     bool LerNumeracao(std::string_view xml);
@@ -41,34 +73,11 @@ class NumeracaoOoxml {
     Texto Rotulo(const NumeracaoParagrafo& paragrafo);
 
   private:
-    struct Nivel {
-        long long inicio = 0;
-        FormatoNumero formato = FormatoNumero::Decimal;
-        Texto texto;        // w:lvlText, Windows-1252: "%1)"
-        int reinicio = -1;  // w:lvlRestart (1-based level); -1 when absent
-        std::string sufixo = "\t";
-        bool legal = false;  // w:isLgl: the numbers of every level in decimal
-        std::string estilo;  // w:pStyle: paragraphs of this style take this level
-    };
-    struct Abstrata {
-        std::array<Nivel, kNiveis> niveis;
-        std::string estiloNumeracao;  // w:numStyleLink: the levels are those of this numbering style
-    };
-    struct Instancia {
-        int abstrata = -1;
-        std::array<std::optional<long long>, kNiveis> inicioForcado;
-        std::array<std::optional<Nivel>, kNiveis> nivelForcado;
-    };
-    struct Estilo {
-        std::string base;
-        std::optional<int> numId;
-        std::optional<int> nivel;
-    };
-    struct Contagem {
-        std::array<long long, kNiveis> valor{};
-        std::array<bool, kNiveis> iniciado{};
-        std::array<std::optional<long long>, kNiveis> reinicio;  // a startOverride waiting for its level
-    };
+    using Nivel = NivelOoxml;
+    using Abstrata = AbstrataOoxml;
+    using Instancia = InstanciaOoxml;
+    using Estilo = EstiloOoxml;
+    using Contagem = ContagemOoxml;
 
     const Nivel& NivelEfetivo(const Instancia& instancia, int abstrata, int nivel) const;
     int AbstrataDe(const Instancia& instancia) const;

@@ -33,6 +33,7 @@ class PacoteZip {
     bool Tem(std::string_view nome) const;
     // Every entry read counts against the total limit, the same entry again included.
     Entrada Ler(std::string_view nome);
+    const LimitesPacote& Limites() const { return limites_; }
 
   private:
     struct Zip;

@@ -84,6 +84,16 @@ TEST(LerRtf, APictureMoodleCannotShowIsAFindingAtItsLine) {
     EXPECT_NE(r.achados[0].mensagem.find("WMF"), std::string::npos);
 }
 
+TEST(LerRtf, TheFilesOwnByte81CannotPassForAMark) {
+    const RtfLido r = LerRtf(
+        "{\\rtf1 a\\'81"
+        "0\\'81 b\x81{\\pict\\pngblip 89504e47}}");
+    EXPECT_EQ(r.texto,
+              "a0 b\x81"
+              "0\x81");
+    EXPECT_EQ(r.imagens.size(), 1u);
+}
+
 TEST(EhRtf, RecognisesTheRtfHeader) {
     EXPECT_TRUE(EhRtf("{\\rtf1\\ansi x}"));
     EXPECT_TRUE(EhRtf("\r\n {\\rtf1}"));

@@ -332,6 +332,30 @@ TEST(LerDocumento, RefusesAZipBombHavingInflatedNoMoreThanTheLimit) {
         << Legivel(total);
 }
 
+// A few bytes of XML may ask for many characters: the text a document gives is bounded too.
+TEST(LerDocumento, RefusesADocumentWhoseTextGrowsPastTheLimit) {
+    LimitesPacote limites;
+    limites.total = 1 << 20;
+    std::string brancos;
+    for (int i = 0; i < 2000; ++i)
+        brancos += "<text:s text:c=\"1000\"/>";
+    std::string rotulos;  // numbered empty paragraphs, each label 100 characters long
+    for (int i = 0; i < 12'000; ++i)
+        rotulos += "<w:p><w:pPr><w:numPr><w:numId w:val=\"1\"/></w:numPr></w:pPr></w:p>";
+    const std::string numeracao =
+        "<w:abstractNum w:abstractNumId=\"1\"><w:lvl w:ilvl=\"0\"><w:lvlText w:val=\"" +
+        std::string(100, 'x') +
+        "\"/></w:lvl></w:abstractNum>"
+        "<w:num w:numId=\"1\"><w:abstractNumId w:val=\"1\"/></w:num>";
+    for (const std::string& d : {Fodt("<text:p>" + brancos + "</text:p>"),
+                                 Odt("<text:p>" + brancos + "</text:p>"), Docx(rotulos, numeracao)}) {
+        const BancoLido b = LerDocumento(d, limites);
+        EXPECT_FALSE(b.texto);
+        EXPECT_EQ(cp1252::ParaUtf8(b.causa),
+                  "o texto do documento passa de 1 MB, muito além de um banco de questões");
+    }
+}
+
 TEST(LerDocumento, RefusesAPackageOfTooManyEntries) {
     Partes partes = {{"word/document.xml", "<w:document/>"}};
     for (int i = 0; i < 10'001; ++i)
