@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "leitura/medidas.h"
@@ -24,11 +25,60 @@ BancoLido Recusa(Texto causa) {
     return r;
 }
 
-// Elements whose content is never text of the bank: deleted and moved-away text, field instructions,
-// properties, and section settings (which name the headers and footers).
-constexpr std::string_view kPulados[] = {
-    "del",   "moveFrom", "delText", "delInstrText", "instrText", "rPr",     "sdtPr",       "sdtEndPr",
-    "tblPr", "tblGrid",  "trPr",    "tcPr",         "sectPr",    "fldData", "customXmlPr", "smartTagPr",
+// What the reader does at a WordprocessingML element.
+enum class Elemento {
+    Outro,         // read through: runs, hyperlinks, smart tags, content controls, tables, fields' results
+    Paragrafo,     // w:p
+    Propriedades,  // w:pPr: style and numbering
+    Texto,         // w:t
+    Tabulacao,     // w:tab, w:ptab
+    Quebra,        // w:br
+    Retorno,       // w:cr
+    Hifen,         // w:noBreakHyphen
+    Simbolo,       // w:sym
+    Campo,         // w:fldChar
+    Desenho,       // w:drawing
+    Vml,           // w:pict, w:object
+    Pulado,        // never text of the bank (below)
+};
+
+struct NomeElemento {
+    std::string_view nome;
+    Elemento elemento;
+};
+
+constexpr NomeElemento kElementos[] = {
+    {"p", Elemento::Paragrafo},
+    {"pPr", Elemento::Propriedades},
+    {"t", Elemento::Texto},
+    {"tab", Elemento::Tabulacao},
+    {"ptab", Elemento::Tabulacao},
+    {"br", Elemento::Quebra},
+    {"cr", Elemento::Retorno},
+    {"noBreakHyphen", Elemento::Hifen},
+    {"sym", Elemento::Simbolo},
+    {"fldChar", Elemento::Campo},
+    {"drawing", Elemento::Desenho},
+    {"pict", Elemento::Vml},
+    {"object", Elemento::Vml},
+    // Deleted and moved-away text, field instructions, properties, and section settings (which name
+    // the headers and footers).
+    {"del", Elemento::Pulado},
+    {"moveFrom", Elemento::Pulado},
+    {"delText", Elemento::Pulado},
+    {"delInstrText", Elemento::Pulado},
+    {"instrText", Elemento::Pulado},
+    {"rPr", Elemento::Pulado},
+    {"sdtPr", Elemento::Pulado},
+    {"sdtEndPr", Elemento::Pulado},
+    {"tblPr", Elemento::Pulado},
+    {"tblGrid", Elemento::Pulado},
+    {"trPr", Elemento::Pulado},
+    {"tcPr", Elemento::Pulado},
+    {"sectPr", Elemento::Pulado},
+    {"fldData", Elemento::Pulado},
+    {"customXmlPr", Elemento::Pulado},
+    {"smartTagPr", Elemento::Pulado},
 };
 
 class LeitorOoxml {
@@ -40,8 +90,9 @@ class LeitorOoxml {
           parte_(std::move(parte)),
           m_(pacote.Limites().total) {}
 
-    BancoLido Ler(std::string_view xml) {
-        LeitorXml x(xml);
+    // Reads the main part from `fluxo`.
+    BancoLido Ler(Fluxo& fluxo) {
+        LeitorXml x([&fluxo](char* destino, std::size_t n) { return fluxo.Ler(destino, n); });
         bool raiz = true;
         while (causa_.empty() && !m_.Excedeu() && x.Proximo()) {
             switch (x.Tipo()) {
@@ -66,6 +117,8 @@ class LeitorOoxml {
         }
         if (!causa_.empty())
             return Recusa(std::move(causa_));
+        if (!fluxo.Erro().empty())
+            return Recusa(fluxo.Erro());
         if (m_.Excedeu())
             return Recusa(Mensagem(kCausaTextoGrande, {std::to_string(pacote_.Limites().total >> 20)}));
         if (x.Erro())
@@ -80,8 +133,19 @@ class LeitorOoxml {
         std::optional<std::string> embutida, vinculada, svg;
     };
 
+    // The namespace of the element where `x` stands. Its URI string stays the same for the whole part
+    // (the parser's dictionary holds it), so the last answer is kept.
+    EspacoOoxml Espaco(const LeitorXml& x) {
+        const std::string_view uri = x.Espaco();
+        if (uri.data() != uri_ || !uri_) {
+            uri_ = uri.data();
+            espaco_ = Classificar(uri);
+        }
+        return espaco_;
+    }
+
     void Inicio(LeitorXml& x) {
-        switch (Classificar(x.Espaco())) {
+        switch (Espaco(x)) {
             case EspacoOoxml::W:
                 return InicioW(x);
             case EspacoOoxml::Mc:
@@ -122,65 +186,90 @@ class LeitorOoxml {
         }
     }
 
-    void InicioW(LeitorXml& x) {
+    // The element's kind by its name; the names of one part are one string each, so a name met before
+    // is found by its address.
+    Elemento ElementoW(const LeitorXml& x) {
         const std::string_view n = x.Nome();
-        if (n == "p") {
-            m_.AbrirParagrafo();
-            paragrafos_.emplace_back();
-        } else if (n == "pPr") {
-            Propriedades(x);
-        } else if (n == "t") {
-            ++emTexto_;
-        } else if (n == "tab" || n == "ptab") {
-            if (ocultos_ == 0)
-                m_.Interno("\t");
-        } else if (n == "br") {
-            const std::string tipo = x.Atributo("type", x.Espaco()).value_or("");
-            // A page or column break at the start of a paragraph only moves it to a new page.
-            if (ocultos_ == 0 && ((tipo != "page" && tipo != "column") || !m_.Vazio()))
-                m_.QuebraDeLinha();
-        } else if (n == "cr") {
-            if (ocultos_ == 0)
-                m_.QuebraDeLinha();
-        } else if (n == "noBreakHyphen") {
-            if (ocultos_ == 0)
-                m_.Interno("-");
-        } else if (n == "sym") {
-            Simbolo(x);
-        } else if (n == "fldChar") {
-            const std::string tipo = x.Atributo("fldCharType", x.Espaco()).value_or("");
-            if (tipo == "begin") {
-                campos_.push_back(false);
-                ++ocultos_;
-            } else if (tipo == "separate" && !campos_.empty() && !campos_.back()) {
-                campos_.back() = true;
-                --ocultos_;
-            } else if (tipo == "end" && !campos_.empty()) {
-                if (!campos_.back())
-                    --ocultos_;
-                campos_.pop_back();
+        if (const auto i = elementos_.find(n.data()); i != elementos_.end())
+            return i->second;
+        Elemento e = Elemento::Outro;
+        for (const NomeElemento& d : kElementos)
+            if (d.nome == n)
+                e = d.elemento;
+        elementos_.emplace(n.data(), e);
+        return e;
+    }
+
+    void InicioW(LeitorXml& x) {
+        switch (ElementoW(x)) {
+            case Elemento::Paragrafo:
+                m_.AbrirParagrafo();
+                paragrafos_.emplace_back();
+                return;
+            case Elemento::Propriedades:
+                return Propriedades(x);
+            case Elemento::Texto:
+                ++emTexto_;
+                return;
+            case Elemento::Tabulacao:
+                if (ocultos_ == 0)
+                    m_.Interno("\t");
+                return;
+            case Elemento::Quebra: {
+                const std::string tipo = x.Atributo("type", x.Espaco()).value_or("");
+                // A page or column break at the start of a paragraph only moves it to a new page.
+                if (ocultos_ == 0 && ((tipo != "page" && tipo != "column") || !m_.Vazio()))
+                    m_.QuebraDeLinha();
+                return;
             }
-        } else if (n == "drawing") {
-            extensao_ = {};
-        } else if (n == "pict" || n == "object") {
-            vml_ = {};
-        } else {
-            for (const std::string_view p : kPulados)
-                if (n == p)
-                    return x.Pular();
+            case Elemento::Retorno:
+                if (ocultos_ == 0)
+                    m_.QuebraDeLinha();
+                return;
+            case Elemento::Hifen:
+                if (ocultos_ == 0)
+                    m_.Interno("-");
+                return;
+            case Elemento::Simbolo:
+                return Simbolo(x);
+            case Elemento::Campo:
+                return Campo(x.Atributo("fldCharType", x.Espaco()).value_or(""));
+            case Elemento::Desenho:
+                extensao_ = {};
+                return;
+            case Elemento::Vml:
+                vml_ = {};
+                return;
+            case Elemento::Pulado:
+                return x.Pular();
+            case Elemento::Outro:
+                return;
+        }
+    }
+
+    // Complex fields: their instruction is hidden, their result shown; fields nest.
+    void Campo(std::string_view tipo) {
+        if (tipo == "begin") {
+            campos_.push_back(false);
+            ++ocultos_;
+        } else if (tipo == "separate" && !campos_.empty() && !campos_.back()) {
+            campos_.back() = true;
+            --ocultos_;
+        } else if (tipo == "end" && !campos_.empty()) {
+            if (!campos_.back())
+                --ocultos_;
+            campos_.pop_back();
         }
     }
 
     void Fim(LeitorXml& x) {
-        switch (Classificar(x.Espaco())) {
+        switch (Espaco(x)) {
             case EspacoOoxml::W:
-                if (x.Nome() == "p") {
-                    if (paragrafos_.empty())
-                        return;
+                if (const Elemento e = ElementoW(x); e == Elemento::Paragrafo && !paragrafos_.empty()) {
                     const Texto rotulo = numeracao_.Rotulo(paragrafos_.back());
                     paragrafos_.pop_back();
                     m_.FecharParagrafo(rotulo);
-                } else if (x.Nome() == "t") {
+                } else if (e == Elemento::Texto) {
                     --emTexto_;
                 }
                 return;
@@ -325,6 +414,9 @@ class LeitorOoxml {
     int ocultos_ = 0;                 // open fields still in their instruction
     std::vector<bool> alternativas_;  // open mc:AlternateContent: true once a branch is being read
     std::optional<Blip> blip_;
+    const char* uri_ = nullptr;
+    std::unordered_map<const char*, Elemento> elementos_;
+    EspacoOoxml espaco_ = EspacoOoxml::Outro;
     Tamanho extensao_, vml_;
 };
 
@@ -352,10 +444,7 @@ BancoLido LerOoxml(PacoteZip& pacote) {
         return Recusa(std::move(causa));
     if (principal.empty() && pacote.Tem("word/document.xml"))
         principal = "word/document.xml";
-    const auto documento = principal.empty() ? std::nullopt : Parte(pacote, principal, causa);
-    if (!causa.empty())
-        return Recusa(std::move(causa));
-    if (!documento)
+    if (principal.empty() || !pacote.Tem(principal))
         return Recusa(Mensagem(kCausaSemDocumento));
 
     Relacoes relacoes;
@@ -371,8 +460,12 @@ BancoLido LerOoxml(PacoteZip& pacote) {
         if (xml && !(tipo == "styles" ? numeracao.LerEstilos(*xml) : numeracao.LerNumeracao(*xml)))
             return Recusa(Mensagem(kCausaXmlInvalido, {r->alvo}));
     }
+    // The main part, the largest, is parsed as it is inflated.
+    const std::unique_ptr<Fluxo> documento = causa.empty() ? pacote.AbrirParte(principal, causa) : nullptr;
     if (!causa.empty())
         return Recusa(std::move(causa));
+    if (!documento)
+        return Recusa(Mensagem(kCausaSemDocumento));
     return LeitorOoxml(pacote, relacoes, numeracao, principal).Ler(*documento);
 }
 

@@ -301,10 +301,11 @@ TEST(LerDocumento, RefusesAZipBombHavingInflatedNoMoreThanTheLimit) {
         cp1252::ParaUtf8(honesta.causa).find("a parte \"word/document.xml\" do documento passa de 64 MB"),
         std::string::npos)
         << Legivel(honesta);
-    // The same declaring 100 bytes: inflated up to the limit (here 4 MB) at most, then refused.
+    // 1 GiB of blanks (XML so far, so the parser does not stop it) declaring 100 bytes: inflated up to
+    // the limit (here 4 MB) at most, then refused.
     LimitesPacote limites;
     limites.porEntrada = 4 << 20;
-    const BancoLido mentirosa = LerDocumento(ZipBomba(1ull << 30, 100, "word/document.xml"), limites);
+    const BancoLido mentirosa = LerDocumento(ZipBomba(1ull << 30, 100, "word/document.xml", ' '), limites);
     EXPECT_FALSE(mentirosa.texto);
     EXPECT_NE(cp1252::ParaUtf8(mentirosa.causa).find("passa de 4 MB"), std::string::npos)
         << Legivel(mentirosa);

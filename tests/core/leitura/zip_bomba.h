@@ -1,5 +1,5 @@
 #pragma once
-// A zip bomb made by the test itself: one entry that inflates to `tamanho` zero bytes from about a
+// A zip bomb made by the test itself: one entry that inflates to `tamanho` bytes `byte` from about a
 // thousandth of that, its size in the directory declared as `declarado` (the truth, or a lie).
 #include <zlib.h>
 
@@ -8,11 +8,12 @@
 
 namespace quizarno::leitura::teste {
 
-inline std::string ZipBomba(std::uint64_t tamanho, std::uint64_t declarado, const std::string& nome) {
+inline std::string ZipBomba(std::uint64_t tamanho, std::uint64_t declarado, const std::string& nome,
+                            char byte = '\0') {
     // 1 MiB of zeros deflated once and ended by a full flush, so the piece can be repeated: after a full
     // flush the inflater needs nothing that came before.
     constexpr std::uint32_t kPedaco = 1u << 20;
-    const std::string zeros(kPedaco, '\0');
+    const std::string zeros(kPedaco, byte);
     z_stream z{};
     deflateInit2(&z, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
     std::string pedaco(kPedaco / 256, '\0'), fim(64, '\0');
