@@ -34,10 +34,12 @@ struct ArquivoCarregado {
                                  // of a .docx or .odt, counted as the layouts see the lines), in order
 };
 
-// A Rich Text Format file gives the text it displays (RtfParaTexto); any other file is decoded as UTF-8,
-// UTF-16 or Windows-1252 (cp1252::DeEntrada), or taken byte for byte when `bytesExatos`.
-ArquivoCarregado CarregarArquivo(const std::string& caminho, bool bytesExatos = false);
-
+// A .docx, .odt or .fodt gives its paragraphs as lines (leitura/documento.h); a Rich Text Format file the
+// text it displays (rtf.h); any other file is decoded as UTF-8, UTF-16 or Windows-1252
+// (cp1252::DeEntrada), or taken byte for byte when `bytesExatos`.
 ArquivoCarregado CarregarArquivo(const std::string& caminho, const OpcoesCarregamento& opcoes);
+
+// The same without pictures' marks (OpcoesCarregamento's defaults).
+ArquivoCarregado CarregarArquivo(const std::string& caminho, bool bytesExatos = false);
 
 }  // namespace quizarno::import

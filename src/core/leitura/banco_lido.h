@@ -21,4 +21,10 @@ struct BancoLido {
     import::Achados achados;  // what the reader dropped, each with its line
 };
 
+inline BancoLido Recusado(Texto causa) {
+    BancoLido r;
+    r.causa = std::move(causa);
+    return r;
+}
+
 }  // namespace quizarno::leitura

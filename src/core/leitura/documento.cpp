@@ -7,15 +7,7 @@
 #include "leitura/pacote_zip.h"
 
 namespace quizarno::leitura {
-namespace {
-
-BancoLido Recusa(Texto causa) {
-    BancoLido r;
-    r.causa = std::move(causa);
-    return r;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TipoDocumento TipoDeDocumento(std::string_view b) {
     if (b.starts_with("PK\x03\x04") || b.starts_with("PK\x05\x06") || b.starts_with("PK\x07\x08"))
@@ -35,23 +27,23 @@ TipoDocumento TipoDeDocumento(std::string_view b) {
 BancoLido LerDocumento(std::string_view bytes, const LimitesPacote& limites) {
     switch (TipoDeDocumento(bytes)) {
         case TipoDocumento::Ole:
-            return Recusa(Mensagem(kCausaOle));
+            return Recusado(Mensagem(kCausaOle));
         case TipoDocumento::OdfPlano:
             return LerOdfPlano(bytes, limites);
         case TipoDocumento::Nenhum:
-            return Recusa(Mensagem(kCausaSemDocumento));
+            return Recusado(Mensagem(kCausaSemDocumento));
         case TipoDocumento::Pacote:
             break;
     }
     Texto erro;
     const auto pacote = PacoteZip::Abrir(bytes, limites, erro);
     if (!pacote)
-        return Recusa(std::move(erro));
+        return Recusado(std::move(erro));
     if (pacote->Tem("_rels/.rels") || pacote->Tem("word/document.xml"))
         return LerOoxml(*pacote);
     if (pacote->Tem("mimetype") || pacote->Tem("content.xml"))
         return LerOdf(*pacote);
-    return Recusa(Mensagem(kCausaSemDocumento));
+    return Recusado(Mensagem(kCausaSemDocumento));
 }
 
 }  // namespace quizarno::leitura

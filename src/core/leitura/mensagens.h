@@ -11,8 +11,6 @@ namespace quizarno::leitura {
 
 using cp1252::Texto;
 
-inline constexpr std::string_view kSalveComo = "salve o banco como .docx, .odt, .rtf ou .txt";
-
 inline constexpr std::string_view kCausaOle =
     "é um documento .doc antigo ou protegido por senha, que o Quizarno não lê; "
     "salve o banco como .docx, .odt, .rtf ou .txt, sem senha";

@@ -22,12 +22,6 @@ namespace {
 
 using No = LeitorXml::No;
 
-BancoLido Recusa(Texto causa) {
-    BancoLido r;
-    r.causa = std::move(causa);
-    return r;
-}
-
 bool EspacoBranco(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
@@ -77,11 +71,11 @@ class LeitorOdf {
 
     BancoLido Concluir() {
         if (!causa_.empty())
-            return Recusa(std::move(causa_));
+            return Recusado(std::move(causa_));
         if (m_.Excedeu())
-            return Recusa(Mensagem(kCausaTextoGrande, {std::to_string(limite_ >> 20)}));
+            return Recusado(Mensagem(kCausaTextoGrande, {std::to_string(limite_ >> 20)}));
         if (!temTexto_)
-            return Recusa(Mensagem(kCausaSemDocumento));
+            return Recusado(Mensagem(kCausaSemDocumento));
         return m_.Concluir();
     }
 
@@ -404,29 +398,29 @@ BancoLido LerOdf(PacoteZip& pacote) {
     cp1252::Texto causa;
     if (const auto tipo = ler("mimetype", causa);
         tipo && !cp1252::Apara(*tipo).starts_with("application/vnd.oasis.opendocument.text"))
-        return Recusa(Mensagem(kCausaSemDocumento));
+        return Recusado(Mensagem(kCausaSemDocumento));
     // An encrypted package holds its parts as ciphertext; its manifest says so.
     if (const auto manifesto = ler("META-INF/manifest.xml", causa);
         manifesto && manifesto->find("encryption-data") != std::string::npos)
-        return Recusa(Mensagem(kCausaSenha));
+        return Recusado(Mensagem(kCausaSenha));
     const auto estilos = ler("styles.xml", causa);
     const auto conteudo = ler("content.xml", causa);
     if (!causa.empty())
-        return Recusa(std::move(causa));
+        return Recusado(std::move(causa));
     if (!conteudo)
-        return Recusa(Mensagem(kCausaSemDocumento));
+        return Recusado(Mensagem(kCausaSemDocumento));
     LeitorOdf leitor(&pacote, pacote.Limites().total);
     if (estilos && !leitor.Ler(*estilos) && !leitor.Excedeu())
-        return Recusa(Mensagem(kCausaXmlInvalido, {"styles.xml"}));
+        return Recusado(Mensagem(kCausaXmlInvalido, {"styles.xml"}));
     if (!leitor.Ler(*conteudo) && !leitor.Excedeu())
-        return Recusa(Mensagem(kCausaXmlInvalido, {"content.xml"}));
+        return Recusado(Mensagem(kCausaXmlInvalido, {"content.xml"}));
     return leitor.Concluir();
 }
 
 BancoLido LerOdfPlano(std::string_view xml, const LimitesPacote& limites) {
     LeitorOdf leitor(nullptr, limites.total);
     if (!leitor.Ler(xml) && !leitor.Excedeu())
-        return Recusa(Mensagem(kCausaXmlPlano));
+        return Recusado(Mensagem(kCausaXmlPlano));
     return leitor.Concluir();
 }
 

@@ -19,12 +19,6 @@ namespace {
 
 using No = LeitorXml::No;
 
-BancoLido Recusa(Texto causa) {
-    BancoLido r;
-    r.causa = std::move(causa);
-    return r;
-}
-
 // What the reader does at a WordprocessingML element.
 enum class Elemento {
     Outro,         // read through: runs, hyperlinks, smart tags, content controls, tables, fields' results
@@ -99,7 +93,7 @@ class LeitorOoxml {
                 case No::Inicio:
                     if (raiz) {
                         if (!Eh(x, EspacoOoxml::W, "document"))
-                            return Recusa(Mensagem(kCausaSemDocumento));
+                            return Recusado(Mensagem(kCausaSemDocumento));
                         raiz = false;
                     }
                     Inicio(x);
@@ -116,15 +110,15 @@ class LeitorOoxml {
             }
         }
         if (!causa_.empty())
-            return Recusa(std::move(causa_));
+            return Recusado(std::move(causa_));
         if (!fluxo.Erro().empty())
-            return Recusa(fluxo.Erro());
+            return Recusado(fluxo.Erro());
         if (m_.Excedeu())
-            return Recusa(Mensagem(kCausaTextoGrande, {std::to_string(pacote_.Limites().total >> 20)}));
+            return Recusado(Mensagem(kCausaTextoGrande, {std::to_string(pacote_.Limites().total >> 20)}));
         if (x.Erro())
-            return Recusa(Mensagem(kCausaXmlInvalido, {parte_}));
+            return Recusado(Mensagem(kCausaXmlInvalido, {parte_}));
         if (raiz)
-            return Recusa(Mensagem(kCausaSemDocumento));
+            return Recusado(Mensagem(kCausaSemDocumento));
         return m_.Concluir();
     }
 
@@ -436,21 +430,21 @@ BancoLido LerOoxml(PacoteZip& pacote) {
     if (const auto rels = Parte(pacote, "_rels/.rels", causa)) {
         Relacoes doPacote;
         if (!LerRelacoes(*rels, "", doPacote))
-            return Recusa(Mensagem(kCausaXmlInvalido, {"_rels/.rels"}));
+            return Recusado(Mensagem(kCausaXmlInvalido, {"_rels/.rels"}));
         if (const Relacao* r = PorTipo(doPacote, "officeDocument"); r && !r->externa)
             principal = r->alvo;
     }
     if (!causa.empty())
-        return Recusa(std::move(causa));
+        return Recusado(std::move(causa));
     if (principal.empty() && pacote.Tem("word/document.xml"))
         principal = "word/document.xml";
     if (principal.empty() || !pacote.Tem(principal))
-        return Recusa(Mensagem(kCausaSemDocumento));
+        return Recusado(Mensagem(kCausaSemDocumento));
 
     Relacoes relacoes;
     const std::string parteRels = ParteDeRelacoes(principal);
     if (const auto rels = Parte(pacote, parteRels, causa); rels && !LerRelacoes(*rels, principal, relacoes))
-        return Recusa(Mensagem(kCausaXmlInvalido, {parteRels}));
+        return Recusado(Mensagem(kCausaXmlInvalido, {parteRels}));
     NumeracaoOoxml numeracao;
     for (const std::string_view tipo : {"styles", "numbering"}) {
         const Relacao* r = PorTipo(relacoes, tipo);
@@ -458,14 +452,14 @@ BancoLido LerOoxml(PacoteZip& pacote) {
             continue;
         const auto xml = Parte(pacote, r->alvo, causa);
         if (xml && !(tipo == "styles" ? numeracao.LerEstilos(*xml) : numeracao.LerNumeracao(*xml)))
-            return Recusa(Mensagem(kCausaXmlInvalido, {r->alvo}));
+            return Recusado(Mensagem(kCausaXmlInvalido, {r->alvo}));
     }
     // The main part, the largest, is parsed as it is inflated.
     const std::unique_ptr<Fluxo> documento = causa.empty() ? pacote.AbrirParte(principal, causa) : nullptr;
     if (!causa.empty())
-        return Recusa(std::move(causa));
+        return Recusado(std::move(causa));
     if (!documento)
-        return Recusa(Mensagem(kCausaSemDocumento));
+        return Recusado(Mensagem(kCausaSemDocumento));
     return LeitorOoxml(pacote, relacoes, numeracao, principal).Ler(*documento);
 }
 

@@ -16,7 +16,8 @@ struct Relacao {
 
 using Relacoes = std::unordered_map<std::string, Relacao>;  // by relationship id
 
-// The relationship part of `parte`: "word/document.xml" → "word/_rels/document.xml.rels"; "" → "_rels/.rels".
+// The relationship part of `parte`: "word/document.xml" → "word/_rels/document.xml.rels";
+// "" → "_rels/.rels".
 std::string ParteDeRelacoes(std::string_view parte);
 
 // `alvo` (a relative URI, percent-encoded) resolved against the folder of `parte`: "media/a.png" from
