@@ -45,10 +45,11 @@ class LeitorOdf {
   public:
     LeitorOdf(PacoteZip* pacote, std::uint64_t limite) : pacote_(pacote), limite_(limite), m_(limite) {}
 
-    // Reads one XML part (styles.xml, content.xml, or the whole flat document). False when it is not
-    // well-formed.
+    // The text has grown past the limit: the reading stopped there.
     bool Excedeu() const { return m_.Excedeu(); }
 
+    // Reads one XML part (styles.xml, content.xml, or the whole flat document). False when it is not
+    // well-formed.
     bool Ler(std::string_view xml) {
         LeitorXml x(xml);
         while (causa_.empty() && !m_.Excedeu() && x.Proximo()) {

@@ -322,7 +322,7 @@ class LeitorOoxml {
     void Propriedades(LeitorXml& x) {
         NumeracaoParagrafo& p = paragrafos_.empty() ? descartado_ : paragrafos_.back();
         while (x.Proximo()) {
-            const bool w = Classificar(x.Espaco()) == EspacoOoxml::W;
+            const bool w = Espaco(x) == EspacoOoxml::W;
             if (x.Tipo() == No::Fim && w && x.Nome() == "pPr")
                 return;
             if (x.Tipo() != No::Inicio || !w)
