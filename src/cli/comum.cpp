@@ -1,8 +1,8 @@
 #include "cli/comum.h"
 
+#include <unistd.h>
+
 #include <cstdio>
-#include <iostream>
-#include <sstream>
 
 #include "arquivo/leitura.h"
 #include "cp1252/conversao.h"
@@ -10,10 +10,10 @@
 namespace quizarno::cli {
 
 Texto LerEntradaPadrao(const Contexto& ctx) {
-    std::ostringstream dados;
-    dados << std::cin.rdbuf();
-    const std::string bytes = dados.str();
-    return ctx.cp1252 ? bytes : cp1252::DeEntrada(bytes);
+    arquivo::Lido lido = arquivo::LerDescritor(STDIN_FILENO, "a entrada padrão");
+    if (!lido.bytes)
+        throw ErroDeUso(lido.erro);
+    return ctx.cp1252 ? std::move(*lido.bytes) : cp1252::DeEntrada(*lido.bytes);
 }
 
 Texto LerArquivo(const Contexto& ctx, const std::string& caminho) {
@@ -25,6 +25,13 @@ Texto LerArquivo(const Contexto& ctx, const std::string& caminho) {
 
 std::string ParaSaida(const Contexto& ctx, std::string_view texto) {
     return ctx.cp1252 ? std::string(texto) : cp1252::ParaUtf8(texto);
+}
+
+void EscreverSaida(const Contexto& ctx, std::string_view texto) {
+    if (ctx.cp1252)
+        EscreverSaidaPadrao(texto);
+    else
+        EscreverSaidaPadrao(ParaSaida(ctx, texto));
 }
 
 void EscreverSaidaPadrao(std::string_view bytes) {

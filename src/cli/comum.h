@@ -29,6 +29,8 @@ Texto LerArquivo(const Contexto& ctx, const std::string& caminho);
 // Internal text as the mode writes it: UTF-8, or the bytes unchanged.
 std::string ParaSaida(const Contexto& ctx, std::string_view texto);
 void EscreverSaidaPadrao(std::string_view bytes);
+// Internal text on stdout as the mode writes it, without a copy in byte-exact mode.
+void EscreverSaida(const Contexto& ctx, std::string_view texto);
 
 using Subcomando = int (*)(const Contexto&);
 

@@ -106,7 +106,7 @@ int ExecutarQuestao(const Contexto& ctx) {
     const std::optional<Texto> bloco = editor::ClicarAdicionar(e, dialogos);
     if (!bloco)
         return 1;
-    EscreverSaidaPadrao(ParaSaida(ctx, *bloco));
+    EscreverSaida(ctx, *bloco);
     dialogos.Linha(e.LabelMsg);
     return 0;
 }

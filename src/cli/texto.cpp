@@ -57,7 +57,7 @@ int ExecutarTexto(const Contexto& ctx) {
     } else {
         throw ErroDeUso("operação desconhecida: texto " + op);
     }
-    EscreverSaidaPadrao(ParaSaida(ctx, saida));
+    EscreverSaida(ctx, saida);
     return 0;
 }
 

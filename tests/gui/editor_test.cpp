@@ -62,6 +62,15 @@ const Questao kQuatro{"7",
                       1};
 const Questao kTres{"1", "Física", "Qual?", "A) um B) dois C) três", "", 0};
 
+// Characters Windows-1252 lacks (the core keeps them as "&#N;"), typographic quotes it has, and a
+// reference typed as text.
+const Questao kForaDaPagina{"7",
+                            "Física Δ π ≤ “x” 😀 &#916;",
+                            "Quanto vale Δ? π ≤ 4 “sim” 😀 &#916;",
+                            "A) Δ B) π C) ≤ D) 😀",
+                            "“ok” ≤ 😀 &#916;",
+                            0};
+
 }  // namespace
 
 class EditorTest : public QObject {
@@ -150,6 +159,73 @@ class EditorTest : public QObject {
         QCOMPARE(respostas.Respondidos(), 1);
         QCOMPARE(janela.TextoSaida(), PeloNucleo(kTres, true).saida);
         QVERIFY(Filho<QPushButton>(janela, "SalvarBitBtn")->isEnabled());
+    }
+
+    // The core's text of a box comes back as what the box showed, whatever the box holds.
+    void BoxTextComesBackFromTheCoreUnchanged() {
+        using quizarno::gui::ParaCp1252;
+        using quizarno::gui::ParaQString;
+        const QString textos[] = {QStringLiteral("Física Δ π ≤ “ ” 😀 € ã\u00A0b"),
+                                  QStringLiteral("linha 1\nlinha 2\n"),
+                                  QStringLiteral("&#0916; &#x394; &#233;")};
+        for (const QString& t : textos)
+            QCOMPARE(ParaQString(ParaCp1252(t)), t);
+        QCOMPARE(ParaCp1252(QStringLiteral("Δ😀")), std::string("&#916;&#128512;"));
+        QCOMPARE(ParaCp1252(QStringLiteral("a\r\nb\u2029c")), std::string("a\r\nb\r\nc"));
+        // An unpaired surrogate has no character: the replacement character stands for it.
+        QCOMPARE(ParaCp1252(QString(QChar(0xD800)) + u'x'), std::string("&#65533;x"));
+    }
+
+    // Characters outside Windows-1252 in the subject and the three boxes reach the question as "&#N;"
+    // and the boxes still show them as typed after "&Adicionar Questão"; so does a typed "&#916;".
+    void CharactersOutsideTheCodePageSurviveAnAddition() {
+        TFormGeraQuizarno janela;
+        janela.show();
+        Preencher(janela, kForaDaPagina);
+        QTest::mouseClick(Filho<QPushButton>(janela, "BitBtnAdicionar"), Qt::LeftButton);
+        QCOMPARE(janela.TextoSaida(), PeloNucleo(kForaDaPagina, false).saida);
+        const std::string& saida = janela.TextoSaida();
+        QVERIFY(
+            saida.find(
+                "<p>Quest\xE3o 7 - F\xEDsica &#916; &#960; &#8804; \x93x\x94 &#128512; &#916; <br></p>") !=
+            std::string::npos);
+        QVERIFY(saida.find("<p>Quanto vale &#916;  &#960; &#8804; 4 \"sim\" &#128512; &#916;<br></p>") !=
+                std::string::npos);
+        QVERIFY(saida.find("<p>&#8804;<br></p>") != std::string::npos);
+        QCOMPARE(Filho<QLineEdit>(janela, "LabeledEditDisciplina")->text(), kForaDaPagina.disciplina);
+        // Messages and the output window show each reference as its character, the typed one too: it is
+        // what the quiz holds.
+        QCOMPARE(Filho<QLabel>(janela, "LabelMsg")->text(),
+                 QStringLiteral("Adicionado 1 Questão/Questões de Física Δ π ≤ “x” 😀 Δ"));
+
+        QTest::mouseClick(Filho<QPushButton>(janela, "SalvarBitBtn"), Qt::LeftButton);
+        const auto saidas = apoio::Janelas<TFormSaida>();
+        QCOMPARE(saidas.size(), std::size_t{1});
+        const QString quiz = Filho<QPlainTextEdit>(*saidas.front(), "RichEditTextoSave")->toPlainText();
+        QVERIFY(quiz.contains(QStringLiteral("<p>Questão 7 - Física Δ π ≤ “x” 😀 Δ <br></p>")));
+        QVERIFY(quiz.contains(QStringLiteral("<p>“ok” ≤ 😀 Δ</p>")));
+        editor::Editor esperado = PeloNucleo(kForaDaPagina, false);
+        QCOMPARE(quizarno::gui::TextoDaCaixa(*Filho<QPlainTextEdit>(*saidas.front(), "RichEditTextoSave")),
+                 editor::TextoSalvar(esperado));
+    }
+
+    // When the question is not added the boxes keep the cleaned text: the question mark became a space,
+    // every other character is shown as it was typed.
+    void BoxesKeepTheirCharactersWhenNothingIsAdded() {
+        TFormGeraQuizarno janela;
+        janela.show();
+        Questao tres = kForaDaPagina;
+        tres.alternativas = QStringLiteral("A) Δ B) π C) ≤");
+        Preencher(janela, tres);
+        apoio::Respostas respostas({apoio::Clicar("No")});
+        QTest::mouseClick(Filho<QPushButton>(janela, "BitBtnAdicionar"), Qt::LeftButton);
+        QCOMPARE(respostas.Respondidos(), 1);
+        QVERIFY(janela.TextoSaida().empty());
+        QCOMPARE(Filho<QTextEdit>(janela, "RichEditTexto")->toPlainText(),
+                 QStringLiteral("Quanto vale Δ  π ≤ 4 “sim” 😀 &#916;"));
+        QCOMPARE(Filho<QTextEdit>(janela, "RichEditFeedBack")->toPlainText(), kForaDaPagina.feedback);
+        QCOMPARE(Filho<QLineEdit>(janela, "LabeledEditDisciplina")->text(), kForaDaPagina.disciplina);
+        QVERIFY(Filho<QTextEdit>(janela, "RichEditA")->toPlainText().isEmpty());
     }
 
     void AlternativesWithoutMarkersShowBothBoxes() {

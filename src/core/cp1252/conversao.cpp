@@ -25,21 +25,22 @@ void AcrescentaReferencia(Texto& destino, char32_t codigo) {
 
 Texto DeUtf16(std::string_view bytes, bool bigEndian) {
     const std::size_t n = bytes.size() / 2;
-    std::u16string unidades(n, u'\0');
-    for (std::size_t i = 0; i < n; ++i) {
+    auto unidade = [bytes, bigEndian](std::size_t i) -> char16_t {
         const auto a = static_cast<unsigned char>(bytes[2 * i]);
         const auto b = static_cast<unsigned char>(bytes[2 * i + 1]);
-        unidades[i] = bigEndian ? static_cast<char16_t>(a << 8 | b) : static_cast<char16_t>(b << 8 | a);
-    }
+        return static_cast<char16_t>(bigEndian ? a << 8 | b : b << 8 | a);
+    };
     Texto r;
     r.reserve(n);
-    std::int32_t i = 0;
-    const auto total = static_cast<std::int32_t>(n);
-    while (i < total) {
-        UChar32 c;
-        U16_NEXT(unidades.data(), i, total, c);
-        // An unpaired surrogate has no character of its own: it becomes the replacement character.
-        AcrescentaCodigo(r, U_IS_SURROGATE(c) ? 0xFFFD : static_cast<char32_t>(c));
+    for (std::size_t i = 0; i < n; ++i) {
+        const char16_t u = unidade(i);
+        if (U16_IS_LEAD(u) && i + 1 < n && U16_IS_TRAIL(unidade(i + 1))) {
+            AcrescentaCodigo(r, static_cast<char32_t>(U16_GET_SUPPLEMENTARY(u, unidade(i + 1))));
+            ++i;
+        } else {
+            // An unpaired surrogate has no character of its own: it becomes the replacement character.
+            AcrescentaCodigo(r, U16_IS_SURROGATE(u) ? 0xFFFD : static_cast<char32_t>(u));
+        }
     }
     if (bytes.size() % 2 != 0)
         AcrescentaCodigo(r, 0xFFFD);

@@ -50,7 +50,7 @@ std::string_view Apara(std::string_view texto);
 
 // The first n characters (empty when n <= 0).
 std::string_view Esquerda(std::string_view texto, long long n);
-// Up to `n` characters from 1-based `indice` (an index below 1 counts from 1, as the Pascal copy does).
+// Up to `n` characters from 1-based `indice`; an index below 1 counts from 1 (the cutting rule above).
 std::string_view Copia(std::string_view texto, long long indice, long long n);
 // Removes `n` characters from 1-based `indice`; nothing when indice < 1 or n <= 0.
 void Remove(Texto& texto, long long indice, long long n);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <string>
 
 namespace quizarno::editor {
 namespace {
@@ -35,10 +36,16 @@ void AcrescentaLinha(Texto& html, const std::vector<Texto>& linha, std::string_v
 
 }  // namespace
 
+Texto LimitesTabela() {
+    return "Informe de " + std::to_string(kMinLinhas) + " a " + std::to_string(kMaxLinhas) + " linhas e de " +
+           std::to_string(kMinColunas) + " a " + std::to_string(kMaxColunas) +
+           " colunas (n\xFAmeros inteiros)!!!";
+}
+
 std::optional<Dimensoes> LerDimensoes(std::string_view linhas, std::string_view colunas, bool comCabecalho) {
     const std::optional<int> l = LerContagem(linhas, kMaxLinhas);
     const std::optional<int> c = LerContagem(colunas, kMaxColunas);
-    if (!l || !c || *c < kMinColunas)
+    if (!l || !c || *l < kMinLinhas || *c < kMinColunas)
         return std::nullopt;
     return Dimensoes{*l + (comCabecalho ? 1 : 0), *c};
 }

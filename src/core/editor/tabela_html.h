@@ -12,12 +12,12 @@ namespace quizarno::editor {
 using cp1252::Texto;
 
 // Bounds of the row and column boxes (the header row, when asked for, comes on top of the rows).
+inline constexpr int kMinLinhas = 0;
 inline constexpr int kMaxLinhas = 50;
 inline constexpr int kMinColunas = 1;
 inline constexpr int kMaxColunas = 20;
-// Shown by "&Definir" for a count it refuses.
-inline constexpr std::string_view kLimitesTabela =
-    "Informe de 0 a 50 linhas e de 1 a 20 colunas (n\xFAmeros inteiros)!!!";
+// Shown by "&Definir" for a count it refuses: the bounds above, in words.
+Texto LimitesTabela();
 
 // Items of the size radio group, index 0..3; the first one writes no width.
 inline constexpr std::string_view kTamanhos[] = {"Autom\xE1tico", "50%", "80%", "100%"};
@@ -35,7 +35,7 @@ struct Dimensoes {
 
 // "&Definir": each box read as a whole number with "0" put in front (so an empty box is 0; digits 0-9
 // only, leading zeros allowed); rows 0..kMaxLinhas, columns kMinColunas..kMaxColunas; one row more for
-// the header when `comCabecalho`. Nothing (and the window shows kLimitesTabela) for anything else.
+// the header when `comCabecalho`. Nothing (and the window shows LimitesTabela()) for anything else.
 std::optional<Dimensoes> LerDimensoes(std::string_view linhas, std::string_view colunas, bool comCabecalho);
 
 struct OpcoesTabela {

@@ -10,9 +10,11 @@ namespace {
 using cp1252::SubstituiTodos;
 
 constexpr std::string_view kQuebra = "<br><br>";
-constexpr std::array<std::string_view, 5> kSeparadoresNumeral = {" ", ";", ".", ",", ":"};
+// What may stand right before an item. The rows of one numeral or one letter go through these in
+// order; the order cannot change the result, because each row's match begins at its own separator and
+// what a row inserts ("<br><br>", after the separator) holds none of them.
+constexpr std::string_view kSeparadores = " ;.,:";
 constexpr std::array<std::string_view, 3> kTerminacoes = {" ", " -", "-"};
-constexpr std::array<std::string_view, 5> kSeparadoresLetra = {" ", ",", ";", ".", ":"};
 
 constexpr std::array<Substituicao, 4> kTitulos = {{{"Explica\xE7\xE3o", " Explica\xE7\xE3o"},
                                                    {"EXPLICA\xC7\xC3O", " EXPLICA\xC7\xC3O"},
@@ -27,8 +29,8 @@ constexpr std::array<Substituicao, 6> kParagrafos = {{{"\xA7\xA7", "<br><br>****
                                                       {"Par\xE1grafo", "<br><br>Par\xE1grafo"},
                                                       {"PAR\xC1GRAFO", "<br><br>PAR\xC1GRAFO"}}};
 
-bool EhSeparadorNumeral(char c) {
-    return c == ' ' || c == ';' || c == '.' || c == ',' || c == ':';
+bool EhSeparador(char c) {
+    return kSeparadores.find(c) != std::string_view::npos;
 }
 bool EhLetraRomana(char c) {
     return c == 'I' || c == 'V' || c == 'X' || c == 'L' || c == 'C';
@@ -53,16 +55,16 @@ const std::unordered_set<std::string_view>& NumeraisValidos() {
 // " " or "-" is the whole run of numeral letters. So every position is decided by one numeral, and
 // the only interplay between rows is the overlap of the " N " row with itself: in " N N " the second
 // space is taken by the first match, and the second N only breaks when " -" follows it.
-Texto PassoNumerais(const Texto& t) {
+void PassoNumerais(const Texto& t, Texto& r) {
     const auto& validos = NumeraisValidos();
-    Texto r;
+    r.clear();
     r.reserve(t.size() + t.size() / 16);
     std::size_t copiadoAte = 0;
     std::size_t fimUltimoEspacoEspaco = std::string_view::npos;  // end of the last " N " matched
     std::string_view ultimoNumeral;
     const std::size_t n = t.size();
     for (std::size_t i = 1; i < n; ++i) {
-        if (!EhLetraRomana(t[i]) || !EhSeparadorNumeral(t[i - 1]))
+        if (!EhLetraRomana(t[i]) || !EhSeparador(t[i - 1]))
             continue;
         std::size_t j = i;
         while (j < n && EhLetraRomana(t[j]))
@@ -94,23 +96,21 @@ Texto PassoNumerais(const Texto& t) {
         i = j - 1;
     }
     r.append(t, copiadoAte, std::string_view::npos);
-    return r;
 }
 
 // Lettered items in one scan: a row inserts "<br><br>" after a separator, which no other row can use.
-Texto PassoLetras(const Texto& t) {
-    Texto r;
+void PassoLetras(const Texto& t, Texto& r) {
+    r.clear();
     r.reserve(t.size() + t.size() / 16);
     std::size_t copiadoAte = 0;
     for (std::size_t i = 1; i + 1 < t.size(); ++i) {
-        if (t[i + 1] == ')' && EhLetra(t[i]) && EhSeparadorNumeral(t[i - 1])) {
+        if (t[i + 1] == ')' && EhLetra(t[i]) && EhSeparador(t[i - 1])) {
             r.append(t, copiadoAte, i - copiadoAte);
             r.append(kQuebra);
             copiadoAte = i;
         }
     }
     r.append(t, copiadoAte, std::string_view::npos);
-    return r;
 }
 
 }  // namespace
@@ -118,10 +118,14 @@ Texto PassoLetras(const Texto& t) {
 Texto FormatarParagrafos(Texto texto, const ListaRomanos& romanos) {
     if (romanos != RomanosPreenchidos())
         return FormatarParagrafosLiteral(std::move(texto), romanos);
-    texto = AplicaTabela(std::move(texto), kTitulos);
-    texto = PassoNumerais(texto);
-    texto = AplicaTabela(std::move(texto), kParagrafos);
-    return PassoLetras(texto);
+    // The passes write into two buffers in turn, so that a large text is not copied into new memory
+    // at every pass.
+    Texto outro;
+    AplicaTabela(texto, kTitulos, outro);
+    PassoNumerais(texto, outro);
+    AplicaTabela(outro, kParagrafos, texto);
+    PassoLetras(outro, texto);
+    return texto;
 }
 
 Texto FormatarParagrafosLiteral(Texto texto, const ListaRomanos& romanos) {
@@ -130,19 +134,19 @@ Texto FormatarParagrafosLiteral(Texto texto, const ListaRomanos& romanos) {
     for (int i = 1; i <= kQtdRomanos; ++i) {
         const Texto& numeral = romanos.Em(i);
         for (std::string_view fim : kTerminacoes) {
-            for (std::string_view sep : kSeparadoresNumeral) {
-                const Texto busca = Texto(sep) + numeral + Texto(fim);
-                SubstituiTodos(texto, busca, Texto(sep) + Texto(kQuebra) + numeral + Texto(fim));
+            for (char sep : kSeparadores) {
+                const Texto busca = sep + numeral + Texto(fim);
+                SubstituiTodos(texto, busca, sep + Texto(kQuebra) + numeral + Texto(fim));
             }
         }
     }
     for (const Substituicao& s : kParagrafos)
         SubstituiTodos(texto, s.busca, s.troca);
     for (char letra = 'a'; letra <= 'z'; ++letra) {
-        for (std::string_view sep : kSeparadoresLetra) {
+        for (char sep : kSeparadores) {
             for (char l : {letra, static_cast<char>(letra - 32)}) {
                 const Texto item = Texto(1, l) + ")";
-                SubstituiTodos(texto, Texto(sep) + item, Texto(sep) + Texto(kQuebra) + item);
+                SubstituiTodos(texto, sep + item, sep + Texto(kQuebra) + item);
             }
         }
     }

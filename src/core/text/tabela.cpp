@@ -8,7 +8,8 @@ namespace {
 
 using Contagem = std::array<std::size_t, 256>;
 
-constexpr std::size_t kPoucasLinhas = 4;
+// Reserved beyond the text's size for what the rows insert; pages untouched by a write cost nothing.
+constexpr std::size_t kFolga = 64;
 
 std::size_t Byte(char c) {
     return static_cast<unsigned char>(c);
@@ -62,20 +63,29 @@ std::size_t Acha(std::string_view texto, std::string_view busca, std::size_t k, 
 }  // namespace
 
 Texto AplicaTabela(Texto texto, Tabela tabela) {
-    // Counting the bytes costs a pass of its own; for a few rows the plain passes are cheaper.
-    if (tabela.size() <= kPoucasLinhas)
-        return AplicaTabelaLiteral(std::move(texto), tabela);
-    Contagem contagem = Conta(texto);
-    Texto saida;
+    Texto rascunho;
+    AplicaTabela(texto, tabela, rascunho);
+    return texto;
+}
+
+void AplicaTabela(Texto& texto, Tabela tabela, Texto& saida) {
+    // Counting the bytes costs a pass of its own; for a few rows every row is simply searched.
+    const bool contando = tabela.size() > kLinhasSemContagem;
+    Contagem contagem{};
+    if (contando)
+        contagem = Conta(texto);
+    // Each row that matches writes the whole text into the other buffer, and the two swap. Room for
+    // the rows' growth is reserved once, so that rows after the first reuse both buffers.
     for (const Substituicao& linha : tabela) {
-        if (linha.busca.empty() || !PodeOcorrer(contagem, linha.busca))
+        if (linha.busca.empty() || (contando && !PodeOcorrer(contagem, linha.busca)))
             continue;
-        const std::size_t k = IndiceMaisRaro(contagem, linha.busca);
+        const std::size_t k = contando ? IndiceMaisRaro(contagem, linha.busca) : 0;
         std::size_t p = Acha(texto, linha.busca, k, 0);
         if (p == std::string_view::npos)
             continue;
         saida.clear();
-        saida.reserve(texto.size() + 64);
+        if (saida.capacity() < texto.size() + kFolga)
+            saida.reserve(texto.size() + texto.size() / 4 + kFolga);
         std::size_t de = 0, trocas = 0;
         while (p != std::string_view::npos) {
             saida.append(texto, de, p - de);
@@ -86,12 +96,13 @@ Texto AplicaTabela(Texto texto, Tabela tabela) {
         }
         saida.append(texto, de, Texto::npos);
         texto.swap(saida);
+        if (!contando)
+            continue;
         for (char c : linha.busca)
             contagem[Byte(c)] -= trocas;
         for (char c : linha.troca)
             contagem[Byte(c)] += trocas;
     }
-    return texto;
 }
 
 Texto AplicaTabelaLiteral(Texto texto, Tabela tabela) {

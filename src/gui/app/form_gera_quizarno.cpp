@@ -24,6 +24,7 @@
 #include "comum/janelas.h"
 #include "comum/mensagens.h"
 #include "comum/texto_qt.h"
+#include "editor/estado.h"
 #include "editor/salvar.h"
 #include "import/form_gera_import_moodle.h"
 #include "windows/form_image.h"
@@ -37,7 +38,6 @@ namespace {
 constexpr int kLargura = 1374;
 constexpr int kAltura = 644;
 constexpr int kBorda = 5;
-const char* const kLetras[] = {"A", "B", "C", "D", "E"};
 const char* const kItensMarcar[] = {"-1", "0", "1", "2", "3", "4"};
 const char* const kNomesMarcar[] = {"N11", "A1", "B1", "N21", "N31", "N41"};
 
@@ -236,10 +236,12 @@ void TFormGeraQuizarno::MontarAreaDaResposta(QGroupBox& area) {
     RadioGroupGabarito->setObjectName(QStringLiteral("RadioGroupGabarito"));
     GrupoGabarito = new QButtonGroup(RadioGroupGabarito);
     auto* letras = new QVBoxLayout(RadioGroupGabarito);
-    for (int i = 0; i < 5; ++i) {
-        auto* item = new QRadioButton(QString::fromLatin1(kLetras[i]), RadioGroupGabarito);
-        item->setObjectName(QStringLiteral("Gabarito%1").arg(QString::fromLatin1(kLetras[i])));
-        GrupoGabarito->addButton(item, i);
+    int indice = 0;
+    for (const std::string_view letra : editor::kLetrasGabarito) {
+        const QString texto = ParaQString(letra);
+        auto* item = new QRadioButton(texto, RadioGroupGabarito);
+        item->setObjectName(QStringLiteral("Gabarito") + texto);
+        GrupoGabarito->addButton(item, indice++);
         letras->addWidget(item);
     }
     connect(GrupoGabarito, &QButtonGroup::idClicked, this, [this](int) { RichEditTextoChange(); });
@@ -385,7 +387,7 @@ QString TFormGeraQuizarno::ItemGabarito() const {
 }
 
 void TFormGeraQuizarno::SelecionarGabarito(int indice) {
-    if (indice < 0 || indice >= 5) {
+    if (indice < 0 || indice >= static_cast<int>(std::size(editor::kLetrasGabarito))) {
         GrupoGabarito->setExclusive(false);
         if (QAbstractButton* marcado = GrupoGabarito->checkedButton()) {
             marcado->setChecked(false);

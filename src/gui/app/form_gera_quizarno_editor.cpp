@@ -1,5 +1,5 @@
 // The commands of the main window that run the editor's core: the enabling rule, the assembly and the
-// markup toggle. The boxes are handed to the core as a Windows edit box holds them (see comum/texto_qt.h).
+// markup toggle. The boxes reach the core and come back through comum/texto_qt.h.
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -31,20 +31,6 @@ class DialogosDaJanela final : public editor::Dialogos {
     QWidget* pai_;
 };
 
-// Sets a box's text only when it changed, so that an untouched box keeps its cursor and sends no change.
-void Atualizar(QTextEdit& caixa, const cp1252::Texto& texto) {
-    if (TextoDaCaixa(caixa) != texto) {
-        PorTexto(caixa, texto);
-    }
-}
-
-void Atualizar(QLineEdit& caixa, const cp1252::Texto& texto) {
-    const QString novo = ParaQString(texto);
-    if (caixa.text() != novo) {
-        caixa.setText(novo);
-    }
-}
-
 }  // namespace
 
 void TFormGeraQuizarno::ParaEstado() {
@@ -57,12 +43,12 @@ void TFormGeraQuizarno::ParaEstado() {
 }
 
 void TFormGeraQuizarno::DoEstado() {
-    Atualizar(*LabeledEditCodigo, Estado_.numero);
-    Atualizar(*LabeledEditDisciplina, Estado_.disciplina);
+    DevolverTexto(*LabeledEditCodigo, Estado_.numero);
+    DevolverTexto(*LabeledEditDisciplina, Estado_.disciplina);
     // Each change runs the enabling rule with the answer key still as it was, as the boxes' own changes do.
-    Atualizar(*RichEditTexto, Estado_.texto);
-    Atualizar(*RichEditFeedBack, Estado_.feedback);
-    Atualizar(*RichEditA, Estado_.alternativas);
+    DevolverTexto(*RichEditTexto, Estado_.texto);
+    DevolverTexto(*RichEditFeedBack, Estado_.feedback);
+    DevolverTexto(*RichEditA, Estado_.alternativas);
     LabelMsg->setText(ParaQString(Estado_.LabelMsg));
     SelecionarGabarito(Estado_.gabarito);
 }

@@ -148,7 +148,7 @@ void TFormTabela::BitBtnDefinirClick() {
                                                 TextoDaCaixaLinha(*LabeledEditQTDColunas), cabecalho);
     if (!dimensoes) {
         QtdLinhas_ = QtdColunas_ = 0;
-        Mensagem(this, ParaQString(editor::kLimitesTabela));
+        Mensagem(this, ParaQString(editor::LimitesTabela()));
         return;
     }
     QtdLinhas_ = dimensoes->QtdLinhas;

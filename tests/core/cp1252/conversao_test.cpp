@@ -56,8 +56,21 @@ TEST(DeEntrada, DecodesEachEncodingToTheSameBytes) {
 
 TEST(DeEntrada, CharacterOutsideTheCodePageBecomesADecimalReference) {
     EXPECT_EQ(DeEntrada("\xCE\xB1 \xE2\x89\xA4 \xF0\x9F\x98\x80"), "&#945; &#8804; &#128512;");
-    // An unpaired surrogate in UTF-16 has no character: the replacement character stands for it.
-    EXPECT_EQ(DeEntrada(std::string("\xFF\xFE\x00\xD8x\0", 6)), "&#65533;x");
+}
+
+// A pair of surrogates is one character; an unpaired one, or a last odd byte, has no character and the
+// replacement character stands for it.
+TEST(DeEntrada, Utf16PairsSurrogatesAndReplacesWhatHasNoCharacter) {
+    const std::pair<std::string_view, std::string_view> casos[] = {
+        {std::string_view("\xFF\xFE\x3D\xD8\x00\xDEx\0", 8), "&#128512;x"},  // LE, U+1F600
+        {std::string_view("\xFE\xFF\xD8\x3D\xDE\x00\0x", 8), "&#128512;x"},  // BE
+        {std::string_view("\xFF\xFE\x00\xD8x\0", 6), "&#65533;x"},           // lead, then no trail
+        {std::string_view("\xFF\xFE\x00\xDCx\0", 6), "&#65533;x"},           // trail alone
+        {std::string_view("\xFF\xFEx\0\x00\xD8", 6), "x&#65533;"},           // lead at the end
+        {std::string_view("\xFF\xFEx\0y", 5), "x&#65533;"},                  // odd byte count
+    };
+    for (const auto& [bytes, esperado] : casos)
+        EXPECT_EQ(DeEntrada(bytes), esperado) << esperado;
 }
 
 TEST(Windows1252, UndefinedBytesMapToC1ControlsBothWays) {

@@ -4,8 +4,12 @@
 
 #include <vector>
 
+#include "apoio.h"
+
 namespace quizarno::editor {
 namespace {
+
+using teste::W;
 
 using Celulas = std::vector<std::vector<Texto>>;
 
@@ -96,9 +100,14 @@ TEST(LerDimensoes, ReadsTheBoxesWithinTheLimits) {
             << '"' << c.linhas << "\" \"" << c.colunas << '"';
 }
 
-TEST(LerDimensoes, RefusalMessageNamesTheLimits) {
-    EXPECT_NE(kLimitesTabela.find("0 a 50 linhas"), std::string_view::npos);
-    EXPECT_NE(kLimitesTabela.find("1 a 20 colunas"), std::string_view::npos);
+// The message names the bounds LerDimensoes keeps: the first count refused on each side is one past them.
+TEST(LerDimensoes, RefusalMessageNamesTheBoundsThatAreKept) {
+    EXPECT_EQ(LimitesTabela(), W("Informe de 0 a 50 linhas e de 1 a 20 colunas (números inteiros)!!!"));
+    EXPECT_TRUE(LerDimensoes("0", "1", false));
+    EXPECT_TRUE(LerDimensoes("50", "20", false));
+    EXPECT_FALSE(LerDimensoes("51", "20", false));
+    EXPECT_FALSE(LerDimensoes("50", "21", false));
+    EXPECT_FALSE(LerDimensoes("50", "0", false));
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include "apoio.h"
 #include "format/modelo.h"
 
@@ -101,16 +99,9 @@ TEST(PreencherQuestao, PlaceholderInsideAValueIsReplacedByLaterStepsOnly) {
                   PreenchimentoLiteral(c.rotulo, c.texto, c.feedback, "ALT\r\n"))
             << c.rotulo;
 
-    const std::string pecas[] = {"#numero", "#texto", "#feedback", "#alternativas", "#",
-                                 "x",       " ",      "texto",     "\xE3"};
-    std::mt19937 g(7);
-    std::uniform_int_distribution<std::size_t> d(0, std::size(pecas) - 1);
-    auto sorteia = [&] {
-        std::string s;
-        for (int i = 0; i < 5; ++i)
-            s += pecas[d(g)];
-        return s;
-    };
+    teste::TextosAleatorios textos(
+        {"#numero", "#texto", "#feedback", "#alternativas", "#", "x", " ", "texto", "\xE3"}, 7);
+    auto sorteia = [&] { return textos.Gerar(5); };
     for (int i = 0; i < 2000; ++i) {
         const std::string r = sorteia(), t = sorteia(), f = sorteia(), a = sorteia();
         ASSERT_EQ(PreencherQuestao(r, t, f, a), PreenchimentoLiteral(r, t, f, a))

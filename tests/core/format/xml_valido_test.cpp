@@ -1,14 +1,15 @@
 // Any value, however odd, gives a block that an XML parser reads back as exactly the strings the
 // template substitution prescribes; only characters XML forbids come back as spaces.
-#ifdef QUIZARNO_COM_LIBXML2
 #include <gtest/gtest.h>
+
+#ifdef QUIZARNO_COM_LIBXML2
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
+#include "apoio.h"
 #include "cp1252/conversao.h"
 #include "format/preenchimento.h"
 
@@ -71,18 +72,12 @@ std::string Esperado(std::string s) {
 }
 
 TEST(PreencherQuestao, AnyValueParsesBackToThePrescribedStrings) {
-    const std::string pecas[] = {
-        "&",       "<",    ">",    "]]>",  "]]",   "]",  ">",      "<![CDATA[", "&amp;",
-        "\x01",    "\x0B", "\x1F", "\t",   "\r\n", "\r", "#texto", "#feedback", "#alternativas",
-        "#answer", "\xE3", "\x80", "\x81", "x",    " ",  "'",      "\""};
-    std::mt19937 g(1215);
-    std::uniform_int_distribution<std::size_t> d(0, std::size(pecas) - 1);
-    auto sorteia = [&] {
-        std::string s;
-        for (int i = 0; i < 6; ++i)
-            s += pecas[d(g)];
-        return s;
-    };
+    teste::TextosAleatorios textos(
+        {"&",       "<",    ">",    "]]>",  "]]",   "]",  ">",      "<![CDATA[", "&amp;",
+         "\x01",    "\x0B", "\x1F", "\t",   "\r\n", "\r", "#texto", "#feedback", "#alternativas",
+         "#answer", "\xE3", "\x80", "\x81", "x",    " ",  "'",      "\""},
+        1215);
+    auto sorteia = [&] { return textos.Gerar(6); };
     for (int i = 0; i < 3000; ++i) {
         const std::string rotulo = sorteia(), texto = sorteia(), feedback = sorteia(), a1 = sorteia(),
                           a2 = sorteia();
@@ -114,4 +109,8 @@ TEST(PreencherQuestao, AnyValueParsesBackToThePrescribedStrings) {
 
 }  // namespace
 }  // namespace quizarno::format
+#else
+TEST(PreencherQuestao, AnyValueParsesBackToThePrescribedStrings) {
+    GTEST_SKIP() << "libxml2 was not found when the build was configured (Debian: libxml2-dev)";
+}
 #endif

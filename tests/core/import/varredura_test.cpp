@@ -27,14 +27,9 @@ TEST(RemoverMarcacao, JoinsLinesAndStripsTags) {
 }
 
 TEST(RemoverMarcacao, AgreesWithTagByTagRemovalOnRandomTexts) {
-    const std::string pecas[] = {"<", ">", "<b>", "</b>", "<p>", "a", " ", "\r\n", "<<", ">>", "x"};
-    std::mt19937 g(3);
-    std::uniform_int_distribution<std::size_t> d(0, std::size(pecas) - 1);
-    std::uniform_int_distribution<int> n(0, 25);
+    teste::TextosAleatorios textos({"<", ">", "<b>", "</b>", "<p>", "a", " ", "\r\n", "<<", ">>", "x"}, 3);
     for (int i = 0; i < 20000; ++i) {
-        std::string t;
-        for (int k = n(g); k > 0; --k)
-            t += pecas[d(g)];
+        const std::string t = textos.Gerar(0, 25);
         ASSERT_EQ(RemoverMarcacao(t), RemoverMarcacaoLiteral(t)) << t;
     }
 }

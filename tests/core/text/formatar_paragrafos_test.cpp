@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
+#include <string>
+#include <vector>
 
 #include "apoio.h"
 
@@ -51,25 +52,28 @@ TEST(FormatarParagrafos, LiteralFormGivesTheSameDocumentedResults) {
 }
 
 // The one-scan numeral and letter passes must agree with the row-by-row form on any text; random
-// texts over the characters that matter find the corners a hand-made table misses.
+// texts over the characters and words that matter find the corners a hand-made table misses.
 TEST(FormatarParagrafos, AgreesWithTheLiteralFormOnRandomTexts) {
-    const std::string alfabeto = std::string(" ;.,:-)IVXLCDMab") + "\xA7";
-    std::mt19937 gerador(20261215);
-    std::uniform_int_distribution<std::size_t> letra(0, alfabeto.size() - 1);
-    std::uniform_int_distribution<int> tamanho(0, 40);
+    std::vector<std::string> pecas = teste::Bytes(W(" ;.,:-)IVXLCDMab§*"));
+    for (const char* palavra : {"Explicação", "EXPLICAÇÃO", "Referência", "REFERÊNCIA", "parágrafo",
+                                "Parágrafo", "PARÁGRAFO", "*****", "§§"})
+        pecas.push_back(W(palavra));
+    teste::TextosAleatorios textos(std::move(pecas), 20261215);
     for (int i = 0; i < 4000; ++i) {
-        std::string t;
-        for (int n = tamanho(gerador); n > 0; --n)
-            t += alfabeto[letra(gerador)];
+        const std::string t = textos.Gerar(0, 15);
         ASSERT_EQ(FormatarParagrafos(t, RomanosPreenchidos()),
                   FormatarParagrafosLiteral(t, RomanosPreenchidos()))
             << '"' << t << '"';
     }
 }
 
+// A list that is not the filled one is taken as it is, not replaced by the filled one: the numerals it
+// lacks get no break.
 TEST(FormatarParagrafos, UnfilledListIsUsedAsItIs) {
-    ListaRomanos vazia;
-    EXPECT_EQ(FormatarParagrafos("x IV y", vazia), FormatarParagrafosLiteral("x IV y", vazia));
+    ListaRomanos lista;
+    EXPECT_EQ(FormatarParagrafos("x II y IV z", lista), "x II y IV z");
+    lista.Em(2) = "II";
+    EXPECT_EQ(FormatarParagrafos("x II y IV z", lista), "x <br><br>II y IV z");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "apoio.h"
 
 namespace quizarno::text {
@@ -51,9 +53,15 @@ TEST(FormatarTexto, EditorThenImportFormatsNoItemTwice) {
               W("Julgue: <br><br>I- a; <br><br>II. b; <br><br>( ) c <br><br>( ) d <br><br>( ) e"));
 }
 
+// The arrays have fixed sizes: a row left out of an initialiser would become an empty row, which
+// AplicaTabela skips, and the size alone would not show it.
 TEST(FormatarTexto, TablesHaveTheirRowCounts) {
-    EXPECT_EQ(TabelaTextoEditor.size(), 51u);
-    EXPECT_EQ(TabelaTextoImportacao.size(), 48u);
+    auto linhas = [](Tabela tabela) {
+        return std::count_if(tabela.begin(), tabela.end(),
+                             [](const Substituicao& s) { return !s.busca.empty() && !s.troca.empty(); });
+    };
+    EXPECT_EQ(linhas(TabelaTextoEditor), 51);
+    EXPECT_EQ(linhas(TabelaTextoImportacao), 48);
 }
 
 }  // namespace
