@@ -26,7 +26,7 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Equipe Quizarno <quizarno@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "converte questões de múltipla escolha para o XML do Moodle")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "converte questões de múltipla escolha para o XML do Moodle\n O Quizarno monta questões uma a uma num editor ou importa bancos de questões\n inteiros (texto ou RTF) e grava questionários Moodle XML em UTF-8.")
+    "converte questões de múltipla escolha para o XML do Moodle\n O Quizarno monta questões uma a uma num editor ou importa bancos de questões\n inteiros (.docx, .odt, RTF ou texto) e grava questionários Moodle XML em UTF-8.")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

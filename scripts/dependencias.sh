@@ -7,7 +7,8 @@ set -euo pipefail
 . "$(dirname "$0")/fases.sh"
 
 pacotes=(
-  cmake ninja-build g++ pkg-config libicu-dev libxml2-dev qt6-base-dev
+  cmake ninja-build g++ pkg-config qt6-base-dev
+  libicu-dev libxml2-dev libzip-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 bc                 # the pathological banks: python3 writes them, bc times each import
   php-cli php-xml            # the Moodle import check of the example quizzes

@@ -11,6 +11,10 @@ cpack -G DEB -B "$tmp/pacote" > "$tmp/cpack.log" 2>&1 || { cat "$tmp/cpack.log";
 deb="$(ls "$tmp"/pacote/quizarno_*.deb)"
 echo "package: $(basename "$deb")"
 dpkg-deb -I "$deb" | grep -E '^ (Package|Version|Depends):'
+# The readers of .docx and .odt banks need these at run time; dpkg-shlibdeps finds them from the binaries.
+for lib in libzip4 libxml2; do
+  dpkg-deb -f "$deb" Depends | grep -q "\b$lib\b" || { echo "missing dependency: $lib"; exit 1; }
+done
 dpkg-deb -x "$deb" "$tmp/raiz"
 r="$tmp/raiz/usr"
 for f in bin/quizarno-cli share/applications/quizarno.desktop share/metainfo/io.github.quizarno.quizarno.metainfo.xml \
@@ -23,7 +27,9 @@ if [ -d "$build/src/gui" ]; then [ -x "$r/bin/quizarno" ] || { echo "missing in 
 "$r/bin/quizarno-cli" --help | head -1
 ex="$r/share/doc/quizarno/exemplos"
 for caso in "padrao/banco-utf8.txt|Direito Administrativo" "padrao/banco.rtf|Direito Administrativo" \
-            "html/banco.html|Direito Constitucional" "texto/banco.txt|Direito Administrativo"; do
+            "padrao/banco.docx|Direito Administrativo" "padrao/banco.odt|Direito Administrativo" \
+            "html/banco.html|Direito Constitucional" "texto/banco.txt|Direito Administrativo" \
+            "texto/banco.docx|Direito Administrativo" "texto/banco.odt|Direito Administrativo"; do
   banco="${caso%%|*}"; disciplina="${caso##*|}"; t="${banco%%/*}"
   "$r/bin/quizarno-cli" importar --tipo "$t" --disciplina "$disciplina" "$ex/$banco" 2>/dev/null | cmp - "$ex/$t/quiz.xml"
   echo "installed example $banco: same quiz"

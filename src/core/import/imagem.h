@@ -2,11 +2,11 @@
 // A picture found in a question bank (or inserted in the editor), and how its place is kept in the text.
 //
 // Inside the text a picture stands as a mark: the byte 0x81, the picture's index in decimal digits, and
-// the byte 0x81 again ("\x81" "3" "\x81" is picture 3 of the bank's list). The mark holds no letter, no
-// blank and no punctuation, so the normalisers, the trimming and the marker searches of the layouts
-// leave it whole wherever it stands, and it travels into the question text, the feedback or the
+// the byte 0x81 again ("\x81" "3" "\x81" is picture 3 of the bank's list, counted from 0). The mark holds no
+// letter, no blank and no punctuation, so the normalisers, the trimming and the marker searches of the
+// layouts leave it whole wherever it stands, and it travels into the question text, the feedback or the
 // alternative that holds it. The quiz writer turns each mark into an <img> element and embeds the
-// picture in that field.
+// picture in that field; a mark whose picture has no bytes (one that stays out of the quiz) gives none.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -18,12 +18,20 @@ inline constexpr char kMarcaImagem = '\x81';
 struct Imagem {
     std::string nome;   // a file name for the picture, [A-Za-z0-9._-] only
     std::string tipo;   // "png", "jpeg", "gif", "svg", "webp"; for what is not embedded: "wmf", "emf", …
-    std::string bytes;  // the picture's own bytes; empty when it is linked, not embedded
+    std::string bytes;  // the picture's own bytes; empty when it stays out of the quiz (linked, missing, or
+                        // of a type Moodle does not show): the reader's findings say why, at `linha`
     int largura = 0;    // displayed size in pixels; 0 when the document gives none
     int altura = 0;
     std::size_t linha = 0;  // where it stands in the bank (1-based line or paragraph)
 };
 
 using Imagens = std::vector<Imagem>;
+
+// Appends the mark of picture `indice` (its index in the bank's list, from 0) to `texto`.
+inline void AcrescentaMarca(std::string& texto, std::size_t indice) {
+    texto += kMarcaImagem;
+    texto += std::to_string(indice);
+    texto += kMarcaImagem;
+}
 
 }  // namespace quizarno::import

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cp1252/conversao.h"
+#include "import/rtf_imagem.h"
 
 namespace quizarno::import {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 using cp1252::AcrescentaCodigo;
 
 // Destinations whose text is not displayed.
-constexpr std::array<std::string_view, 28> kIgnorados = {
+constexpr std::array<std::string_view, 30> kIgnorados = {
     "fonttbl",
     "colortbl",
     "stylesheet",
@@ -41,6 +42,8 @@ constexpr std::array<std::string_view, 28> kIgnorados = {
     "revtbl",
     "pn",
     "bkmkstart",
+    "nonshppict",  // the older rendering of the picture just before it
+    "shprslt",     // likewise, of a floating picture
 };
 
 struct Simbolo {
@@ -57,7 +60,8 @@ constexpr Simbolo kPalavras[] = {
 
 struct Grupo {
     bool ignorar = false;
-    int uc = 1;  // fallback characters after a \uN
+    int uc = 1;           // fallback characters after a \uN
+    bool figura = false;  // a floating picture's shape (\shpinst): its \pict is read, nothing else
 };
 
 // Word processors nest groups a few dozen levels deep; past this depth groups are only counted.
@@ -83,7 +87,8 @@ bool Letra(char c) {
 
 class Leitor {
   public:
-    explicit Leitor(std::string_view rtf) : rtf_(rtf) {}
+    // With `figuras`, each \pict group becomes a picture and its mark; without, it is skipped.
+    explicit Leitor(std::string_view rtf, FigurasRtf* figuras = nullptr) : rtf_(rtf), figuras_(figuras) {}
 
     Texto Ler() {
         pilha_.push_back({});
@@ -239,6 +244,8 @@ class Leitor {
             --pular_;
             return;
         }
+        if (figuras_ && Figura(palavra))
+            return;
         if (std::find(kIgnorados.begin(), kIgnorados.end(), palavra) != kIgnorados.end()) {
             if (alemDoLimite_ == 0)
                 Atual().ignorar = true;
@@ -249,7 +256,25 @@ class Leitor {
                 return Emite(s.texto);
     }
 
+    // The picture destinations: {\*\shppict{\pict …}}, {\pict …}, and a floating picture's
+    // {\shp{\*\shpinst … {\sv {\pict …}}}}.
+    bool Figura(std::string_view palavra) {
+        const bool paiIgnorado = pilha_.size() > 1 && pilha_[pilha_.size() - 2].ignorar;
+        if (palavra == "shppict") {
+            Atual().ignorar = paiIgnorado;
+        } else if (palavra == "shpinst") {
+            Atual().ignorar = true;
+            Atual().figura = !paiIgnorado;
+        } else if (palavra == "pict" && (!Atual().ignorar || Atual().figura)) {
+            i_ = figuras_->Ler(rtf_, i_, saida_);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
     std::string_view rtf_;
+    FigurasRtf* figuras_;
     std::size_t i_ = 0;
     std::vector<Grupo> pilha_;      // at most kProfundidadeMaxima groups
     std::size_t alemDoLimite_ = 0;  // groups open past that depth
@@ -269,6 +294,14 @@ bool EhRtf(std::string_view bytes) {
 
 Texto RtfParaTexto(std::string_view rtf) {
     return Leitor(rtf).Ler();
+}
+
+RtfLido LerRtf(std::string_view rtf) {
+    FigurasRtf figuras;
+    RtfLido r;
+    r.texto = Leitor(rtf, &figuras).Ler();
+    figuras.Concluir(r.texto, r.imagens, r.achados);
+    return r;
 }
 
 }  // namespace quizarno::import

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "cp1252/texto.h"
+#include "import/achado.h"
+#include "import/imagem.h"
 
 namespace quizarno::import {
 
@@ -26,5 +28,15 @@ bool EhRtf(std::string_view bytes);
 // destination, "\ucN") is not done, since it could not be undone where they close. So memory stays
 // bounded and the reading stays one pass, however deep a file nests.
 Texto RtfParaTexto(std::string_view rtf);
+
+struct RtfLido {
+    Texto texto;
+    Imagens imagens;
+    Achados achados;  // pictures that stay out of the quiz, each at its line
+};
+
+// As RtfParaTexto, but each \pict group (also inside {\*\shppict} and a floating picture's \shpinst)
+// becomes a picture of the bank, its mark (import/imagem.h) where the group stood (rtf_imagem.h).
+RtfLido LerRtf(std::string_view rtf);
 
 }  // namespace quizarno::import

@@ -21,7 +21,8 @@ class ListaRomanos {
     std::array<Texto, kQtdRomanos> itens_{};
 };
 
-// The Roman numeral of n (0..190; 0 gives the empty text), in capitals, subtractive notation.
+// The Roman numeral of n (n >= 0; 0 gives the empty text), in capitals, subtractive notation; past 3999
+// the M is repeated.
 Texto NumeroRomano(int n);
 
 // Entry i := NumeroRomano(i) for i = 1..190.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace quizarno::import {
 namespace {
 
@@ -62,6 +64,70 @@ TEST(RtfParaTexto, ReadsDeeplyNestedGroups) {
               "ayz\x93"
               "b");
     EXPECT_EQ(RtfParaTexto("{\\rtf1 a" + std::string(1000, '{') + "b"), "ab");  // never closed
+}
+
+std::string Hex(std::string_view bytes) {
+    static const char* d = "0123456789abcdef";
+    std::string r;
+    for (const char c : bytes) {
+        r += d[static_cast<unsigned char>(c) >> 4];
+        r += d[static_cast<unsigned char>(c) & 15];
+    }
+    return r;
+}
+
+const std::string kPng = std::string("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\0\x18\0\0\0\x10", 24);
+
+TEST(LerRtf, PicturesBecomeMarksWhereTheirGroupsStood) {
+    // As LibreOffice writes an inline picture: the PNG in {\*\shppict}, a WMF twin in {\nonshppict}.
+    const std::string rtf =
+        "{\\rtf1 Linha um\\par Figura {\\*\\shppict{\\pict{\\*\\picprop{\\sp{\\sn wzName}{\\sv x}}}"
+        "\\picscalex200\\picscaley200\\picw24\\pich16\\picwgoal360\\pichgoal240\\pngblip\r\n" +
+        Hex(kPng).insert(10, "\r\n") + "}}{\\nonshppict{\\pict\\wmetafile8 0100090000}} fim\\par}";
+    const RtfLido r = LerRtf(rtf);
+    EXPECT_EQ(r.texto,
+              "Linha um\r\nFigura \x81"
+              "0\x81 fim\r\n");
+    ASSERT_EQ(r.imagens.size(), 1u);
+    EXPECT_EQ(r.imagens[0].bytes, kPng);
+    EXPECT_EQ(r.imagens[0].tipo, "png");
+    EXPECT_EQ(r.imagens[0].largura, 48);  // 360 twips at 200 %
+    EXPECT_EQ(r.imagens[0].altura, 32);
+    EXPECT_EQ(r.imagens[0].linha, 2u);
+    EXPECT_TRUE(r.achados.empty());
+    // Without pictures asked for, the text is RtfParaTexto's: no mark.
+    EXPECT_EQ(RtfParaTexto(rtf), "Linha um\r\nFigura  fim\r\n");
+}
+
+TEST(LerRtf, APictureMoodleCannotShowIsAFindingAtItsLine) {
+    const RtfLido r = LerRtf(
+        "{\\rtf1 a\\par\\par b{\\pict\\wmetafile8\\picw10\\pich10 0100090000030000}c"
+        "{\\header {\\pict\\pngblip 89504e47}}"
+        "{\\shp{\\*\\shpinst{\\sp{\\sn pib}{\\sv {\\pict\\jpegblip\\bin3 \xFF\xD8\xFF}}}}"
+        "{\\shprslt{\\pict\\wmetafile8 01000900}}}}");
+    EXPECT_EQ(r.texto,
+              "a\r\n\r\nb\x81"
+              "0\x81"
+              "c\x81"
+              "1\x81");
+    ASSERT_EQ(r.imagens.size(), 2u);
+    EXPECT_EQ(r.imagens[0].tipo, "wmf");
+    EXPECT_TRUE(r.imagens[0].bytes.empty());
+    EXPECT_EQ(r.imagens[1].tipo, "jpeg");  // the floating picture's own, not its WMF rendering
+    EXPECT_EQ(r.imagens[1].bytes, "\xFF\xD8\xFF");
+    ASSERT_EQ(r.achados.size(), 1u);
+    EXPECT_EQ(r.achados[0].linha, 3u);
+    EXPECT_NE(r.achados[0].mensagem.find("WMF"), std::string::npos);
+}
+
+TEST(LerRtf, TheFilesOwnByte81CannotPassForAMark) {
+    const RtfLido r = LerRtf(
+        "{\\rtf1 a\\'81"
+        "0\\'81 b\x81{\\pict\\pngblip 89504e47}}");
+    EXPECT_EQ(r.texto,
+              "a0 b\x81"
+              "0\x81");
+    EXPECT_EQ(r.imagens.size(), 1u);
 }
 
 TEST(EhRtf, RecognisesTheRtfHeader) {

@@ -1,0 +1,137 @@
+#include "leitura/colecao_imagens.h"
+
+#include <unicode/utf8.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "leitura/mensagens.h"
+
+namespace quizarno::leitura {
+namespace {
+
+bool CaractereDeNome(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+           c == '_' || c == '-';
+}
+
+// The letters U+00C0 to U+00FF without their accents ('_' where there is no letter): "gráfico" is named
+// "grafico".
+constexpr std::string_view kSemAcento = "AAAAAAACEEEEIIII_NOOOOO_OUUUUY__aaaaaaaceeeeiiii_nooooo_ouuuuy_y";
+
+// A name of [A-Za-z0-9._-] only, from a UTF-8 one (a byte that is not UTF-8 counts as one character).
+std::string SoCaracteresDeNome(std::string_view nome) {
+    std::string r;
+    const auto* s = reinterpret_cast<const std::uint8_t*>(nome.data());
+    const auto n = static_cast<std::int32_t>(std::min<std::size_t>(nome.size(), 240));
+    std::int32_t i = 0;
+    while (i < n) {
+        UChar32 c;
+        U8_NEXT(s, i, n, c);
+        if (c >= 0 && c < 0x80 && CaractereDeNome(static_cast<char>(c)))
+            r += static_cast<char>(c);
+        else if (c >= 0xC0 && c <= 0xFF)
+            r += kSemAcento[static_cast<std::size_t>(c - 0xC0)];
+        else
+            r += '_';
+    }
+    return r;
+}
+
+std::string Minusculas(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c + 32);
+    return s;
+}
+
+// The last component of a path or part name.
+std::string_view Base(std::string_view nome) {
+    const std::size_t barra = nome.find_last_of("/\\");
+    return barra == std::string_view::npos ? nome : nome.substr(barra + 1);
+}
+
+// The picture's own size made to fit the one side the document gives, keeping its proportions.
+Tamanho Exibido(Tamanho exibido, Tamanho proprio) {
+    if (exibido.largura > 0 && exibido.altura > 0)
+        return exibido;
+    if (proprio.largura <= 0 || proprio.altura <= 0)
+        return exibido.largura > 0 || exibido.altura > 0 ? Tamanho{} : proprio;
+    if (exibido.largura > 0)
+        return {exibido.largura,
+                static_cast<int>(std::lround(double(proprio.altura) * exibido.largura / proprio.largura))};
+    if (exibido.altura > 0)
+        return {static_cast<int>(std::lround(double(proprio.largura) * exibido.altura / proprio.altura)),
+                exibido.altura};
+    return proprio;
+}
+
+}  // namespace
+
+ColecaoImagens::ColecaoImagens(import::Imagens existentes) : imagens_(std::move(existentes)) {
+    motivos_.resize(imagens_.size());
+    for (const import::Imagem& i : imagens_)
+        nomes_.insert(Minusculas(i.nome));
+}
+
+std::string ColecaoImagens::NomeUnico(std::string_view nome, std::string_view extensao) {
+    std::string_view base = Base(nome);
+    if (const std::size_t ponto = base.rfind('.'); ponto != std::string_view::npos && ponto > 0)
+        base = base.substr(0, ponto);
+    std::string raiz = SoCaracteresDeNome(base).substr(0, 60);
+    if (raiz.empty() || raiz.find_first_not_of("._") == std::string::npos)
+        raiz = "imagem";
+    std::string candidato = raiz + std::string(extensao);
+    for (int n = 2; !nomes_.insert(Minusculas(candidato)).second; ++n)
+        candidato = raiz + "-" + std::to_string(n) + std::string(extensao);
+    return candidato;
+}
+
+ColecaoImagens::Posta ColecaoImagens::Acrescentar(FiguraLida figura) {
+    if (!figura.chave.empty()) {
+        if (const auto it = porChave_.find(figura.chave); it != porChave_.end())
+            return {it->second, motivos_[it->second]};
+    }
+    import::Imagem imagem;
+    Texto motivo;
+    if (figura.bytes) {
+        const FormatoImagem formato = FormatoPorConteudo(*figura.bytes);
+        imagem.nome = NomeUnico(figura.nome, Extensao(formato));
+        imagem.tipo = std::string(NomeDoFormato(formato));
+        const Tamanho t = Exibido(figura.exibido, TamanhoProprio(*figura.bytes, formato));
+        imagem.largura = t.largura;
+        imagem.altura = t.altura;
+        if (Incorporavel(formato)) {
+            imagem.bytes = std::move(*figura.bytes);
+        } else if (formato == FormatoImagem::Desconhecido) {
+            motivo = Mensagem(kImagemDesconhecida, {imagem.nome});
+        } else {
+            std::string sigla(NomeDoFormato(formato));
+            for (char& c : sigla)
+                c = cp1252::MaiusculaAscii(c);
+            motivo = Mensagem(kImagemFormato, {imagem.nome, sigla});
+        }
+    } else {
+        // Named as the document names it, extension kept, so the author recognises it.
+        std::string_view base = Base(figura.nome);
+        const std::size_t ponto = base.rfind('.');
+        const std::string extensao =
+            ponto != std::string_view::npos && ponto > 0 ? SoCaracteresDeNome(base.substr(ponto, 6)) : "";
+        imagem.nome = NomeUnico(figura.nome, extensao);
+        imagem.largura = figura.exibido.largura;
+        imagem.altura = figura.exibido.altura;
+        const std::string_view modelo = figura.falta == Falta::Vinculada      ? kImagemVinculada
+                                        : figura.falta == Falta::ForaDaPasta  ? kImagemForaDaPasta
+                                        : figura.falta == Falta::GrandeDemais ? kImagemGrande
+                                                                              : kImagemAusente;
+        motivo = Mensagem(modelo, {imagem.nome});
+    }
+    const std::size_t indice = imagens_.size();
+    imagens_.push_back(std::move(imagem));
+    motivos_.push_back(motivo);
+    if (!figura.chave.empty())
+        porChave_.emplace(std::move(figura.chave), indice);
+    return {indice, std::move(motivo)};
+}
+
+}  // namespace quizarno::leitura

@@ -1,0 +1,127 @@
+#include "leitura/montagem.h"
+
+#include <unicode/utf8.h>
+
+#include <cstdint>
+#include <string>
+
+#include "cp1252/conversao.h"
+
+namespace quizarno::leitura {
+
+bool Montagem::Excedeu() const {
+    std::uint64_t n = saida_.size();
+    for (std::size_t i = 0; i < profundidade_; ++i)
+        n += pilha_[i].texto.size();
+    return n > limite_;
+}
+
+void Montagem::AbrirParagrafo() {
+    if (pilha_.size() == profundidade_)
+        pilha_.emplace_back();
+    Paragrafo& p = pilha_[profundidade_++];
+    p.texto.clear();
+    p.quebras = 0;
+    p.pendentes.clear();
+}
+
+void Montagem::FecharParagrafo(std::string_view rotulo) {
+    if (profundidade_ == 0)
+        return;
+    Paragrafo& p = Atual();
+    const std::size_t primeira = linhas_ + 1;
+    for (const Pendente& q : p.pendentes) {
+        if (!q.imagem) {
+            achados_[q.indice].linha = primeira + q.quebras;
+        } else if (auto& imagem = imagens_.Lista()[q.indice]; imagem.linha == 0) {
+            imagem.linha = primeira + q.quebras;
+        }
+    }
+    saida_ += rotulo;
+    saida_ += p.texto;
+    saida_ += cp1252::kCrLf;
+    linhas_ += 1 + p.quebras;
+    --profundidade_;
+}
+
+bool Montagem::Vazio() const {
+    return profundidade_ == 0 || Atual().texto.empty();
+}
+
+char Montagem::Ultimo() const {
+    return Vazio() ? '\0' : Atual().texto.back();
+}
+
+void Montagem::Caractere(char32_t c) {
+    if (profundidade_ == 0 || c == 0xAD || c == 0x81)
+        return;
+    if (c == '\r' || c == '\n')
+        c = ' ';
+    cp1252::AcrescentaCodigo(Atual().texto, c);
+}
+
+void Montagem::Utf8(std::string_view texto) {
+    if (profundidade_ == 0)
+        return;
+    Texto& t = Atual().texto;
+    const auto* s = reinterpret_cast<const std::uint8_t*>(texto.data());
+    const auto n = static_cast<std::int32_t>(texto.size());
+    std::int32_t i = 0;
+    while (i < n) {
+        if (s[i] < 0x80) {
+            const char c = static_cast<char>(s[i++]);
+            t += (c == '\r' || c == '\n') ? ' ' : c;
+            continue;
+        }
+        UChar32 c;
+        U8_NEXT(s, i, n, c);
+        if (c >= 0)
+            Caractere(static_cast<char32_t>(c));
+    }
+}
+
+void Montagem::Interno(std::string_view texto) {
+    if (profundidade_ > 0)
+        Atual().texto += texto;
+}
+
+void Montagem::QuebraDeLinha() {
+    if (profundidade_ == 0)
+        return;
+    Atual().texto += cp1252::kCrLf;
+    ++Atual().quebras;
+}
+
+void Montagem::Figura(FiguraLida figura) {
+    const bool propria = profundidade_ == 0;
+    if (propria)
+        AbrirParagrafo();
+    const ColecaoImagens::Posta posta = imagens_.Acrescentar(std::move(figura));
+    Paragrafo& p = Atual();
+    import::AcrescentaMarca(p.texto, posta.indice);
+    p.pendentes.push_back({true, posta.indice, p.quebras});
+    if (!posta.motivo.empty())
+        Achado(import::Gravidade::Erro, posta.motivo);
+    if (propria)
+        FecharParagrafo();
+}
+
+void Montagem::Achado(import::Gravidade gravidade, Texto mensagem) {
+    achados_.push_back({0, {}, gravidade, std::move(mensagem)});
+    if (profundidade_ > 0)
+        Atual().pendentes.push_back({false, achados_.size() - 1, Atual().quebras});
+    else
+        achados_.back().linha = linhas_ + 1;
+}
+
+BancoLido Montagem::Concluir() {
+    while (profundidade_ > 0)
+        FecharParagrafo();
+    BancoLido r;
+    r.texto = std::move(saida_);
+    r.imagens = std::move(imagens_.Lista());
+    r.achados = std::move(achados_);
+    return r;
+}
+
+}  // namespace quizarno::leitura

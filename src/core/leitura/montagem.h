@@ -1,0 +1,75 @@
+#pragma once
+// The bank as a document reader builds it: paragraphs become lines, pictures become marks in them, and
+// whatever stays out becomes a finding at its line.
+//
+// Paragraphs may nest (a text box inside a paragraph): a paragraph is written when it ends, so the lines
+// of a text box come just before the line of the paragraph that holds it. Line numbers count the lines
+// written, as the layouts see them (a line break inside a paragraph starts a new line).
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "leitura/banco_lido.h"
+#include "leitura/colecao_imagens.h"
+
+namespace quizarno::leitura {
+
+class Montagem {
+  public:
+    // `limite`: the bytes of text the bank may grow to; past it Excedeu() says so, and the reader stops
+    // (a few bytes of XML can ask for many characters: blanks by the thousand, long list labels).
+    explicit Montagem(std::uint64_t limite) : limite_(limite) {}
+
+    bool Excedeu() const;
+
+    void AbrirParagrafo();
+    // Writes the innermost open paragraph, with `rotulo` (its number and separator, Windows-1252) in front.
+    void FecharParagrafo(std::string_view rotulo = {});
+    bool Aberto() const { return profundidade_ > 0; }
+    // The innermost open paragraph holds nothing yet; its last character (0 when empty).
+    bool Vazio() const;
+    char Ultimo() const;
+
+    // Text of the document (UTF-8): a character outside Windows-1252 becomes "&#N;"; soft hyphens are
+    // dropped, and so is U+0081, the byte of a picture's mark; CR and LF are blanks. Outside any
+    // paragraph nothing is written.
+    void Utf8(std::string_view texto);
+    void Caractere(char32_t c);
+    // Internal text as it is (a tab, blanks).
+    void Interno(std::string_view texto);
+    void QuebraDeLinha();
+
+    // A picture at this place: its mark, or a finding when it stays out of the quiz (and still a mark, so
+    // the field that held it is known). Outside any paragraph it gets a line of its own.
+    void Figura(FiguraLida figura);
+
+    // A finding at this place, its line set when the paragraph is written.
+    void Achado(import::Gravidade gravidade, Texto mensagem);
+
+    // Closes what is still open and hands the bank over.
+    BancoLido Concluir();
+
+  private:
+    struct Pendente {
+        bool imagem;  // else a finding
+        std::size_t indice;
+        std::size_t quebras;  // line breaks before it in its paragraph
+    };
+    struct Paragrafo {
+        Texto texto;
+        std::size_t quebras = 0;
+        std::vector<Pendente> pendentes;
+    };
+    Paragrafo& Atual() { return pilha_[profundidade_ - 1]; }
+    const Paragrafo& Atual() const { return pilha_[profundidade_ - 1]; }
+
+    std::vector<Paragrafo> pilha_;  // kept between paragraphs, so their buffers are reused
+    std::size_t profundidade_ = 0;
+    std::uint64_t limite_;
+    Texto saida_;
+    std::size_t linhas_ = 0;
+    ColecaoImagens imagens_;
+    import::Achados achados_;
+};
+
+}  // namespace quizarno::leitura

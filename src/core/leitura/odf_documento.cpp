@@ -1,0 +1,428 @@
+#include "leitura/odf_documento.h"
+
+#include <algorithm>
+#include <charconv>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "cp1252/texto.h"
+#include "leitura/base64.h"
+#include "leitura/medidas.h"
+#include "leitura/mensagens.h"
+#include "leitura/montagem.h"
+#include "leitura/odf_listas.h"
+#include "leitura/odf_nomes.h"
+#include "leitura/ooxml_relacoes.h"
+#include "leitura/xml.h"
+
+namespace quizarno::leitura {
+namespace {
+
+using No = LeitorXml::No;
+
+bool EspacoBranco(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Elements of the text whose content is not text of the bank: tracked deletions, notes, ruby
+// annotations, and the declarations and templates of fields and indexes.
+constexpr std::string_view kPulados[] = {
+    "tracked-changes",      "note", "ruby-text", "sequence-decls", "variable-decls", "user-field-decls",
+    "dde-connection-decls",
+};
+
+// A picture's xlink:href that points outside the package: a URL, or a path from the document's folder.
+bool ForaDoPacote(std::string_view href) {
+    if (href.starts_with("/") || href.starts_with("../") || href.starts_with("\\"))
+        return true;
+    const std::size_t doisPontos = href.find(':');
+    return doisPontos != std::string_view::npos && doisPontos < href.find('/');
+}
+
+class LeitorOdf {
+  public:
+    LeitorOdf(PacoteZip* pacote, std::uint64_t limite) : pacote_(pacote), limite_(limite), m_(limite) {}
+
+    // The text has grown past the limit: the reading stopped there.
+    bool Excedeu() const { return m_.Excedeu(); }
+
+    // Reads one XML part (styles.xml, content.xml, or the whole flat document). False when it is not
+    // well-formed.
+    bool Ler(std::string_view xml) {
+        LeitorXml x(xml);
+        while (causa_.empty() && !m_.Excedeu() && x.Proximo()) {
+            switch (x.Tipo()) {
+                case No::Inicio:
+                    Inicio(x);
+                    break;
+                case No::Fim:
+                    Fim(x);
+                    break;
+                case No::Texto:
+                    Caracteres(x.Valor());
+                    break;
+                case No::Outro:
+                    break;
+            }
+        }
+        return !x.Erro();
+    }
+
+    BancoLido Concluir() {
+        if (!causa_.empty())
+            return Recusado(std::move(causa_));
+        if (m_.Excedeu())
+            return Recusado(Mensagem(kCausaTextoGrande, {std::to_string(limite_ >> 20)}));
+        if (!temTexto_)
+            return Recusado(Mensagem(kCausaSemDocumento));
+        return m_.Concluir();
+    }
+
+  private:
+    enum class Contexto { Paragrafo, Desenho };
+    struct Paragrafo {
+        cp1252::Texto rotulo;
+        bool espacoPendente = false;  // blanks met after text: one blank, unless the paragraph ends first
+    };
+    struct Lista {
+        std::string estilo;
+        ContagemOdf* contagem = nullptr;
+        int nivel = 0;
+        bool itemNumerado = true;  // the current item's label is given (or it is a header: none)
+        std::optional<long long> reinicio;
+    };
+    struct EstiloParagrafo {
+        std::string pai, lista;
+    };
+
+    void Inicio(LeitorXml& x) {
+        const std::string_view n = x.Nome();
+        switch (ClassificarOdf(x.Espaco())) {
+            case EspacoOdf::Office:
+                if (n == "master-styles" || n == "annotation" || n == "forms")
+                    return x.Pular();
+                if (n == "text")
+                    temTexto_ = true;
+                else if (n == "binary-data")
+                    binario_.clear();
+                return;
+            case EspacoOdf::Style:
+                if (n == "style" && AtributoOdf(x, EspacoOdf::Style, "family").value_or("") == "paragraph") {
+                    EstiloParagrafo& e =
+                        estilosParagrafo_[AtributoOdf(x, EspacoOdf::Style, "name").value_or("")];
+                    e.pai = AtributoOdf(x, EspacoOdf::Style, "parent-style-name").value_or("");
+                    e.lista = AtributoOdf(x, EspacoOdf::Style, "list-style-name").value_or("");
+                }
+                return;
+            case EspacoOdf::Text:
+                return InicioTexto(x);
+            case EspacoOdf::Draw:
+                return InicioDesenho(x);
+            case EspacoOdf::Svg:
+                if (n == "title" || n == "desc")
+                    x.Pular();
+                return;
+            default:
+                return;
+        }
+    }
+
+    void InicioTexto(LeitorXml& x) {
+        const std::string_view n = x.Nome();
+        if (n == "p" || n == "h") {
+            AbrirParagrafo(x, n == "h");
+        } else if (n == "s") {
+            const auto c = Inteiro(AtributoOdf(x, EspacoOdf::Text, "c")).value_or(1);
+            Conteudo(std::string(static_cast<std::size_t>(std::clamp<long long>(c, 1, 1000)), ' '));
+        } else if (n == "tab") {
+            Conteudo("\t");
+        } else if (n == "line-break") {
+            if (EmParagrafo()) {
+                Pendente();
+                m_.QuebraDeLinha();
+            }
+        } else if (n == "list") {
+            AbrirLista(x);
+        } else if (n == "list-item" || n == "list-header") {
+            if (!listas_.empty()) {
+                listas_.back().itemNumerado = n == "list-header";
+                listas_.back().reinicio = Inteiro(AtributoOdf(x, EspacoOdf::Text, "start-value"));
+            }
+        } else if (n == "list-style" || n == "outline-style") {
+            const std::string nome = AtributoOdf(x, EspacoOdf::Style, "name").value_or("");
+            const bool contorno = n == "outline-style";
+            EstiloLista estilo = LerEstiloLista(x);
+            if (contorno)
+                contorno_ = std::move(estilo);
+            else
+                estilosLista_[nome] = std::move(estilo);
+        } else if (n.ends_with("-source")) {  // an index's templates
+            x.Pular();
+        } else {
+            for (const std::string_view p : kPulados)
+                if (n == p)
+                    return x.Pular();
+        }
+    }
+
+    void InicioDesenho(LeitorXml& x) {
+        const std::string_view n = x.Nome();
+        if (n == "frame") {
+            quadro_ = {PixelsDeComprimento(AtributoOdf(x, EspacoOdf::Svg, "width").value_or("")),
+                       PixelsDeComprimento(AtributoOdf(x, EspacoOdf::Svg, "height").value_or(""))};
+            imagemTomada_ = false;
+            nomeQuadro_ = AtributoOdf(x, EspacoOdf::Draw, "name").value_or("");
+        } else if (n == "image") {
+            // A frame's further images are other renderings of the first one.
+            if (imagemTomada_)
+                return x.Pular();
+            imagemTomada_ = true;
+            if (const auto href = AtributoOdf(x, EspacoOdf::Xlink, "href"); href && !href->empty()) {
+                FiguraDe(*href);
+            } else {
+                esperandoBinario_ = true;
+                binario_.clear();
+            }
+        }
+        contextos_.push_back(Contexto::Desenho);
+    }
+
+    void Fim(LeitorXml& x) {
+        const std::string_view n = x.Nome();
+        switch (ClassificarOdf(x.Espaco())) {
+            case EspacoOdf::Text:
+                if ((n == "p" || n == "h") && !contextos_.empty() &&
+                    contextos_.back() == Contexto::Paragrafo) {
+                    contextos_.pop_back();
+                    m_.FecharParagrafo(paragrafos_.back().rotulo);
+                    paragrafos_.pop_back();
+                } else if (n == "list" && !listas_.empty()) {
+                    listas_.pop_back();
+                }
+                return;
+            case EspacoOdf::Draw:
+                if (n == "image" && esperandoBinario_) {
+                    esperandoBinario_ = false;
+                    FiguraLida f;
+                    f.exibido = quadro_;
+                    f.bytes = DeBase64(binario_);
+                    f.nome = nomeQuadro_.empty() ? "imagem" : nomeQuadro_;
+                    Figura(std::move(f));
+                }
+                if (!contextos_.empty() && contextos_.back() == Contexto::Desenho)
+                    contextos_.pop_back();
+                return;
+            default:
+                return;
+        }
+    }
+
+    bool EmParagrafo() const { return !contextos_.empty() && contextos_.back() == Contexto::Paragrafo; }
+
+    // A blank waiting in the paragraph is written before what follows it.
+    void Pendente() {
+        if (paragrafos_.back().espacoPendente) {
+            paragrafos_.back().espacoPendente = false;
+            m_.Interno(" ");
+        }
+    }
+
+    void Conteudo(std::string_view interno) {
+        if (!EmParagrafo())
+            return;
+        Pendente();
+        m_.Interno(interno);
+    }
+
+    // Character data: blanks (space, tab, CR, LF) collapse into one, none at the paragraph's start or
+    // after another blank, none at its end.
+    void Caracteres(std::string_view v) {
+        if (esperandoBinario_) {
+            binario_ += v;
+            return;
+        }
+        if (!EmParagrafo())
+            return;
+        Paragrafo& p = paragrafos_.back();
+        std::size_t i = 0;
+        while (i < v.size()) {
+            if (EspacoBranco(v[i])) {
+                while (i < v.size() && EspacoBranco(v[i]))
+                    ++i;
+                const char u = m_.Ultimo();
+                if (!m_.Vazio() && u != ' ' && u != '\t' && u != '\n')
+                    p.espacoPendente = true;
+                continue;
+            }
+            std::size_t j = i;
+            while (j < v.size() && !EspacoBranco(v[j]))
+                ++j;
+            Pendente();
+            m_.Utf8(v.substr(i, j - i));
+            i = j;
+        }
+    }
+
+    void AbrirParagrafo(LeitorXml& x, bool titulo) {
+        cp1252::Texto rotulo;
+        if (!listas_.empty() && !listas_.back().itemNumerado) {
+            Lista& l = listas_.back();
+            l.itemNumerado = true;
+            std::string estilo = l.estilo;
+            if (!estilosLista_.count(estilo))
+                estilo = ListaDoEstilo(AtributoOdf(x, EspacoOdf::Text, "style-name").value_or(""));
+            if (const auto e = estilosLista_.find(estilo); e != estilosLista_.end())
+                rotulo = RotuloOdf(e->second, *l.contagem, l.nivel, l.reinicio);
+        } else if (titulo && contorno_ &&
+                   AtributoOdf(x, EspacoOdf::Text, "is-list-header").value_or("") != "true") {
+            const auto nivel = Inteiro(AtributoOdf(x, EspacoOdf::Text, "outline-level"));
+            const auto reinicio = AtributoOdf(x, EspacoOdf::Text, "restart-numbering").value_or("") == "true"
+                                      ? Inteiro(AtributoOdf(x, EspacoOdf::Text, "start-value")).value_or(1)
+                                      : Inteiro(AtributoOdf(x, EspacoOdf::Text, "start-value"));
+            if (nivel && *nivel >= 1 && *nivel <= kNiveisOdf)
+                rotulo = RotuloOdf(*contorno_, contagemContorno_, static_cast<int>(*nivel - 1),
+                                   reinicio ? std::optional<long long>(reinicio) : std::nullopt);
+        }
+        contextos_.push_back(Contexto::Paragrafo);
+        paragrafos_.push_back({std::move(rotulo), false});
+        m_.AbrirParagrafo();
+    }
+
+    void AbrirLista(LeitorXml& x) {
+        Lista l;
+        l.estilo = AtributoOdf(x, EspacoOdf::Text, "style-name")
+                       .value_or(listas_.empty() ? "" : listas_.back().estilo);
+        if (!listas_.empty()) {
+            l.contagem = listas_.back().contagem;
+            l.nivel = std::min(listas_.back().nivel + 1, kNiveisOdf - 1);
+        } else {
+            const auto continua = AtributoOdf(x, EspacoOdf::Text, "continue-list");
+            if (continua && porId_.count(*continua)) {
+                l.contagem = porId_[*continua];
+            } else if (AtributoOdf(x, EspacoOdf::Text, "continue-numbering").value_or("") == "true" &&
+                       !ultimas_.empty()) {
+                // The list before it: the last one of the same style, else the very last one.
+                l.contagem = ultimas_.count(l.estilo) ? ultimas_[l.estilo] : ultima_;
+            } else {
+                l.contagem = &contagens_.emplace_back();
+            }
+            ultimas_[l.estilo] = l.contagem;
+            ultima_ = l.contagem;
+        }
+        if (const auto id = AtributoOdf(x, EspacoOdf::Xml, "id"))
+            porId_[*id] = l.contagem;
+        listas_.push_back(std::move(l));
+    }
+
+    // The list style a paragraph style gives, through its parents.
+    std::string ListaDoEstilo(std::string nome) const {
+        for (int passos = 0; passos < 32; ++passos) {
+            const auto e = estilosParagrafo_.find(nome);
+            if (e == estilosParagrafo_.end())
+                break;
+            if (!e->second.lista.empty())
+                return e->second.lista;
+            nome = e->second.pai;
+        }
+        return {};
+    }
+
+    void FiguraDe(const std::string& href) {
+        FiguraLida f;
+        f.exibido = quadro_;
+        f.nome = href;
+        if (!pacote_ || ForaDoPacote(href)) {
+            f.falta = Falta::Vinculada;
+        } else {
+            const std::string parte = ResolverAlvo("", href);
+            Entrada e = pacote_->Ler(parte);
+            if (!e.erro.empty()) {
+                causa_ = std::move(e.erro);
+                return;
+            }
+            f.bytes = std::move(e.bytes);
+            f.chave = parte + "#" + std::to_string(quadro_.largura) + "x" + std::to_string(quadro_.altura);
+        }
+        Figura(std::move(f));
+    }
+
+    void Figura(FiguraLida f) {
+        // A picture inside a paragraph stands where it is; one anchored to the page gets its own line.
+        if (!paragrafos_.empty() && m_.Aberto())
+            Pendente();
+        m_.Figura(std::move(f));
+    }
+
+    static std::optional<long long> Inteiro(const std::optional<std::string>& s) {
+        long long v = 0;
+        if (!s)
+            return std::nullopt;
+        const auto [fim, erro] = std::from_chars(s->data(), s->data() + s->size(), v);
+        if (erro != std::errc() || fim != s->data() + s->size())
+            return std::nullopt;
+        return v;
+    }
+
+    PacoteZip* pacote_;
+    std::uint64_t limite_;
+    Montagem m_;
+    cp1252::Texto causa_;
+    bool temTexto_ = false;
+    std::vector<Contexto> contextos_;
+    std::vector<Paragrafo> paragrafos_;
+    std::vector<Lista> listas_;
+    std::deque<ContagemOdf> contagens_;  // one per list that starts over; a deque keeps them in place
+    std::map<std::string, ContagemOdf*> porId_, ultimas_;
+    ContagemOdf* ultima_ = nullptr;
+    std::map<std::string, EstiloLista> estilosLista_;
+    std::map<std::string, EstiloParagrafo> estilosParagrafo_;
+    std::optional<EstiloLista> contorno_;
+    ContagemOdf contagemContorno_;
+    Tamanho quadro_;
+    bool imagemTomada_ = false;
+    std::string nomeQuadro_;  // draw:name: the only name a picture held as base64 has
+    bool esperandoBinario_ = false;
+    std::string binario_;
+};
+
+}  // namespace
+
+BancoLido LerOdf(PacoteZip& pacote) {
+    const auto ler = [&pacote](const char* nome, cp1252::Texto& causa) {
+        Entrada e = pacote.Ler(nome);
+        if (!e.erro.empty())
+            causa = std::move(e.erro);
+        return std::move(e.bytes);
+    };
+    cp1252::Texto causa;
+    if (const auto tipo = ler("mimetype", causa);
+        tipo && !cp1252::Apara(*tipo).starts_with("application/vnd.oasis.opendocument.text"))
+        return Recusado(Mensagem(kCausaSemDocumento));
+    // An encrypted package holds its parts as ciphertext; its manifest says so.
+    if (const auto manifesto = ler("META-INF/manifest.xml", causa);
+        manifesto && manifesto->find("encryption-data") != std::string::npos)
+        return Recusado(Mensagem(kCausaSenha));
+    const auto estilos = ler("styles.xml", causa);
+    const auto conteudo = ler("content.xml", causa);
+    if (!causa.empty())
+        return Recusado(std::move(causa));
+    if (!conteudo)
+        return Recusado(Mensagem(kCausaSemDocumento));
+    LeitorOdf leitor(&pacote, pacote.Limites().total);
+    if (estilos && !leitor.Ler(*estilos) && !leitor.Excedeu())
+        return Recusado(Mensagem(kCausaXmlInvalido, {"styles.xml"}));
+    if (!leitor.Ler(*conteudo) && !leitor.Excedeu())
+        return Recusado(Mensagem(kCausaXmlInvalido, {"content.xml"}));
+    return leitor.Concluir();
+}
+
+BancoLido LerOdfPlano(std::string_view xml, const LimitesPacote& limites) {
+    LeitorOdf leitor(nullptr, limites.total);
+    if (!leitor.Ler(xml) && !leitor.Excedeu())
+        return Recusado(Mensagem(kCausaXmlPlano));
+    return leitor.Concluir();
+}
+
+}  // namespace quizarno::leitura

@@ -1,0 +1,466 @@
+#include "leitura/ooxml_documento.h"
+
+#include <charconv>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "leitura/medidas.h"
+#include "leitura/mensagens.h"
+#include "leitura/montagem.h"
+#include "leitura/ooxml_nomes.h"
+#include "leitura/ooxml_numeracao.h"
+#include "leitura/ooxml_relacoes.h"
+#include "leitura/simbolos.h"
+#include "leitura/xml.h"
+
+namespace quizarno::leitura {
+namespace {
+
+using No = LeitorXml::No;
+
+// What the reader does at a WordprocessingML element.
+enum class Elemento {
+    Outro,         // read through: runs, hyperlinks, smart tags, content controls, tables, fields' results
+    Paragrafo,     // w:p
+    Propriedades,  // w:pPr: style and numbering
+    Texto,         // w:t
+    Tabulacao,     // w:tab, w:ptab
+    Quebra,        // w:br
+    Retorno,       // w:cr
+    Hifen,         // w:noBreakHyphen
+    Simbolo,       // w:sym
+    Campo,         // w:fldChar
+    Desenho,       // w:drawing
+    Vml,           // w:pict, w:object
+    Pulado,        // never text of the bank (below)
+};
+
+struct NomeElemento {
+    std::string_view nome;
+    Elemento elemento;
+};
+
+constexpr NomeElemento kElementos[] = {
+    {"p", Elemento::Paragrafo},
+    {"pPr", Elemento::Propriedades},
+    {"t", Elemento::Texto},
+    {"tab", Elemento::Tabulacao},
+    {"ptab", Elemento::Tabulacao},
+    {"br", Elemento::Quebra},
+    {"cr", Elemento::Retorno},
+    {"noBreakHyphen", Elemento::Hifen},
+    {"sym", Elemento::Simbolo},
+    {"fldChar", Elemento::Campo},
+    {"drawing", Elemento::Desenho},
+    {"pict", Elemento::Vml},
+    {"object", Elemento::Vml},
+    // Deleted and moved-away text, field instructions, properties, and section settings (which name
+    // the headers and footers).
+    {"del", Elemento::Pulado},
+    {"moveFrom", Elemento::Pulado},
+    {"delText", Elemento::Pulado},
+    {"delInstrText", Elemento::Pulado},
+    {"instrText", Elemento::Pulado},
+    {"rPr", Elemento::Pulado},
+    {"sdtPr", Elemento::Pulado},
+    {"sdtEndPr", Elemento::Pulado},
+    {"tblPr", Elemento::Pulado},
+    {"tblGrid", Elemento::Pulado},
+    {"trPr", Elemento::Pulado},
+    {"tcPr", Elemento::Pulado},
+    {"sectPr", Elemento::Pulado},
+    {"fldData", Elemento::Pulado},
+    {"customXmlPr", Elemento::Pulado},
+    {"smartTagPr", Elemento::Pulado},
+};
+
+class LeitorOoxml {
+  public:
+    LeitorOoxml(PacoteZip& pacote, const Relacoes& relacoes, NumeracaoOoxml& numeracao, std::string parte)
+        : pacote_(pacote),
+          relacoes_(relacoes),
+          numeracao_(numeracao),
+          parte_(std::move(parte)),
+          m_(pacote.Limites().total) {}
+
+    // Reads the main part from `fluxo`.
+    BancoLido Ler(Fluxo& fluxo) {
+        LeitorXml x([&fluxo](char* destino, std::size_t n) { return fluxo.Ler(destino, n); });
+        bool raiz = true;
+        while (causa_.empty() && !m_.Excedeu() && x.Proximo()) {
+            switch (x.Tipo()) {
+                case No::Inicio:
+                    if (raiz) {
+                        if (!Eh(x, EspacoOoxml::W, "document"))
+                            return Recusado(Mensagem(kCausaSemDocumento));
+                        raiz = false;
+                    }
+                    Inicio(x);
+                    break;
+                case No::Fim:
+                    Fim(x);
+                    break;
+                case No::Texto:
+                    if (emTexto_ > 0 && ocultos_ == 0)
+                        m_.Utf8(x.Valor());
+                    break;
+                case No::Outro:
+                    break;
+            }
+        }
+        if (!causa_.empty())
+            return Recusado(std::move(causa_));
+        if (!fluxo.Erro().empty())
+            return Recusado(fluxo.Erro());
+        if (m_.Excedeu())
+            return Recusado(Mensagem(kCausaTextoGrande, {std::to_string(pacote_.Limites().total >> 20)}));
+        if (x.Erro())
+            return Recusado(Mensagem(kCausaXmlInvalido, {parte_}));
+        if (raiz)
+            return Recusado(Mensagem(kCausaSemDocumento));
+        return m_.Concluir();
+    }
+
+  private:
+    struct Blip {
+        std::optional<std::string> embutida, vinculada, svg;
+    };
+
+    // The namespace of the element where `x` stands. Its URI string stays the same for the whole part
+    // (the parser's dictionary holds it), so the last answer is kept.
+    EspacoOoxml Espaco(const LeitorXml& x) {
+        const std::string_view uri = x.Espaco();
+        if (uri.data() != uri_ || !uri_) {
+            uri_ = uri.data();
+            espaco_ = Classificar(uri);
+        }
+        return espaco_;
+    }
+
+    void Inicio(LeitorXml& x) {
+        switch (Espaco(x)) {
+            case EspacoOoxml::W:
+                return InicioW(x);
+            case EspacoOoxml::Mc:
+                return Alternativa(x);
+            case EspacoOoxml::Wp:
+                if (x.Nome() == "extent")
+                    extensao_ = {PixelsDeEmu(Emu(x.Atributo("cx"))), PixelsDeEmu(Emu(x.Atributo("cy")))};
+                return;
+            case EspacoOoxml::A:
+                if (x.Nome() == "blip")
+                    blip_ = Blip{AtributoOoxml(x, EspacoOoxml::R, "embed"),
+                                 AtributoOoxml(x, EspacoOoxml::R, "link"),
+                                 {}};
+                return;
+            case EspacoOoxml::Asvg:
+                if (x.Nome() == "svgBlip" && blip_)
+                    blip_->svg = AtributoOoxml(x, EspacoOoxml::R, "embed");
+                return;
+            case EspacoOoxml::V:
+                if (x.Nome() == "imagedata") {
+                    auto id = AtributoOoxml(x, EspacoOoxml::R, "id");
+                    if (!id)
+                        id = AtributoOoxml(x, EspacoOoxml::O, "relid");
+                    if (id)
+                        Figura(*id, false, vml_);
+                } else if (const std::string_view n = x.Nome();
+                           (n == "shape" || n == "rect" || n == "roundrect" || n == "oval" || n == "image")) {
+                    const auto estilo = x.Atributo("style");
+                    vml_ = TamanhoDeEstiloVml(estilo.value_or(""));
+                }
+                return;
+            case EspacoOoxml::M:
+                if (x.Nome() == "t")
+                    ++emTexto_;
+                return;
+            default:
+                return;
+        }
+    }
+
+    // The element's kind by its name; the names of one part are one string each, so a name met before
+    // is found by its address.
+    Elemento ElementoW(const LeitorXml& x) {
+        const std::string_view n = x.Nome();
+        if (const auto i = elementos_.find(n.data()); i != elementos_.end())
+            return i->second;
+        Elemento e = Elemento::Outro;
+        for (const NomeElemento& d : kElementos)
+            if (d.nome == n)
+                e = d.elemento;
+        elementos_.emplace(n.data(), e);
+        return e;
+    }
+
+    void InicioW(LeitorXml& x) {
+        switch (ElementoW(x)) {
+            case Elemento::Paragrafo:
+                m_.AbrirParagrafo();
+                paragrafos_.emplace_back();
+                return;
+            case Elemento::Propriedades:
+                return Propriedades(x);
+            case Elemento::Texto:
+                ++emTexto_;
+                return;
+            case Elemento::Tabulacao:
+                if (ocultos_ == 0)
+                    m_.Interno("\t");
+                return;
+            case Elemento::Quebra: {
+                const std::string tipo = x.Atributo("type", x.Espaco()).value_or("");
+                // A page or column break at the start of a paragraph only moves it to a new page.
+                if (ocultos_ == 0 && ((tipo != "page" && tipo != "column") || !m_.Vazio()))
+                    m_.QuebraDeLinha();
+                return;
+            }
+            case Elemento::Retorno:
+                if (ocultos_ == 0)
+                    m_.QuebraDeLinha();
+                return;
+            case Elemento::Hifen:
+                if (ocultos_ == 0)
+                    m_.Interno("-");
+                return;
+            case Elemento::Simbolo:
+                return Simbolo(x);
+            case Elemento::Campo:
+                return Campo(x.Atributo("fldCharType", x.Espaco()).value_or(""));
+            case Elemento::Desenho:
+                extensao_ = {};
+                return;
+            case Elemento::Vml:
+                vml_ = {};
+                return;
+            case Elemento::Pulado:
+                return x.Pular();
+            case Elemento::Outro:
+                return;
+        }
+    }
+
+    // Complex fields: their instruction is hidden, their result shown; fields nest.
+    void Campo(std::string_view tipo) {
+        if (tipo == "begin") {
+            campos_.push_back(false);
+            ++ocultos_;
+        } else if (tipo == "separate" && !campos_.empty() && !campos_.back()) {
+            campos_.back() = true;
+            --ocultos_;
+        } else if (tipo == "end" && !campos_.empty()) {
+            if (!campos_.back())
+                --ocultos_;
+            campos_.pop_back();
+        }
+    }
+
+    void Fim(LeitorXml& x) {
+        switch (Espaco(x)) {
+            case EspacoOoxml::W:
+                if (const Elemento e = ElementoW(x); e == Elemento::Paragrafo && !paragrafos_.empty()) {
+                    const Texto rotulo = numeracao_.Rotulo(paragrafos_.back());
+                    paragrafos_.pop_back();
+                    m_.FecharParagrafo(rotulo);
+                } else if (e == Elemento::Texto) {
+                    --emTexto_;
+                }
+                return;
+            case EspacoOoxml::M:
+                if (x.Nome() == "t")
+                    --emTexto_;
+                return;
+            case EspacoOoxml::A:
+                if (x.Nome() == "blip" && blip_) {
+                    const Blip b = *std::move(blip_);
+                    blip_.reset();
+                    if (b.svg && relacoes_.count(*b.svg))
+                        Figura(*b.svg, false, extensao_);
+                    else if (b.embutida)
+                        Figura(*b.embutida, false, extensao_);
+                    else if (b.vinculada)
+                        Figura(*b.vinculada, true, extensao_);
+                }
+                return;
+            case EspacoOoxml::Mc:
+                if (x.Nome() == "AlternateContent" && !alternativas_.empty())
+                    alternativas_.pop_back();
+                return;
+            default:
+                return;
+        }
+    }
+
+    // mc:AlternateContent: the first mc:Choice whose required namespaces this reader knows, else the
+    // mc:Fallback; never two branches.
+    void Alternativa(LeitorXml& x) {
+        const std::string_view n = x.Nome();
+        if (n == "AlternateContent") {
+            alternativas_.push_back(false);
+            return;
+        }
+        if (n != "Choice" && n != "Fallback")
+            return;
+        bool ler = !alternativas_.empty() && !alternativas_.back();
+        if (ler && n == "Choice") {
+            const std::string requer = x.Atributo("Requires").value_or("");
+            std::size_t i = 0;
+            while (ler && i < requer.size()) {
+                const std::size_t fim = std::min(requer.find(' ', i), requer.size());
+                if (fim > i)
+                    ler = EspacoEntendido(x.EspacoDoPrefixo(std::string_view(requer).substr(i, fim - i)));
+                i = fim + 1;
+            }
+        }
+        if (!ler)
+            return x.Pular();
+        alternativas_.back() = true;
+    }
+
+    // w:pPr: the paragraph's style and numbering; nothing else of it matters here.
+    void Propriedades(LeitorXml& x) {
+        NumeracaoParagrafo& p = paragrafos_.empty() ? descartado_ : paragrafos_.back();
+        while (x.Proximo()) {
+            const bool w = Espaco(x) == EspacoOoxml::W;
+            if (x.Tipo() == No::Fim && w && x.Nome() == "pPr")
+                return;
+            if (x.Tipo() != No::Inicio || !w)
+                continue;
+            const std::string_view n = x.Nome();
+            if (n == "pStyle") {
+                p.estilo = x.Atributo("val", x.Espaco()).value_or("");
+            } else if (n == "numId" || n == "ilvl") {
+                const std::string v = x.Atributo("val", x.Espaco()).value_or("");
+                int i = 0;
+                const auto [fim, erro] = std::from_chars(v.data(), v.data() + v.size(), i);
+                if (erro != std::errc() || fim != v.data() + v.size())
+                    continue;
+                if (n == "numId")
+                    p.numId = i;
+                else if (i >= 0 && i < NumeracaoOoxml::kNiveis)
+                    p.nivel = i;
+            } else if (n == "rPr" || n == "pPrChange" || n == "sectPr" || n == "tabs") {
+                x.Pular();
+            }
+        }
+    }
+
+    void Simbolo(LeitorXml& x) {
+        if (ocultos_ > 0)
+            return;
+        const std::string fonte = x.Atributo("font", x.Espaco()).value_or("");
+        const std::string codigo = x.Atributo("char", x.Espaco()).value_or("");
+        unsigned c = 0;
+        const auto [fim, erro] = std::from_chars(codigo.data(), codigo.data() + codigo.size(), c, 16);
+        const auto u = erro == std::errc() && fim == codigo.data() + codigo.size()
+                           ? SimboloParaUnicode(fonte, c)
+                           : std::nullopt;
+        if (u)
+            m_.Caractere(*u);
+        else
+            m_.Achado(import::Gravidade::Aviso, Mensagem(kSimboloSemCaractere, {fonte, codigo}));
+    }
+
+    void Figura(const std::string& id, bool vinculada, Tamanho exibido) {
+        if (ocultos_ > 0)
+            return;
+        FiguraLida f;
+        f.exibido = exibido;
+        const auto r = relacoes_.find(id);
+        if (r == relacoes_.end()) {
+            f.nome = id;
+        } else if (r->second.externa || vinculada) {
+            f.nome = r->second.alvo;
+            f.falta = Falta::Vinculada;
+        } else {
+            Entrada e = pacote_.Ler(r->second.alvo);
+            if (!e.erro.empty()) {
+                causa_ = std::move(e.erro);
+                return;
+            }
+            f.nome = r->second.alvo;
+            f.bytes = std::move(e.bytes);
+            // The same picture at the same size is one picture of the bank.
+            f.chave =
+                r->second.alvo + "#" + std::to_string(exibido.largura) + "x" + std::to_string(exibido.altura);
+        }
+        m_.Figura(std::move(f));
+    }
+
+    static long long Emu(const std::optional<std::string>& s) {
+        long long v = 0;
+        if (s)
+            std::from_chars(s->data(), s->data() + s->size(), v);
+        return v;
+    }
+
+    PacoteZip& pacote_;
+    const Relacoes& relacoes_;
+    NumeracaoOoxml& numeracao_;
+    std::string parte_;
+    Montagem m_;
+    Texto causa_;  // a part past the limits or damaged: the whole bank is refused
+    std::vector<NumeracaoParagrafo> paragrafos_;
+    NumeracaoParagrafo descartado_;
+    int emTexto_ = 0;
+    std::vector<bool> campos_;        // open fields: true once their shown result has begun
+    int ocultos_ = 0;                 // open fields still in their instruction
+    std::vector<bool> alternativas_;  // open mc:AlternateContent: true once a branch is being read
+    std::optional<Blip> blip_;
+    const char* uri_ = nullptr;
+    std::unordered_map<const char*, Elemento> elementos_;
+    EspacoOoxml espaco_ = EspacoOoxml::Outro;
+    Tamanho extensao_, vml_;
+};
+
+// Reads a part the document needs: its bytes, or the refusal in `causa`. Absent: no bytes, no cause.
+std::optional<std::string> Parte(PacoteZip& pacote, const std::string& nome, Texto& causa) {
+    Entrada e = pacote.Ler(nome);
+    if (!e.erro.empty())
+        causa = std::move(e.erro);
+    return std::move(e.bytes);
+}
+
+}  // namespace
+
+BancoLido LerOoxml(PacoteZip& pacote) {
+    Texto causa;
+    std::string principal;
+    if (const auto rels = Parte(pacote, "_rels/.rels", causa)) {
+        Relacoes doPacote;
+        if (!LerRelacoes(*rels, "", doPacote))
+            return Recusado(Mensagem(kCausaXmlInvalido, {"_rels/.rels"}));
+        if (const Relacao* r = PorTipo(doPacote, "officeDocument"); r && !r->externa)
+            principal = r->alvo;
+    }
+    if (!causa.empty())
+        return Recusado(std::move(causa));
+    if (principal.empty() && pacote.Tem("word/document.xml"))
+        principal = "word/document.xml";
+    if (principal.empty() || !pacote.Tem(principal))
+        return Recusado(Mensagem(kCausaSemDocumento));
+
+    Relacoes relacoes;
+    const std::string parteRels = ParteDeRelacoes(principal);
+    if (const auto rels = Parte(pacote, parteRels, causa); rels && !LerRelacoes(*rels, principal, relacoes))
+        return Recusado(Mensagem(kCausaXmlInvalido, {parteRels}));
+    NumeracaoOoxml numeracao;
+    for (const std::string_view tipo : {"styles", "numbering"}) {
+        const Relacao* r = PorTipo(relacoes, tipo);
+        if (!causa.empty() || !r || r->externa)
+            continue;
+        const auto xml = Parte(pacote, r->alvo, causa);
+        if (xml && !(tipo == "styles" ? numeracao.LerEstilos(*xml) : numeracao.LerNumeracao(*xml)))
+            return Recusado(Mensagem(kCausaXmlInvalido, {r->alvo}));
+    }
+    // The main part, the largest, is parsed as it is inflated.
+    const std::unique_ptr<Fluxo> documento = causa.empty() ? pacote.AbrirParte(principal, causa) : nullptr;
+    if (!causa.empty())
+        return Recusado(std::move(causa));
+    if (!documento)
+        return Recusado(Mensagem(kCausaSemDocumento));
+    return LeitorOoxml(pacote, relacoes, numeracao, principal).Ler(*documento);
+}
+
+}  // namespace quizarno::leitura

@@ -1,0 +1,31 @@
+# quizarno-cli importar with banks saved by a word processor (sourced by run_cli_tests.sh: $cli, $dados,
+# $tmp, confere, saida_esperada)
+
+doc="$dados/documentos"
+ex="$dados/../../exemplos"
+
+# The same bank as text, RTF, .docx and .odt (typed, and with automatic numbering) gives the same quiz.
+for caso in "padrao|padrao/banco-utf8.txt" "html|html/banco.html" "texto|texto/banco.txt"; do
+  t="${caso%%|*}"
+  "$cli" importar --tipo "$t" --disciplina "Direito" -o "$tmp/esperado.xml" "$ex/${caso##*|}" 2> /dev/null
+  for f in "rtf/$t-digitado.rtf" "docx/$t-digitado.docx" "odt/$t-digitado.odt" "docx/$t-numerado.docx" \
+           "odt/$t-numerado.odt" "fontes/$t-numerado.fodt"; do
+    "$cli" importar --tipo "$t" --disciplina "Direito" -o "$tmp/quiz.xml" "$doc/$f" 2> /dev/null
+    confere "importar $f: the quiz of the text bank" "$tmp/esperado.xml" "$tmp/quiz.xml"
+  done
+done
+
+# An old .doc, a damaged package and a zip without a document: one line on stderr, exit 2, nothing written.
+printf '\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1%0504d' 0 > "$tmp/antigo.doc"
+head -c 3000 "$doc/docx/padrao-digitado.docx" > "$tmp/cortado.docx"
+printf 'PK\003\004 não é um zip' > "$tmp/falso.odt"
+for f in antigo.doc cortado.docx falso.odt; do
+  rm -f "$tmp/quiz.xml"
+  "$cli" importar --tipo padrao -o "$tmp/quiz.xml" "$tmp/$f" > /dev/null 2> "$tmp/err"
+  saida_esperada "importar $f: refused" 2 $?
+  [ "$(wc -l < "$tmp/err")" = 1 ] || { echo "FAIL importar $f: message is not one line"; falhas=$((falhas + 1)); }
+  [ ! -e "$tmp/quiz.xml" ] || { echo "FAIL importar $f: a quiz was written"; falhas=$((falhas + 1)); }
+done
+printf 'quizarno-cli: não foi possível ler o arquivo "%s": é um documento .doc antigo ou protegido por senha, que o Quizarno não lê; salve o banco como .docx, .odt, .rtf ou .txt, sem senha\n' "$tmp/antigo.doc" > "$tmp/exp"
+"$cli" importar --tipo padrao "$tmp/antigo.doc" > /dev/null 2> "$tmp/err"
+confere "importar antigo.doc: the advice to save it in a format that is read" "$tmp/exp" "$tmp/err"
