@@ -242,8 +242,8 @@ std::size_t Importa(Layout l, const std::string& banco) {
     JanelaQueConta janela(caminho, "Direito");
     janela.estado.entradaCp1252 = true;
     janela.Importar(import::LayoutDe(l == Layout::Padrao ? import::TipoLayout::Padrao
-                                     : l == Layout::Html  ? import::TipoLayout::Html
-                                                          : import::TipoLayout::Texto));
+                                     : l == Layout::Html ? import::TipoLayout::Html
+                                                         : import::TipoLayout::Texto));
     std::filesystem::remove(caminho);
     return janela.bytes;
 }

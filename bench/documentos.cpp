@@ -14,10 +14,9 @@
 #include <vector>
 
 #include "cp1252/conversao.h"
-#include "format/modelo.h"
 #include "import/carregamento.h"
 #include "import/janela_em_memoria.h"
-#include "import/layout_padrao.h"
+#include "import/layouts.h"
 #include "leitura/zip_em_memoria.h"
 #include "texto_exame.h"
 
@@ -160,9 +159,7 @@ int main(int argc, char** argv) {
     auto importar = [](const std::string& arquivo, bool cp1252) {
         import::JanelaEmMemoria janela(arquivo, "Direito Administrativo");
         janela.estado.entradaCp1252 = cp1252;
-        return import::ImportarPadrao(janela, format::ModeloAlternativa, format::ModeloQuestao,
-                                      format::kAbreQuiz, format::kFechaQuiz)
-            .questoes;
+        return janela.Importar(import::LayoutDe(import::TipoLayout::Padrao)).questoes;
     };
     if (importar(txt, true) != static_cast<std::size_t>(questoes) ||
         importar(docx, false) != static_cast<std::size_t>(questoes)) {

@@ -9,11 +9,9 @@
 #include <string>
 
 #include "cp1252/conversao.h"
-#include "format/modelo.h"
+#include "cp1252/saida.h"
 #include "import/janela_em_memoria.h"
-#include "import/layout_html.h"
-#include "import/layout_padrao.h"
-#include "import/layout_texto.h"
+#include "import/layouts.h"
 #include "invariantes.h"
 #include "quiz/previa.h"
 #include "quiz/verificacao.h"
@@ -42,16 +40,12 @@ const std::string& CaminhoTemporario() {
     return caminho;
 }
 
-using Importar = import::ResumoImportacao (*)(import::JanelaImportacao&, std::string_view, std::string_view,
-                                              std::string_view, std::string_view);
-
-void ConfereImportacao(Importar importar) {
+void ConfereImportacao(const import::DefinicaoLayout& layout) {
     import::JanelaEmMemoria janela(CaminhoTemporario(), "Direito & <Adm>");
-    const import::ResumoImportacao resumo = importar(janela, format::ModeloAlternativa, format::ModeloQuestao,
-                                                     format::kAbreQuiz, format::kFechaQuiz);
+    const import::ResumoImportacao resumo = janela.Importar(layout);
     if (!resumo.arquivoLido)
         return;
-    const quiz::Quiz q = quiz::Verificar(cp1252::QuizParaSaida(janela.saida));
+    const quiz::Quiz q = quiz::Verificar(cp1252::QuizParaSaida(janela.quiz));
     fuzz::Exige(q.questoes.size() == resumo.questoes, "Moodle's parser reads every question written");
     for (const quiz::Questao& questao : q.questoes)
         fuzz::Exige(questao.lida, "every question written is read as a multiple-choice question");
@@ -63,8 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     const std::string entrada(reinterpret_cast<const char*>(dados), tamanho);
     ConfereVerificacao(entrada);
     std::ofstream(CaminhoTemporario(), std::ios::binary | std::ios::trunc) << entrada;
-    ConfereImportacao(import::ImportarPadrao);
-    ConfereImportacao(import::ImportarHtml);
-    ConfereImportacao(import::ImportarTexto);
+    for (const import::DefinicaoLayout& layout : import::kLayouts)
+        ConfereImportacao(layout);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -82,8 +83,11 @@ std::string ColecaoImagens::NomeUnico(std::string_view nome, std::string_view ex
     if (raiz.empty() || raiz.find_first_not_of("._") == std::string::npos)
         raiz = "imagem";
     std::string candidato = raiz + std::string(extensao);
-    for (int n = 2; !nomes_.insert(Minusculas(candidato)).second; ++n)
-        candidato = raiz + "-" + std::to_string(n) + std::string(extensao);
+    // Numbering resumes where the last name of this root stopped: a document with thousands of
+    // pictures all called "imagem" never tries the taken numbers again.
+    std::size_t& n = proximo_[Minusculas(candidato)];
+    while (!nomes_.insert(Minusculas(candidato)).second)
+        candidato = raiz + "-" + std::to_string(n = std::max<std::size_t>(n, 1) + 1) + std::string(extensao);
     return candidato;
 }
 

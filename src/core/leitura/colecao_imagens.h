@@ -58,7 +58,8 @@ std::string NomeUnico(std::string_view nome, std::string_view extensao);
 import::Imagens imagens_;
 std::vector<Texto> motivos_;
 std::unordered_map<std::string, std::size_t> porChave_;
-std::unordered_set<std::string> nomes_;  // lower-cased: unique on any file system
-};                                       // namespace quizarno::leitura
+std::unordered_set<std::string> nomes_;                 // lower-cased: unique on any file system
+std::unordered_map<std::string, std::size_t> proximo_;  // a name's last number given
+};                                                      // namespace quizarno::leitura
 
 }  // namespace quizarno::leitura

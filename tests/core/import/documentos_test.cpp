@@ -5,9 +5,7 @@
 
 #include "cp1252/conversao.h"
 #include "import/carregamento.h"
-#include "import/layout_html.h"
-#include "import/layout_padrao.h"
-#include "import/layout_texto.h"
+#include "import/layouts.h"
 #include "janela_teste.h"
 
 namespace quizarno::import {
@@ -39,14 +37,13 @@ std::vector<std::string> Linhas(const std::string& caminho) {
 struct Banco {
     const char* layout;  // the fixtures' name
     const char* exemplo;
-    ResumoImportacao (*importar)(JanelaImportacao&, std::string_view, std::string_view, std::string_view,
-                                 std::string_view);
+    TipoLayout tipo;
 };
 
 const Banco kBancos[] = {
-    {"padrao", "padrao/banco-utf8.txt", ImportarPadrao},
-    {"html", "html/banco.html", ImportarHtml},
-    {"texto", "texto/banco.txt", ImportarTexto},
+    {"padrao", "padrao/banco-utf8.txt", TipoLayout::Padrao},
+    {"html", "html/banco.html", TipoLayout::Html},
+    {"texto", "texto/banco.txt", TipoLayout::Texto},
 };
 
 TEST(Documentos, TheSameBankAsTextRtfDocxAndOdtGivesTheSameLines) {
@@ -70,10 +67,9 @@ TEST(Documentos, TheSameBankInEveryFormatGivesTheSameQuiz) {
     for (const Banco& b : kBancos) {
         auto quiz = [&b](const std::string& caminho) {
             JanelaTeste janela(caminho, "Disciplina");
-            b.importar(janela, format::ModeloAlternativa, format::ModeloQuestao, format::kAbreQuiz,
-                       format::kFechaQuiz);
+            janela.Rodar(b.tipo);
             EXPECT_TRUE(janela.erros.empty()) << caminho;
-            return janela.saida;
+            return janela.quiz;
         };
         const Texto esperado = quiz(Exemplo(b.exemplo));
         ASSERT_GE(Questoes(esperado), 2) << b.exemplo;
@@ -90,17 +86,13 @@ TEST(Documentos, ExampleBanksAsDocumentsGiveTheExampleQuizzes) {
         const Texto txt = [&] {
             JanelaTeste janela(Exemplo(std::string(l) +
                                        (std::string_view(l) == "padrao" ? "/banco-utf8.txt" : "/banco.txt")));
-            (std::string_view(l) == "padrao" ? ImportarPadrao : ImportarTexto)(
-                janela, format::ModeloAlternativa, format::ModeloQuestao, format::kAbreQuiz,
-                format::kFechaQuiz);
-            return janela.saida;
+            janela.Rodar(std::string_view(l) == "padrao" ? TipoLayout::Padrao : TipoLayout::Texto);
+            return janela.quiz;
         }();
         for (const char* ext : {"docx", "odt"}) {
             JanelaTeste janela(Exemplo(std::string(l) + "/banco." + ext));
-            (std::string_view(l) == "padrao" ? ImportarPadrao : ImportarTexto)(
-                janela, format::ModeloAlternativa, format::ModeloQuestao, format::kAbreQuiz,
-                format::kFechaQuiz);
-            EXPECT_EQ(janela.saida, txt) << l << "/banco." << ext;
+            janela.Rodar(std::string_view(l) == "padrao" ? TipoLayout::Padrao : TipoLayout::Texto);
+            EXPECT_EQ(janela.quiz, txt) << l << "/banco." << ext;
         }
     }
 }
