@@ -7,7 +7,7 @@ pacotes=(
   cmake ninja-build g++ pkg-config
   libicu-dev libxml2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev
+  qt6-base-dev qt6-translations-l10n
   php-cli php-xml
   clang libclang-rt-14-dev
   dpkg-dev desktop-file-utils appstream
