@@ -8,6 +8,7 @@ set -euo pipefail
 
 pacotes=(
   cmake ninja-build g++ pkg-config qt6-base-dev
+  qt6-translations-l10n      # Qt's own dialogs and menus in Brazilian Portuguese
   libicu-dev libxml2-dev libzip-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 bc                 # the pathological banks: python3 writes them, bc times each import

@@ -10,13 +10,24 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "comum/traducao.h"
+
 namespace apoio {
+
+// What the program does at start, for the windows under test: its name, Qt's texts in Portuguese. The
+// settings (the last folders used) go to a test folder, away from the user's own.
+inline void Iniciar() {
+    QApplication::setApplicationName(QStringLiteral("Quizarno"));
+    QStandardPaths::setTestModeEnabled(true);
+    quizarno::gui::CarregarTraducoes(*QCoreApplication::instance());
+}
 
 template <typename T>
 T* Filho(const QObject& janela, const char* nome) {

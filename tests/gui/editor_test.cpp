@@ -78,6 +78,7 @@ class EditorTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase() { apoio::Iniciar(); }
     void cleanup() { apoio::FecharJanelas(); }
 
     void AdditionReachesTheOutputWindow() {
@@ -240,6 +241,31 @@ class EditorTest : public QObject {
         QCOMPARE(respostas.Textos().at(1),
                  QStringLiteral("Há erro nas alternativas ou no gabarito. É necessário corrigir"));
         QVERIFY(janela.TextoSaida().empty());
+    }
+
+    // Answer key E with four alternatives A) to D): no question where every answer scores 0; the boxes as
+    // after any refused addition (the alternatives must be typed again).
+    void AnswerKeyWithoutItsAlternativeAddsNothing() {
+        TFormGeraQuizarno janela;
+        janela.show();
+        Questao semE = kQuatro;
+        semE.gabarito = 4;
+        Preencher(janela, semE);
+        apoio::Respostas respostas({apoio::Clicar("OK")});
+        QTest::mouseClick(Filho<QPushButton>(janela, "BitBtnAdicionar"), Qt::LeftButton);
+        QCOMPARE(respostas.Titulos(), QStringList{QStringLiteral("Information")});
+        QCOMPARE(
+            respostas.Textos(),
+            QStringList{QStringLiteral("Há erro nas alternativas ou no gabarito. É necessário corrigir")});
+        QVERIFY(janela.TextoSaida().empty());
+        QCOMPARE(janela.Estado().QtdAdicionadas, 0);
+        QCOMPARE(Filho<QLineEdit>(janela, "LabeledEditCodigo")->text(), QStringLiteral("7"));
+        QVERIFY(Filho<QTextEdit>(janela, "RichEditA")->toPlainText().isEmpty());
+        QCOMPARE(quizarno::gui::TextoDaCaixa(*Filho<QTextEdit>(janela, "RichEditTexto")),
+                 PeloNucleo(semE, false).texto);
+        QCOMPARE(quizarno::gui::TextoDaCaixa(*Filho<QTextEdit>(janela, "RichEditFeedBack")),
+                 PeloNucleo(semE, false).feedback);
+        QVERIFY(!Filho<QPushButton>(janela, "SalvarBitBtn")->isEnabled());
     }
 
     void BoldWrapsTheSelectionAndASecondClickUnwraps() {

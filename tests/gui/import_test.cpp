@@ -56,6 +56,7 @@ class ImportTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase() { apoio::Iniciar(); }
     void NewWindowWaitsForALayout() {
         TFormGeraImportMoodle janela;
         janela.show();

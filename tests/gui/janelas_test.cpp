@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -12,24 +14,52 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <memory>
 
 #include "apoio.h"
 #include "app/form_gera_quizarno.h"
 #include "comum/estilo.h"
+#include "import/form_gera_import_moodle.h"
 #include "windows/form_image.h"
 #include "windows/form_saida.h"
 #include "windows/form_tabela.h"
 
 using apoio::Filho;
+using quizarno::gui::TFormGeraImportMoodle;
 using quizarno::gui::TFormGeraQuizarno;
 using quizarno::gui::TFormImage;
 using quizarno::gui::TFormSaida;
 using quizarno::gui::TFormTabela;
 
+namespace {
+
+QByteArray Ler(const QString& caminho) {
+    QFile arquivo(caminho);
+    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
+}
+
+// Fills the main window with a question of four alternatives and adds it.
+void AdicionarUma(TFormGeraQuizarno& janela) {
+    Filho<QLineEdit>(janela, "LabeledEditDisciplina")->setText(QStringLiteral("Física"));
+    Filho<QTextEdit>(janela, "RichEditTexto")->setPlainText(QStringLiteral("Qual?"));
+    Filho<QTextEdit>(janela, "RichEditA")->setPlainText(QStringLiteral("A) um B) dois C) três D) quatro"));
+    QTest::mouseClick(Filho<QRadioButton>(janela, "GabaritoA"), Qt::LeftButton);
+    QTest::mouseClick(Filho<QPushButton>(janela, "BitBtnAdicionar"), Qt::LeftButton);
+}
+
+// The output window opened by the main window's "&Salvar".
+TFormSaida& AbrirSaida(TFormGeraQuizarno& janela) {
+    QTest::mouseClick(Filho<QPushButton>(janela, "SalvarBitBtn"), Qt::LeftButton);
+    return *apoio::Janelas<TFormSaida>().back();
+}
+
+}  // namespace
+
 class JanelasTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase() { apoio::Iniciar(); }
     void cleanup() { apoio::FecharJanelas(); }
 
     void AtStartButtonsAreDisabledAndStatusShowsVersion() {
@@ -50,6 +80,27 @@ class JanelasTest : public QObject {
                  quizarno::gui::kAzulCeu);
         QCOMPARE(Filho<QLineEdit>(janela, "LabeledEditCodigo")->toolTip(),
                  QStringLiteral("Nº Autoincrementável"));
+    }
+
+    // A cream border of 5 pixels around the sky-blue area and the status bar.
+    void MainWindowHasItsCreamBorder() {
+        TFormGeraQuizarno janela;
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        const QRect azul(Filho<QWidget>(janela, "GroupBox1")->mapTo(&janela, QPoint(0, 0)),
+                         Filho<QWidget>(janela, "GroupBox1")->size());
+        QCOMPARE(azul.topLeft(), QPoint(5, 5));
+        QCOMPARE(azul.right(), janela.width() - 6);
+        auto* status = Filho<QWidget>(janela, "StatusBar1");
+        const QRect barra(status->mapTo(&janela, QPoint(0, 0)), status->size());
+        QCOMPARE(barra.left(), 5);
+        QCOMPARE(barra.bottom(), janela.height() - 6);
+        const QImage imagem = janela.grab().toImage();
+        for (const QPoint p : {QPoint(2, 2), QPoint(janela.width() - 3, janela.height() / 2),
+                               QPoint(janela.width() / 2, janela.height() - 3)}) {
+            QCOMPARE(imagem.pixelColor(p), quizarno::gui::kCreme);
+        }
+        QCOMPARE(imagem.pixelColor(azul.topLeft() + QPoint(2, 2)), quizarno::gui::kAzulCeu);
     }
 
     void AddButtonFollowsAnswerKeyQuestionAndAlternatives() {
@@ -190,6 +241,219 @@ class JanelasTest : public QObject {
         QTest::mouseClick(Filho<QPushButton>(ajuda, "BitBtn1"), Qt::LeftButton);
         QApplication::processEvents();
         QCOMPARE(apoio::Janelas<TFormImage>().size(), std::size_t{3});
+    }
+
+    void ClosingWithUnsavedQuestionsAsksFirst() {
+        TFormGeraQuizarno janela;
+        janela.show();
+        AdicionarUma(janela);
+        {
+            apoio::Respostas respostas({apoio::Clicar("Nao")});
+            QTest::mouseClick(Filho<QPushButton>(janela, "BitBtn1"), Qt::LeftButton);
+            QCOMPARE(respostas.Textos(),
+                     QStringList{QStringLiteral("Há 1 questão adicionada e não salva. Fechar mesmo assim?")});
+            QCOMPARE(respostas.Titulos(), QStringList{QStringLiteral("Quizarno")});
+            QVERIFY(janela.isVisible());
+        }
+        AdicionarUma(janela);
+        {
+            apoio::Respostas respostas({apoio::Clicar("Sim")});
+            QVERIFY(janela.close());
+            QCOMPARE(
+                respostas.Textos(),
+                QStringList{QStringLiteral("Há 2 questões adicionadas e não salvas. Fechar mesmo assim?")});
+            QVERIFY(!janela.isVisible());
+        }
+    }
+
+    // "&Salvar" hands the questions to an output window: closing asks nothing then, and the output
+    // window, untouched, goes with the main one.
+    void ClosingAfterSalvarAsksNothing() {
+        TFormGeraQuizarno janela;
+        janela.show();
+        AdicionarUma(janela);
+        QPointer<TFormSaida> saida(&AbrirSaida(janela));
+        apoio::Respostas respostas({apoio::Clicar("Nao")});
+        QVERIFY(janela.close());
+        QApplication::processEvents();
+        QCOMPARE(respostas.Respondidos(), 0);
+        QVERIFY(saida.isNull() || !saida->isVisible());
+    }
+
+    // An output window whose text was edited asks before the edits are lost, by its "&Fechar", by
+    // closing it, and when the main window closes; "&Não" keeps everything open.
+    void EditedOutputWindowAsksBeforeClosing() {
+        TFormGeraQuizarno janela;
+        janela.show();
+        AdicionarUma(janela);
+        TFormSaida& saida = AbrirSaida(janela);
+        QVERIFY(!saida.Modificado());
+        auto* caixa = Filho<QPlainTextEdit>(saida, "RichEditTextoSave");
+        const QString texto = caixa->toPlainText();
+        caixa->moveCursor(QTextCursor::End);
+        caixa->insertPlainText(QStringLiteral("<!-- revisado -->"));
+        QVERIFY(saida.Modificado());
+        const QString pergunta = QStringLiteral("O texto foi alterado e não foi salvo. Fechar mesmo assim?");
+        {
+            apoio::Respostas respostas({apoio::Clicar("Nao")});
+            QTest::mouseClick(Filho<QPushButton>(saida, "BitBtn1"), Qt::LeftButton);
+            QCOMPARE(respostas.Textos(), QStringList{pergunta});
+            QVERIFY(saida.isVisible());
+            QCOMPARE(caixa->toPlainText(), texto + QStringLiteral("<!-- revisado -->"));
+        }
+        {
+            apoio::Respostas respostas({apoio::Clicar("Nao")});
+            QVERIFY(!janela.close());
+            QCOMPARE(respostas.Textos(), QStringList{pergunta});
+            QVERIFY(janela.isVisible());
+            QVERIFY(saida.isVisible());
+        }
+        QPointer<TFormSaida> vigia(&saida);
+        {
+            apoio::Respostas respostas({apoio::Clicar("Sim")});
+            QVERIFY(janela.close());
+            QCOMPARE(respostas.Textos(), QStringList{pergunta});
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(vigia.isNull());
+    }
+
+    // "Salvar como…" onto a file that exists asks first: "&Não" shows the dialog again and leaves the
+    // file; "&Sim" replaces it. The window then says where the file went.
+    void SaveOverAnExistingFileAsksFirst() {
+        QTemporaryDir pasta;
+        const QString caminho = pasta.filePath(QStringLiteral("quiz.xml"));
+        {
+            QFile antigo(caminho);
+            QVERIFY(antigo.open(QIODevice::WriteOnly));
+            antigo.write("antigo");
+        }
+        auto* saida = new TFormSaida;
+        saida->setAttribute(Qt::WA_DeleteOnClose);
+        saida->show();
+        saida->Mostrar("<quiz>\r\n</quiz>\r\n");
+        auto* salvar = Filho<QPushButton>(*saida, "BitBtnSalvarComo");
+        {
+            apoio::Respostas respostas(
+                {apoio::Escolher(caminho), apoio::Clicar("Nao"), apoio::Escolher(QString())});
+            QTest::mouseClick(salvar, Qt::LeftButton);
+            QCOMPARE(respostas.Respondidos(), 3);
+            QCOMPARE(respostas.Titulos().at(0), respostas.Titulos().at(2));  // the dialog again
+            QCOMPARE(respostas.Textos().at(1),
+                     QStringLiteral("O arquivo \"%1\" já existe. Deseja substituí-lo?").arg(caminho));
+            QCOMPARE(Ler(caminho), QByteArray("antigo"));
+            QVERIFY(Filho<QLabel>(*saida, "LabelMsg")->text().isEmpty());
+        }
+        {
+            apoio::Respostas respostas({apoio::Escolher(caminho), apoio::Clicar("Sim")});
+            QTest::mouseClick(salvar, Qt::LeftButton);
+            QCOMPARE(respostas.Respondidos(), 2);
+            QCOMPARE(Ler(caminho), QByteArray("<quiz>\r\n</quiz>\r\n"));
+            QCOMPARE(Filho<QLabel>(*saida, "LabelMsg")->text(), QStringLiteral("Salvo em ") + caminho);
+        }
+        // The next save dialog starts in the folder used last.
+        {
+            QString inicial;
+            apoio::Respostas respostas({[&](QWidget& modal) {
+                inicial = qobject_cast<QFileDialog*>(&modal)->directory().absolutePath();
+                qobject_cast<QFileDialog*>(&modal)->reject();
+            }});
+            QTest::mouseClick(salvar, Qt::LeftButton);
+            QCOMPARE(inicial, QDir(pasta.path()).absolutePath());
+        }
+    }
+
+    // Qt's own dialogs and menus speak Portuguese, whatever the locale (the test runs in the C one).
+    void QtDialogsAndMenusArePortuguese() {
+        auto* saida = new TFormSaida;
+        saida->setAttribute(Qt::WA_DeleteOnClose);
+        saida->show();
+        QStringList botoes;
+        apoio::Respostas respostas({[&](QWidget& modal) {
+            for (QAbstractButton* b : modal.findChild<QDialogButtonBox*>()->buttons()) {
+                botoes << b->text();
+            }
+            qobject_cast<QFileDialog*>(&modal)->reject();
+        }});
+        QTest::mouseClick(Filho<QPushButton>(*saida, "BitBtnSalvarComo"), Qt::LeftButton);
+        QCOMPARE(respostas.Respondidos(), 1);
+        QCOMPARE(botoes, (QStringList{QStringLiteral("&Salvar"), QStringLiteral("Cancelar")}));
+
+        QPlainTextEdit* caixa = Filho<QPlainTextEdit>(*saida, "RichEditTextoSave");
+        std::unique_ptr<QMenu> menu(caixa->createStandardContextMenu());
+        QStringList itens;
+        for (QAction* a : menu->actions()) {
+            itens << a->text().section(u'\t', 0, 0);  // without the shortcut's text
+        }
+        QVERIFY2(itens.contains(QStringLiteral("&Copiar")), qPrintable(itens.join(u'|')));
+        QVERIFY2(itens.contains(QStringLiteral("Selecionar tudo")), qPrintable(itens.join(u'|')));
+    }
+
+    // Right click in a text box: its own menu, with "Marcar" added.
+    void MarcarIsInTheTextBoxesMenus() {
+        TFormGeraQuizarno janela;
+        janela.show();
+        for (const char* nome : {"RichEditTexto", "RichEditA", "RichEditFeedBack"}) {
+            auto* caixa = Filho<QTextEdit>(janela, nome);
+            const QPoint ponto(10, 10);
+            QContextMenuEvent clique(QContextMenuEvent::Mouse, ponto, caixa->viewport()->mapToGlobal(ponto));
+            QApplication::sendEvent(caixa->viewport(), &clique);
+            QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu != nullptr);
+            QStringList itens;
+            QMenu* marcar = nullptr;
+            for (QAction* a : menu->actions()) {
+                itens << a->text().section(u'\t', 0, 0);  // without the shortcut's text
+                if (a->menu() != nullptr && a->text() == QStringLiteral("Marcar")) {
+                    marcar = a->menu();
+                }
+            }
+            QVERIFY2(itens.contains(QStringLiteral("Co&lar")), qPrintable(itens.join(u'|')));
+            QVERIFY(marcar != nullptr);
+            QStringList letras;
+            for (QAction* a : marcar->actions()) {
+                letras << a->text();
+            }
+            QCOMPARE(letras, (QStringList{"-1", "0", "1", "2", "3", "4"}));
+            marcar->actions().at(4)->trigger();  // "3"
+            QVERIFY(Filho<QRadioButton>(janela, "GabaritoD")->isChecked());
+            QCOMPARE(janela.Estado().GabaritoPadrao, 3);
+            menu->close();
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(menu.isNull());
+        }
+    }
+
+    void TableBuilderOkSaysTheTableIsOnTheClipboard() {
+        TFormGeraQuizarno janela;
+        janela.show();
+        QTest::mouseClick(Filho<QPushButton>(janela, "BitBtnTabela"), Qt::LeftButton);
+        TFormTabela* tabela = apoio::Janelas<TFormTabela>().front();
+        QTest::mouseClick(Filho<QPushButton>(*tabela, "BitBtnConcluir"), Qt::LeftButton);
+        QCOMPARE(Filho<QLabel>(janela, "LabelMsg")->text(),
+                 QStringLiteral("Tabela copiada: cole-a com Ctrl+V na questão"));
+        QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("<table")));
+    }
+
+    // Before the first import the output pane is out of use and looks it: greyed, not light yellow.
+    void ImportOutputPaneIsGreyedUntilTheFirstImport() {
+        TFormGeraImportMoodle importacao;
+        importacao.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&importacao));
+        auto* saida = Filho<QPlainTextEdit>(importacao, "RichEditSalvar");
+        auto* padrao = Filho<QPlainTextEdit>(importacao, "RichEditTextCarregar");
+        QVERIFY(!saida->isEnabled());
+        const QColor cinza = saida->palette().color(QPalette::Disabled, QPalette::Base);
+        QVERIFY(cinza != quizarno::gui::FundoDeInformacao());
+        const QColor pintado = saida->viewport()->grab().toImage().pixelColor(
+            saida->viewport()->width() - 5, saida->viewport()->height() - 5);
+        QCOMPARE(pintado, cinza);
+        QCOMPARE(padrao->viewport()->grab().toImage().pixelColor(padrao->viewport()->width() - 5,
+                                                                 padrao->viewport()->height() - 5),
+                 quizarno::gui::FundoDeInformacao());
+        QVERIFY(saida->palette().color(QPalette::Disabled, QPalette::Text) !=
+                padrao->palette().color(QPalette::Active, QPalette::Text));
     }
 
     void OutputWindowSavesUtf8AndCloseEmptiesIt() {

@@ -108,7 +108,9 @@ std::optional<Texto> AdicionarQuestao(Editor& e, Dialogos& d) {
         pergunta += kConfirmaDepois;
         prossegue = d.Confirmar(pergunta);
     }
-    if (Apara(alternativas->ultimoPrefixo).empty()) {
+    // An answer key whose letter no alternative carries would give a question where every answer
+    // scores 0: it is refused like a missing marker.
+    if (Apara(alternativas->ultimoPrefixo).empty() || !alternativas->temRespostaCerta) {
         prossegue = false;
         d.Informacao(kErroNasAlternativas);
     }

@@ -29,7 +29,8 @@ std::optional<Texto> ClicarAdicionar(Editor& e, Dialogos& d);
 //    past kMaxAlternativas the message kErroAlternativas ends the run with nothing added (the cleaning
 //    has made the 54th marker, the en dash, a hyphen, so at most 53 are ever found from the box);
 //  - not four alternatives: confirmation "Confirma as alternativas [A B ...]?"; No: nothing added;
-//  - last letter prefix blank: information kErroNasAlternativas, nothing added (also after Yes);
+//  - last letter prefix blank, or no alternative's letter prefix equal to the answer key (every answer
+//    would score 0): information kErroNasAlternativas, nothing added (also after Yes);
 //  - otherwise: label := number " - " subject; number := number + 1; CR LF becomes "<br>" in
 //    TextoQuestao and TextoFeedback; the block is filled and appended to `saida` followed by three
 //    empty lines; the three boxes are emptied; QtdAdicionadas + 1; LabelMsg := "Adicionado N

@@ -64,8 +64,10 @@ std::optional<Alternativas> DividirAlternativas(Texto caixa, std::string_view le
         r.letras += ' ';
         r.letras += prefixo;
         r.ultimoPrefixo = prefixo;
-        r.linhas.push_back(format::PreencherAlternativa(
-            prefixo == gabarito ? format::kFracaoCerta : format::kFracaoErrada, alternativa));
+        const bool certa = prefixo == gabarito;
+        r.temRespostaCerta = r.temRespostaCerta || certa;
+        r.linhas.push_back(
+            format::PreencherAlternativa(certa ? format::kFracaoCerta : format::kFracaoErrada, alternativa));
     }
     return r;
 }

@@ -43,6 +43,7 @@ struct Alternativas {
     Texto letras;               // a space and the letter prefix of each alternative
     Texto ultimoPrefixo;        // the last alternative's letter prefix; empty when none
     int contadas = 0;
+    bool temRespostaCerta = false;  // some alternative got fraction "100": the answer key names one
 };
 
 // Cuts `restante` (as ColetarAlternativas gives it) alternative by alternative while it is not blank.

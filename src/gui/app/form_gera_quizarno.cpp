@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,10 +20,13 @@
 #include <QStyle>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "comum/estilo.h"
 #include "comum/janelas.h"
 #include "comum/mensagens.h"
+#include "comum/rotulo_elidido.h"
+#include "comum/teclado.h"
 #include "comum/texto_qt.h"
 #include "editor/estado.h"
 #include "editor/salvar.h"
@@ -40,9 +44,24 @@ constexpr int kAltura = 644;
 constexpr int kBorda = 5;
 const char* const kItensMarcar[] = {"-1", "0", "1", "2", "3", "4"};
 const char* const kNomesMarcar[] = {"N11", "A1", "B1", "N21", "N31", "N41"};
+const QString kTabelaCopiada = QStringLiteral("Tabela copiada: cole-a com Ctrl+V na questão");
+
+QString PerguntaNaoSalvas(int quantas) {
+    return quantas == 1
+               ? QStringLiteral("Há 1 questão adicionada e não salva. Fechar mesmo assim?")
+               : QStringLiteral("Há %1 questões adicionadas e não salvas. Fechar mesmo assim?").arg(quantas);
+}
 
 QLabel* Rotulo(const QString& nome, const QString& texto, QWidget* pai) {
     auto* rotulo = new QLabel(texto, pai);
+    rotulo->setObjectName(nome);
+    return rotulo;
+}
+
+// A label whose text may be longer than the room it gets: it is cut with "…" instead of widening the
+// window.
+QLabel* RotuloLongo(const QString& nome, const QString& texto, QWidget* pai) {
+    auto* rotulo = new RotuloElidido(texto, pai);
     rotulo->setObjectName(nome);
     return rotulo;
 }
@@ -52,6 +71,9 @@ QTextEdit* CaixaDeTexto(const QString& nome, QWidget* pai) {
     caixa->setObjectName(nome);
     caixa->setAcceptRichText(false);
     CaixaMultilinha(*caixa);
+    TabMudaFoco(*caixa);
+    // Its own menu (cut, copy, paste…) with "Marcar" added.
+    caixa->setContextMenuPolicy(Qt::CustomContextMenu);
     return caixa;
 }
 
@@ -80,6 +102,8 @@ TFormGeraQuizarno::TFormGeraQuizarno(QWidget* pai) : QMainWindow(pai) {
     setWindowTitle(QStringLiteral("Quizarno"));
     setAttribute(Qt::WA_QuitOnClose, true);
     PintarFundo(*this, kCreme);
+    // The cream border around the sky-blue area and the status bar.
+    setContentsMargins(kBorda, kBorda, kBorda, kBorda);
 
     auto* GroupBox1 = new QWidget(this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
@@ -120,13 +144,29 @@ TFormGeraQuizarno::TFormGeraQuizarno(QWidget* pai) : QMainWindow(pai) {
     StatusBar1Texto->setObjectName(QStringLiteral("StatusBar1Texto"));
     statusBar()->addWidget(StatusBar1Texto, 1);
     MontarMenu();
+    OrdenarTabulacao();
 
-    resize(kLargura, kAltura);
-    if (const QScreen* tela = QApplication::primaryScreen()) {
-        const QRect area = tela->availableGeometry();
-        move(area.center() - QPoint(kLargura / 2, kAltura / 2));
-    }
+    AjustarATela(*this, QSize(kLargura, kAltura));
     FormCreate();
+}
+
+void TFormGeraQuizarno::OrdenarTabulacao() {
+    // The order the boxes are filled in: number, subject, question, answer key, alternatives, feedback;
+    // then the buttons. Tab stops once in the answer key (at its checked letter); the arrows move between
+    // the letters.
+    std::vector<QWidget*> ordem{LabeledEditCodigo, LabeledEditDisciplina, RichEditTexto};
+    for (QAbstractButton* letra : GrupoGabarito->buttons()) {
+        ordem.push_back(letra);
+    }
+    for (QWidget* w : {static_cast<QWidget*>(RichEditA), static_cast<QWidget*>(RichEditFeedBack),
+                       static_cast<QWidget*>(BitBtnAbrirArquivo), static_cast<QWidget*>(BitBtnAdicionar),
+                       static_cast<QWidget*>(SalvarBitBtn), static_cast<QWidget*>(BitBtn1),
+                       static_cast<QWidget*>(BitBtnTabela)}) {
+        ordem.push_back(w);
+    }
+    for (std::size_t i = 0; i + 1 < ordem.size(); ++i) {
+        setTabOrder(ordem[i], ordem[i + 1]);
+    }
 }
 
 void TFormGeraQuizarno::MontarFaixaDeComandos(QWidget& painel) {
@@ -167,21 +207,16 @@ void TFormGeraQuizarno::MontarFaixaDeComandos(QWidget& painel) {
         botao->setMinimumHeight(34);
     }
 
-    QLabel* Label15 = Rotulo(
+    QLabel* Label15 = RotuloLongo(
         QStringLiteral("Label15"),
         QStringLiteral(
             "Se Esta questão contém imagens, enviá-las, IDENTIFICADAS, por e-mail junto com o arquivo"),
         &painel);
-    QLabel* Label16 =
-        Rotulo(QStringLiteral("Label16"),
-               QStringLiteral("Após preencher e adicionar todas as questões, salvar em arquivo"), &painel);
+    QLabel* Label16 = RotuloLongo(
+        QStringLiteral("Label16"),
+        QStringLiteral("Após preencher e adicionar todas as questões, salvar em arquivo"), &painel);
     NotaVermelha(*Label15);
     NotaVermelha(*Label16);
-    // The notes give way first when the window is narrow.
-    for (QLabel* nota : {Label15, Label16}) {
-        nota->setMinimumWidth(0);
-        nota->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    }
 
     grade->addWidget(numero, 0, 0);
     grade->addWidget(LabeledEditCodigo, 1, 0);
@@ -208,7 +243,7 @@ void TFormGeraQuizarno::MontarAreaDaQuestao(QGroupBox& area) {
         Rotulo(QStringLiteral("Label1"), QStringLiteral("Questão (Digite aqui o texto da questão)"), &area);
     QLabel* Label13 = Rotulo(QStringLiteral("Label13"), QStringLiteral("(Obrigatório preencher)"), &area);
     NotaVermelha(*Label13);
-    LabelMsg = Rotulo(QStringLiteral("LabelMsg"), QStringLiteral("LabelMsg"), &area);
+    LabelMsg = RotuloLongo(QStringLiteral("LabelMsg"), QStringLiteral("LabelMsg"), &area);
     NotaVermelha(*LabelMsg);
     LabelAjuda = Rotulo(QStringLiteral("LabelAjuda"), QStringLiteral("?"), &area);
     LabelAjuda->setCursor(Qt::PointingHandCursor);
@@ -227,6 +262,8 @@ void TFormGeraQuizarno::MontarAreaDaQuestao(QGroupBox& area) {
     RichEditTexto = CaixaDeTexto(QStringLiteral("RichEditTexto"), &area);
     coluna->addWidget(RichEditTexto, 1);
     connect(RichEditTexto, &QTextEdit::textChanged, this, &TFormGeraQuizarno::RichEditTextoChange);
+    connect(RichEditTexto, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& ponto) { MenuDaCaixa(*RichEditTexto, ponto); });
 }
 
 void TFormGeraQuizarno::MontarAreaDaResposta(QGroupBox& area) {
@@ -250,20 +287,21 @@ void TFormGeraQuizarno::MontarAreaDaResposta(QGroupBox& area) {
     auto* alternativas = new QVBoxLayout;
     auto* titulo = new QHBoxLayout;
     titulo->addWidget(
-        Rotulo(QStringLiteral("Label2"), QStringLiteral("Coloque aqui o texto da alternativas"), &area));
-    QLabel* Label12 = Rotulo(QStringLiteral("Label12"),
-                             QStringLiteral("(Obrigatório preencher alternativas e gabarito)"), &area);
+        RotuloLongo(QStringLiteral("Label2"), QStringLiteral("Coloque aqui o texto da alternativas"), &area));
+    QLabel* Label12 = RotuloLongo(QStringLiteral("Label12"),
+                                  QStringLiteral("(Obrigatório preencher alternativas e gabarito)"), &area);
     NotaVermelha(*Label12);
-    titulo->addWidget(Label12);
-    titulo->addStretch(1);
+    titulo->addWidget(Label12, 1);
     alternativas->addLayout(titulo);
     RichEditA = CaixaDeTexto(QStringLiteral("RichEditA"), &area);
     alternativas->addWidget(RichEditA, 1);
     connect(RichEditA, &QTextEdit::textChanged, this, &TFormGeraQuizarno::RichEditTextoChange);
+    connect(RichEditA, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& ponto) { MenuDaCaixa(*RichEditA, ponto); });
     linha->addLayout(alternativas, 1);
 
     auto* retorno = new QVBoxLayout;
-    retorno->addWidget(Rotulo(
+    retorno->addWidget(RotuloLongo(
         QStringLiteral("Label9"),
         QStringLiteral("COMENTÁRIOS, JUSTIFICATIVA - (Digite aqui o \"Feedback\" da questão)"), &area));
     auto* caixa = new QHBoxLayout;
@@ -292,6 +330,9 @@ void TFormGeraQuizarno::MontarAreaDaResposta(QGroupBox& area) {
     comandos->addStretch(1);
     caixa->addLayout(comandos);
     RichEditFeedBack = CaixaDeTexto(QStringLiteral("RichEditFeedBack"), &area);
+    RichEditFeedBack->installEventFilter(this);
+    connect(RichEditFeedBack, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& ponto) { MenuDaCaixa(*RichEditFeedBack, ponto); });
     caixa->addWidget(RichEditFeedBack, 1);
     retorno->addLayout(caixa, 1);
     linha->addLayout(retorno, 1);
@@ -301,13 +342,24 @@ void TFormGeraQuizarno::MontarAreaDaResposta(QGroupBox& area) {
 void TFormGeraQuizarno::MontarMenu() {
     PopupMenu1_ = new QMenu(this);
     PopupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
-    QMenu* Marcar1 = PopupMenu1_->addMenu(QStringLiteral("Marcar"));
+    Marcar1 = PopupMenu1_->addMenu(QStringLiteral("Marcar"));
     Marcar1->setObjectName(QStringLiteral("Marcar1"));
     for (int i = 0; i < 6; ++i) {
         QAction* item = Marcar1->addAction(QString::fromLatin1(kItensMarcar[i]));
         item->setObjectName(QString::fromLatin1(kNomesMarcar[i]));
         connect(item, &QAction::triggered, this, [this, item] { N11Click(*item); });
     }
+}
+
+void TFormGeraQuizarno::MenuDaCaixa(QTextEdit& caixa, const QPoint& ponto) {
+    QMenu* menu = caixa.createStandardContextMenu(ponto);
+    menu->setObjectName(QStringLiteral("MenuDaCaixa"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    QMenu* marcar = menu->addMenu(Marcar1->title());
+    marcar->setObjectName(QStringLiteral("Marcar1"));
+    marcar->addActions(Marcar1->actions());
+    menu->popup(caixa.viewport()->mapToGlobal(ponto));
 }
 
 QString TFormGeraQuizarno::LerVersao() {
@@ -324,6 +376,9 @@ bool TFormGeraQuizarno::event(QEvent* evento) {
 bool TFormGeraQuizarno::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == LabeledEditCodigo && evento->type() == QEvent::KeyPress) {
         return !LabeledEditCodigoKeyPress(static_cast<const QKeyEvent&>(*evento));
+    }
+    if (objeto == RichEditFeedBack && evento->type() == QEvent::KeyPress) {
+        return RichEditFeedBackKeyPress(static_cast<const QKeyEvent&>(*evento));
     }
     if (objeto == LabelAjuda && evento->type() == QEvent::MouseButtonRelease) {
         LabelAjudaClick();
@@ -377,6 +432,23 @@ void TFormGeraQuizarno::BitBtn1Click() {
     close();
 }
 
+void TFormGeraQuizarno::closeEvent(QCloseEvent* evento) {
+    if (Estado_.QtdAdicionadas > 0 && !PerguntarSimNao(this, PerguntaNaoSalvas(Estado_.QtdAdicionadas))) {
+        evento->ignore();
+        return;
+    }
+    // The windows opened from here go with the program; each one holding work not yet saved asks first,
+    // and a "&Não" there keeps the program open.
+    for (QWidget* janela : QApplication::topLevelWidgets()) {
+        if (janela != this && janela->isVisible() && janela->testAttribute(Qt::WA_DeleteOnClose) &&
+            !janela->close()) {
+            evento->ignore();
+            return;
+        }
+    }
+    evento->accept();
+}
+
 int TFormGeraQuizarno::IndiceGabarito() const {
     return GrupoGabarito->checkedId();
 }
@@ -426,6 +498,25 @@ void TFormGeraQuizarno::BitBtnAbrirArquivoClick() {
     AbrirJanela(importacao);
 }
 
+bool TFormGeraQuizarno::RichEditFeedBackKeyPress(const QKeyEvent& tecla) {
+    if ((tecla.modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier) {
+        return false;
+    }
+    switch (tecla.key()) {
+        case Qt::Key_B:
+            Label3Click();
+            return true;
+        case Qt::Key_I:
+            Label6Click();
+            return true;
+        case Qt::Key_U:
+            Label7Click();
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool TFormGeraQuizarno::LabeledEditCodigoKeyPress(const QKeyEvent& tecla) const {
     if (tecla.key() == Qt::Key_Backspace) {
         return true;
@@ -454,7 +545,9 @@ void TFormGeraQuizarno::N11Click(const QAction& item) {
 }
 
 void TFormGeraQuizarno::BitBtnTabelaClick() {
-    AbrirJanela(new TFormTabela);
+    auto* tabela = new TFormTabela;
+    connect(tabela, &TFormTabela::TabelaCopiada, this, [this] { LabelMsg->setText(kTabelaCopiada); });
+    AbrirJanela(tabela);
 }
 
 void TFormGeraQuizarno::Label6MouseMove(QLabel& rotulo) {

@@ -38,12 +38,17 @@ class TFormGeraQuizarno final : public QMainWindow {
     bool event(QEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void contextMenuEvent(QContextMenuEvent* evento) override;
+    // Asks before questions added since the last "&Salvar" are lost, then closes the other windows.
+    void closeEvent(QCloseEvent* evento) override;
 
   private:
     void MontarFaixaDeComandos(QWidget& painel);
     void MontarAreaDaQuestao(QGroupBox& area);
     void MontarAreaDaResposta(QGroupBox& area);
     void MontarMenu();
+    void OrdenarTabulacao();
+    // The box's own context menu with the "Marcar" submenu added, at `ponto` of its viewport.
+    void MenuDaCaixa(QTextEdit& caixa, const QPoint& ponto);
 
     void FormCreate();
     void FormActivate();
@@ -55,6 +60,8 @@ class TFormGeraQuizarno final : public QMainWindow {
     void SalvarBitBtnClick();
     void BitBtnAbrirArquivoClick();
     bool LabeledEditCodigoKeyPress(const QKeyEvent& tecla) const;
+    // Ctrl+B, Ctrl+I and Ctrl+U run "B", "i" and "S"; true when the key was one of them.
+    bool RichEditFeedBackKeyPress(const QKeyEvent& tecla);
     void N11Click(const QAction& item);
     void BitBtnTabelaClick();
     void Label3Click();
@@ -94,6 +101,7 @@ class TFormGeraQuizarno final : public QMainWindow {
     QPlainTextEdit* RichEditSalvar = nullptr;
     QLabel* StatusBar1Texto = nullptr;
     QMenu* PopupMenu1_ = nullptr;
+    QMenu* Marcar1 = nullptr;
 
     editor::Editor Estado_;
 };

@@ -1,6 +1,9 @@
 #include "comum/dialogos.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
 #include <QStringList>
 
 #include "comum/mensagens.h"
@@ -20,34 +23,69 @@ QStringList FiltrosQt(const char* filtro) {
     return filtros;
 }
 
+const QString kPastaAbrir = QStringLiteral("pastas/abrir");
+const QString kPastaSalvar = QStringLiteral("pastas/salvar");
+
+QSettings Configuracao() {
+    return QSettings(QStringLiteral("quizarno"), QStringLiteral("quizarno"));
+}
+
+// `pasta`, or the last folder kept under `chave`, when it still exists.
+QString PastaInicial(const QString& pasta, const QString& chave) {
+    if (!pasta.isEmpty()) {
+        return pasta;
+    }
+    const QString ultima = Configuracao().value(chave).toString();
+    return !ultima.isEmpty() && QDir(ultima).exists() ? ultima : QString();
+}
+
+void LembrarPasta(const QString& arquivo, const QString& chave) {
+    Configuracao().setValue(chave, QFileInfo(arquivo).absolutePath());
+}
+
 }  // namespace
 
-QString EscolherArquivoParaAbrir(QWidget* pai) {
+QString EscolherArquivoParaAbrir(QWidget* pai, const QString& pasta) {
     QFileDialog dialogo(pai);
     dialogo.setObjectName(QStringLiteral("OpenDialog1"));
     dialogo.setOption(QFileDialog::DontUseNativeDialog, true);
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);
     dialogo.setFileMode(QFileDialog::ExistingFile);
+    dialogo.setDirectory(PastaInicial(pasta, kPastaAbrir));
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) {
         return {};
     }
-    return dialogo.selectedFiles().constFirst();
+    const QString escolhido = dialogo.selectedFiles().constFirst();
+    LembrarPasta(escolhido, kPastaAbrir);
+    return escolhido;
 }
 
-QString EscolherArquivoParaSalvar(QWidget* pai, const char* filtro, const QString& extensao) {
+QString EscolherArquivoParaSalvar(QWidget* pai, const char* filtro, const QString& extensao,
+                                  const QString& pasta) {
     QFileDialog dialogo(pai);
     dialogo.setObjectName(QStringLiteral("SaveDialog1"));
     dialogo.setOption(QFileDialog::DontUseNativeDialog, true);
-    // An existing file is replaced without a question.
+    // The question about an existing file is asked below, once the name (with its extension) is final.
     dialogo.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setFileMode(QFileDialog::AnyFile);
     dialogo.setNameFilters(FiltrosQt(filtro));
     dialogo.setDefaultSuffix(extensao);
-    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) {
-        return {};
+    dialogo.setDirectory(PastaInicial(pasta, kPastaSalvar));
+    for (;;) {
+        if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) {
+            return {};
+        }
+        const QString escolhido = dialogo.selectedFiles().constFirst();
+        const QFileInfo info(escolhido);
+        if (!info.exists() || info.isDir() ||
+            PerguntarSimNao(pai, QStringLiteral("O arquivo \"%1\" já existe. Deseja substituí-lo?")
+                                     .arg(QDir::toNativeSeparators(info.absoluteFilePath())))) {
+            LembrarPasta(escolhido, kPastaSalvar);
+            return escolhido;
+        }
+        dialogo.selectFile(info.fileName());
     }
-    return dialogo.selectedFiles().constFirst();
 }
 
 bool GravarQuiz(QWidget* pai, const QString& caminho, std::string_view quiz) {

@@ -7,13 +7,17 @@ class QWidget;
 
 namespace quizarno::gui {
 
-// Filters in the Windows form "Description|pattern|Description|pattern".
+// Filters as pairs "Description|pattern|Description|pattern".
 inline constexpr const char* kFiltroQuiz = "Arquivo xml (*.xml)|*.xml|Arquivo txt (*.txt)|*.txt";
 
 // The chosen path, empty when the user cancels. The dialogs are Qt's own (named "OpenDialog1" and
-// "SaveDialog1"), the same on every desktop.
-QString EscolherArquivoParaAbrir(QWidget* pai);
-QString EscolherArquivoParaSalvar(QWidget* pai, const char* filtro, const QString& extensao);
+// "SaveDialog1"), the same on every desktop. Each starts in `pasta`, or, when it is empty, in the last
+// folder a file was chosen in (kept in the user's settings, one for opening and one for saving).
+QString EscolherArquivoParaAbrir(QWidget* pai, const QString& pasta = {});
+// A file that exists already is replaced only after the user says so ("&Sim"); "&Não" shows the dialog
+// again.
+QString EscolherArquivoParaSalvar(QWidget* pai, const char* filtro, const QString& extensao,
+                                  const QString& pasta = {});
 
 // Writes a quiz (Windows-1252 text) to `caminho` as UTF-8 with CR LF (format/escrita.h: a regular file
 // replaced atomically, a symbolic link kept, a device written directly). A failure is shown in an

@@ -20,8 +20,15 @@ QColor FundoDeInformacao() {
 
 void FundoDeCaixa(QWidget& caixa) {
     QPalette paleta = caixa.palette();
-    paleta.setColor(QPalette::Base, FundoDeInformacao());
-    paleta.setColor(QPalette::Text, QApplication::palette().color(QPalette::ToolTipText));
+    const QPalette& aplicacao = QApplication::palette();
+    // A disabled box keeps the greyed look of the platform, so that it reads as out of use.
+    for (const QPalette::ColorGroup grupo : {QPalette::Active, QPalette::Inactive}) {
+        paleta.setColor(grupo, QPalette::Base, aplicacao.color(QPalette::ToolTipBase));
+        paleta.setColor(grupo, QPalette::Text, aplicacao.color(QPalette::ToolTipText));
+    }
+    paleta.setColor(QPalette::Disabled, QPalette::Base,
+                    aplicacao.color(QPalette::Disabled, QPalette::Button));
+    paleta.setColor(QPalette::Disabled, QPalette::Text, aplicacao.color(QPalette::Disabled, QPalette::Text));
     caixa.setPalette(paleta);
 }
 

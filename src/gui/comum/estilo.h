@@ -14,7 +14,7 @@ inline const QColor kVerdeDinheiro{192, 220, 192};
 
 // Paints the widget's own background (not its children's boxes) in the given colour.
 void PintarFundo(QWidget& widget, const QColor& cor);
-// The light-yellow info background that every text box carries.
+// The light-yellow info background that every text box carries; a disabled box is greyed.
 QColor FundoDeInformacao();
 void FundoDeCaixa(QWidget& caixa);
 // A multi-line box: info background, both scroll bars.

@@ -36,11 +36,31 @@ void Informar(QWidget* pai, const QString& texto) {
 }
 
 void Erro(QWidget* pai, const QString& texto) {
-    QMessageBox caixa(QMessageBox::Critical, QApplication::applicationName(), texto, QMessageBox::NoButton,
+    // The core's causes are written to follow a program name ("quizarno-cli: não foi possível …"); a box
+    // shows them as a sentence of its own.
+    QString frase = texto;
+    if (!frase.isEmpty()) {
+        frase[0] = frase.at(0).toUpper();
+    }
+    QMessageBox caixa(QMessageBox::Critical, QApplication::applicationName(), frase, QMessageBox::NoButton,
                       pai);
     caixa.setObjectName(QStringLiteral("Erro"));
     caixa.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     caixa.exec();
+}
+
+bool PerguntarSimNao(QWidget* pai, const QString& texto) {
+    QMessageBox caixa(QMessageBox::Question, QApplication::applicationName(), texto, QMessageBox::NoButton,
+                      pai);
+    caixa.setObjectName(QStringLiteral("Pergunta"));
+    QPushButton* sim = caixa.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
+    QPushButton* nao = caixa.addButton(QStringLiteral("&Não"), QMessageBox::NoRole);
+    sim->setObjectName(QStringLiteral("Sim"));
+    nao->setObjectName(QStringLiteral("Nao"));
+    caixa.setDefaultButton(nao);
+    caixa.setEscapeButton(nao);
+    caixa.exec();
+    return caixa.clickedButton() == sim;
 }
 
 }  // namespace quizarno::gui

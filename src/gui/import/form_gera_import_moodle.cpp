@@ -24,6 +24,8 @@
 #include "comum/dialogos.h"
 #include "comum/estilo.h"
 #include "comum/mensagens.h"
+#include "comum/rotulo_elidido.h"
+#include "comum/teclado.h"
 #include "comum/texto_qt.h"
 #include "format/modelo.h"
 #include "import/layouts.h"
@@ -57,6 +59,8 @@ QPlainTextEdit* Painel(const QString& nome, QWidget* pai) {
     caixa->setObjectName(nome);
     caixa->setLineWrapMode(QPlainTextEdit::NoWrap);
     CaixaMultilinha(*caixa);
+    // A tab typed into the pattern set would spoil its markers: Tab leaves the pane.
+    TabMudaFoco(*caixa);
     return caixa;
 }
 
@@ -117,7 +121,7 @@ TFormGeraImportMoodle::TFormGeraImportMoodle(QWidget* pai) : QWidget(pai, Qt::Wi
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
-    LabelMsg = new QLabel(faixa);
+    LabelMsg = new RotuloElidido(faixa);
     LabelMsg->setObjectName(QStringLiteral("LabelMsg"));
     NotaVermelha(*LabelMsg);
     grade->addWidget(ProgressBar1, 2, 0, 1, 3);
@@ -156,7 +160,7 @@ TFormGeraImportMoodle::TFormGeraImportMoodle(QWidget* pai) : QWidget(pai, Qt::Wi
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
-    Painel0 = new QLabel(StatusBar1);
+    Painel0 = new RotuloElidido(StatusBar1);
     Painel0->setObjectName(QStringLiteral("StatusBar1Painel0"));
     Painel0->setFixedWidth(678);
     Painel0->setAlignment(Qt::AlignCenter);

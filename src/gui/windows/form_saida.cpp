@@ -1,16 +1,20 @@
 #include "windows/form_saida.h"
 
-#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTextCursor>
 
 #include "comum/dialogos.h"
 #include "comum/estilo.h"
+#include "comum/janelas.h"
+#include "comum/mensagens.h"
+#include "comum/rotulo_elidido.h"
+#include "comum/teclado.h"
 #include "comum/texto_qt.h"
 
 namespace quizarno::gui {
@@ -31,7 +35,7 @@ TFormSaida::TFormSaida(QWidget* pai) : QWidget(pai, Qt::Window) {
     externo->addWidget(GroupBox1);
 
     auto* grade = new QGridLayout(GroupBox1);
-    auto* Label1 = new QLabel(
+    auto* Label1 = new RotuloElidido(
         QStringLiteral(
             "Selecione o texto (Ctrl + A), copie (Ctrl + C) e Salva em um arquivo com extensão .xml"),
         GroupBox1);
@@ -50,41 +54,75 @@ TFormSaida::TFormSaida(QWidget* pai) : QWidget(pai, Qt::Window) {
     QFont fonte = RichEditTextoSave->font();
     fonte.setPointSize(10);
     RichEditTextoSave->setFont(fonte);
+    TabMudaFoco(*RichEditTextoSave);
+    connect(RichEditTextoSave, &QPlainTextEdit::textChanged, this, [this] {
+        if (!Escrevendo_) {
+            Modificado_ = true;
+        }
+    });
+    // Where the last "Salvar como…" put the file.
+    LabelMsg = new RotuloElidido(GroupBox1);
+    LabelMsg->setObjectName(QStringLiteral("LabelMsg"));
+    NotaVermelha(*LabelMsg);
 
     grade->addWidget(Label1, 0, 0);
-    grade->addWidget(BitBtnSalvarComo, 0, 1);
-    grade->addWidget(BitBtn1, 0, 2);
-    grade->addWidget(RichEditTextoSave, 1, 0, 1, 3);
+    grade->addWidget(LabelMsg, 1, 0);
+    grade->addWidget(BitBtnSalvarComo, 0, 1, 2, 1);
+    grade->addWidget(BitBtn1, 0, 2, 2, 1);
+    grade->addWidget(RichEditTextoSave, 2, 0, 1, 3);
     grade->setColumnStretch(0, 1);
+    grade->setRowStretch(2, 1);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TFormSaida::BitBtn1Click);
     connect(BitBtnSalvarComo, &QPushButton::clicked, this, &TFormSaida::BitBtnSalvarComoClick);
 
-    resize(kLargura, kAltura);
-    if (const QScreen* tela = QApplication::primaryScreen()) {
-        move(tela->availableGeometry().center() - QPoint(kLargura / 2, kAltura / 2));
-    }
+    AjustarATela(*this, QSize(kLargura, kAltura));
 }
 
 void TFormSaida::Acrescentar(std::string_view entrada) {
+    Escrevendo_ = true;
     QTextCursor cursor(RichEditTextoSave->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(ParaQString(entrada) + u'\n');
+    Escrevendo_ = false;
 }
 
 void TFormSaida::Mostrar(std::string_view texto) {
+    Escrevendo_ = true;
     PorTexto(*RichEditTextoSave, texto);
+    Escrevendo_ = false;
+}
+
+bool TFormSaida::PodeDescartar() {
+    return !Modificado_ ||
+           PerguntarSimNao(this, QStringLiteral("O texto foi alterado e não foi salvo. Fechar mesmo assim?"));
 }
 
 void TFormSaida::BitBtn1Click() {
+    if (!PodeDescartar()) {
+        return;
+    }
+    Modificado_ = false;
+    Escrevendo_ = true;
     RichEditTextoSave->clear();
+    Escrevendo_ = false;
     close();
+}
+
+void TFormSaida::closeEvent(QCloseEvent* evento) {
+    if (!PodeDescartar()) {
+        evento->ignore();
+        return;
+    }
+    Modificado_ = false;
+    QWidget::closeEvent(evento);
 }
 
 void TFormSaida::BitBtnSalvarComoClick() {
     const QString caminho = EscolherArquivoParaSalvar(this, kFiltroQuiz, QStringLiteral("xml"));
-    if (!caminho.isEmpty()) {
-        GravarQuiz(this, caminho, TextoDaCaixa(*RichEditTextoSave));
+    if (!caminho.isEmpty() && GravarQuiz(this, caminho, TextoDaCaixa(*RichEditTextoSave))) {
+        Modificado_ = false;
+        LabelMsg->setText(QStringLiteral("Salvo em %1").arg(QDir::toNativeSeparators(caminho)));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <string_view>
 
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -18,14 +19,25 @@ class TFormSaida final : public QWidget {
     void Acrescentar(std::string_view entrada);
     // The whole text of the box (Windows-1252), as "&Salvar" of the main window gives it.
     void Mostrar(std::string_view texto);
+    // The user changed the text since it was shown or last saved.
+    bool Modificado() const { return Modificado_; }
+
+  protected:
+    // Asks before edits that were not saved are lost.
+    void closeEvent(QCloseEvent* evento) override;
 
   private:
     void BitBtn1Click();
     void BitBtnSalvarComoClick();
+    bool PodeDescartar();
 
     QPlainTextEdit* RichEditTextoSave = nullptr;
     QPushButton* BitBtn1 = nullptr;
     QPushButton* BitBtnSalvarComo = nullptr;
+    QLabel* LabelMsg = nullptr;
+
+    bool Modificado_ = false;
+    bool Escrevendo_ = false;  // the window itself is filling the box
 };
 
 }  // namespace quizarno::gui

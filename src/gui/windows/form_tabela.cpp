@@ -15,7 +15,9 @@
 #include <QStyle>
 
 #include "comum/estilo.h"
+#include "comum/janelas.h"
 #include "comum/mensagens.h"
+#include "comum/teclado.h"
 #include "comum/texto_qt.h"
 #include "editor/tabela_html.h"
 
@@ -44,8 +46,7 @@ TFormTabela::TFormTabela(QWidget* pai) : QWidget(pai, Qt::Window) {
     setObjectName(QStringLiteral("FormTabela"));
     setWindowTitle(QStringLiteral("Tabela"));
     PintarFundo(*this, kAzulCeu);
-    resize(1144, 592);
-    move(115, 47);
+    AjustarATela(*this, QSize(1144, 592), QPoint(115, 47));
 
     auto* Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -165,6 +166,7 @@ void TFormTabela::BitBtnDefinirClick() {
             celula->setVerticalScrollBarPolicy(Memo1->verticalScrollBarPolicy());
             celula->setHorizontalScrollBarPolicy(Memo1->horizontalScrollBarPolicy());
             celula->setFrameShape(Memo1->frameShape());
+            TabMudaFoco(*celula);
             if (r == 0 && cabecalho) {
                 QPalette paleta = celula->palette();
                 paleta.setColor(QPalette::Base, QApplication::palette().color(QPalette::Button));
@@ -191,12 +193,13 @@ void TFormTabela::BitBtnConcluirClick() {
         }
         celulas.push_back(std::move(textos));
     }
-    // Through Memo1 as the window has always done, but the clipboard gets the text itself, so that a
-    // line break typed in a cell stays CR LF.
+    // Memo1 shows the HTML selected, but the clipboard gets the text itself, so that a line break typed
+    // in a cell stays CR LF.
     const cp1252::Texto html = editor::GerarTabelaHtml(celulas, opcoes);
     Memo1->setPlainText(ParaQString(html));
     Memo1->selectAll();
     QApplication::clipboard()->setText(ParaQStringCrLf(html));
+    emit TabelaCopiada();
     close();
 }
 

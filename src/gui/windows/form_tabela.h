@@ -24,6 +24,10 @@ class TFormTabela final : public QWidget {
     // The cell at row r, column c (0-based), or null outside the grid.
     QPlainTextEdit* Celula(int r, int c) const;
 
+  signals:
+    // "OK" has put the table on the clipboard.
+    void TabelaCopiada();
+
   protected:
     void keyPressEvent(QKeyEvent* evento) override;
 

@@ -85,6 +85,14 @@ TEST(DividirAlternativas, GradesEachAlternativeByItsLetterPrefix) {
     EXPECT_EQ(r->linhas, (std::vector<Texto>{format::PreencherAlternativa("0", "um"),
                                              format::PreencherAlternativa("100", "dois"),
                                              format::PreencherAlternativa("0", "tres")}));
+    EXPECT_TRUE(r->temRespostaCerta);
+}
+
+TEST(DividirAlternativas, KeyWithoutItsAlternativeLeavesNoCorrectAnswer) {
+    const auto r = DividirAlternativas("a) um B) dois c) tres", "E");
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->contadas, 3);
+    EXPECT_FALSE(r->temRespostaCerta);
 }
 
 TEST(DividirAlternativas, NothingLeftGivesNoAlternative) {
