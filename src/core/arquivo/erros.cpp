@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 namespace quizarno::arquivo {
 namespace {
@@ -34,6 +35,18 @@ std::string DescreverErro(int erro) {
         if (c.erro == erro)
             return c.texto;
     return std::strerror(erro);
+}
+
+std::string DescreverErroAoCriar(int erro, const std::string& arquivo) {
+    if (erro != ENOENT)
+        return DescreverErro(erro);
+    namespace fs = std::filesystem;
+    const fs::path caminho(arquivo);
+    const fs::path pasta = caminho.has_parent_path() ? caminho.parent_path() : fs::path(".");
+    std::error_code ec;
+    if (fs::is_directory(pasta, ec))
+        return "a pasta \"" + pasta.string() + "\" não aceita a criação de arquivos";
+    return "a pasta \"" + pasta.string() + "\" não existe";
 }
 
 }  // namespace quizarno::arquivo

@@ -8,4 +8,9 @@ namespace quizarno::arquivo {
 // an uncommon value falls back to the system's own text.
 std::string DescreverErro(int erro);
 
+// The cause behind a failure to create `arquivo`. ENOENT there means either that the folder does not
+// exist, or, for a folder that does (/proc, /sys), that no file can be created in it; each is said as it
+// is. Any other value as DescreverErro.
+std::string DescreverErroAoCriar(int erro, const std::string& arquivo);
+
 }  // namespace quizarno::arquivo

@@ -104,7 +104,7 @@ Falha Gravacao::Abrir(const std::string& caminho) {
     if (fd_ < 0) {
         const int erro = errno;
         temporario_.clear();
-        return Erro(erro);
+        return "não foi possível gravar \"" + caminho_ + "\": " + DescreverErroAoCriar(erro, alvo_);
     }
     aberta_ = true;
     // The umask narrowed the mode of the file it created; a file replaced keeps its own.

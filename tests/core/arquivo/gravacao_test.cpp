@@ -154,10 +154,22 @@ TEST_F(GravacaoTest, FifoIsWrittenDirectlyToItsReader) {
 }
 
 TEST_F(GravacaoTest, MissingFolderIsReportedAndNothingIsWritten) {
-    const auto erro = GravarAtomicamente((pasta_ / "nao-existe" / "quiz.xml").string(), "x");
+    const fs::path falta = pasta_ / "nao-existe";
+    const auto erro = GravarAtomicamente((falta / "quiz.xml").string(), "x");
     ASSERT_TRUE(erro);
     EXPECT_NE(erro->find("quiz.xml"), std::string::npos);
-    EXPECT_NE(erro->find("não existe"), std::string::npos);
+    EXPECT_NE(erro->find("a pasta \"" + falta.string() + "\" não existe"), std::string::npos) << *erro;
+    EXPECT_FALSE(fs::exists(falta));
+}
+
+// /proc exists but takes no new file: the cause is that, not a missing file or folder.
+TEST_F(GravacaoTest, FolderThatTakesNoFileIsToldAsSuch) {
+    if (!fs::is_directory("/proc/self"))
+        GTEST_SKIP() << "no /proc here";
+    const auto erro = GravarAtomicamente("/proc/quiz.xml", "x");
+    ASSERT_TRUE(erro);
+    EXPECT_NE(erro->find("a pasta \"/proc\" não aceita a criação de arquivos"), std::string::npos) << *erro;
+    EXPECT_EQ(erro->find("não existe"), std::string::npos) << *erro;
 }
 
 TEST_F(GravacaoTest, DirectoryAsTargetIsRefused) {
