@@ -7,12 +7,14 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <memory>
 
@@ -21,6 +23,7 @@
 #include "comum/estilo.h"
 #include "import/form_gera_import_moodle.h"
 #include "windows/form_image.h"
+#include "windows/form_previa.h"
 #include "windows/form_saida.h"
 #include "windows/form_tabela.h"
 
@@ -28,6 +31,7 @@ using apoio::Filho;
 using quizarno::gui::TFormGeraImportMoodle;
 using quizarno::gui::TFormGeraQuizarno;
 using quizarno::gui::TFormImage;
+using quizarno::gui::TFormPrevia;
 using quizarno::gui::TFormSaida;
 using quizarno::gui::TFormTabela;
 
@@ -45,6 +49,16 @@ void AdicionarUma(TFormGeraQuizarno& janela) {
     Filho<QTextEdit>(janela, "RichEditA")->setPlainText(QStringLiteral("A) um B) dois C) três D) quatro"));
     QTest::mouseClick(Filho<QRadioButton>(janela, "GabaritoA"), Qt::LeftButton);
     QTest::mouseClick(Filho<QPushButton>(janela, "BitBtnAdicionar"), Qt::LeftButton);
+}
+
+// A quiz of one question in the output window's text (Windows-1252): `certa` says whether its second
+// answer is at 100, without which Moodle refuses the whole file.
+std::string UmaQuestao(bool certa) {
+    return std::string(
+               "<quiz>\r\n<question type='multichoice'><name><text>Quest\xE3o 7</text></name>"
+               "<questiontext format='html'><text><![CDATA[<p>Qual?</p>]]></text></questiontext>"
+               "<answer fraction=\"0\"><text>um</text></answer><answer fraction=\"") +
+           (certa ? "100" : "0") + "\"><text>dois</text></answer></question>\r\n</quiz>\r\n";
 }
 
 // The output window opened by the main window's "&Salvar".
@@ -331,7 +345,8 @@ class JanelasTest : public QObject {
         auto* saida = new TFormSaida;
         saida->setAttribute(Qt::WA_DeleteOnClose);
         saida->show();
-        saida->Mostrar("<quiz>\r\n</quiz>\r\n");
+        const std::string quiz = UmaQuestao(true);
+        saida->Mostrar(quiz);
         auto* salvar = Filho<QPushButton>(*saida, "BitBtnSalvarComo");
         {
             apoio::Respostas respostas(
@@ -348,7 +363,7 @@ class JanelasTest : public QObject {
             apoio::Respostas respostas({apoio::Escolher(caminho), apoio::Clicar("Sim")});
             QTest::mouseClick(salvar, Qt::LeftButton);
             QCOMPARE(respostas.Respondidos(), 2);
-            QCOMPARE(Ler(caminho), QByteArray("<quiz>\r\n</quiz>\r\n"));
+            QCOMPARE(Ler(caminho), QByteArray::fromStdString(quiz).replace("\xE3", "\xC3\xA3"));
             QCOMPARE(Filho<QLabel>(*saida, "LabelMsg")->text(), QStringLiteral("Salvo em ") + caminho);
         }
         // The next save dialog starts in the folder used last.
@@ -489,8 +504,8 @@ class JanelasTest : public QObject {
         auto* saida = new TFormSaida;
         saida->setAttribute(Qt::WA_DeleteOnClose);
         saida->show();
-        saida->Acrescentar("<quiz>");
-        saida->Acrescentar("</quiz>");
+        saida->Mostrar(UmaQuestao(true));
+        const QString texto = Filho<QPlainTextEdit>(*saida, "RichEditTextoSave")->toPlainText();
         const QString caminho = pasta.filePath(QStringLiteral("nao-existe/quiz.xml"));
         apoio::Respostas respostas({apoio::Escolher(caminho), apoio::Clicar("OK")});
         QTest::mouseClick(Filho<QPushButton>(*saida, "BitBtnSalvarComo"), Qt::LeftButton);
@@ -498,8 +513,7 @@ class JanelasTest : public QObject {
         QVERIFY2(respostas.Textos().at(1).contains(QStringLiteral("não existe")),
                  qPrintable(respostas.Textos().at(1)));
         QVERIFY(!QFile::exists(caminho));
-        QCOMPARE(Filho<QPlainTextEdit>(*saida, "RichEditTextoSave")->toPlainText(),
-                 QStringLiteral("<quiz>\n</quiz>\n"));
+        QCOMPARE(Filho<QPlainTextEdit>(*saida, "RichEditTextoSave")->toPlainText(), texto);
     }
 
     void TableBuilderPutsHtmlOnTheClipboard() {
@@ -535,6 +549,68 @@ class JanelasTest : public QObject {
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(vigia.isNull());
+    }
+
+    // A quiz Moodle would refuse is named as such before it is saved, with the line and question of each
+    // problem: "&Não" writes nothing, "&Sim" saves it as it is. A quiz Moodle takes is saved unasked.
+    void SavingAQuizMoodleRefusesAsksFirst() {
+        QTemporaryDir pasta;
+        const QString caminho = pasta.filePath(QStringLiteral("quiz.xml"));
+        auto* saida = new TFormSaida;
+        saida->setAttribute(Qt::WA_DeleteOnClose);
+        saida->show();
+        saida->Mostrar(UmaQuestao(false));
+        auto* salvar = Filho<QPushButton>(*saida, "BitBtnSalvarComo");
+        {
+            apoio::Respostas respostas({apoio::Escolher(caminho), apoio::Clicar("Nao")});
+            QTest::mouseClick(salvar, Qt::LeftButton);
+            QCOMPARE(respostas.Respondidos(), 2);
+            const QString aviso = respostas.Textos().at(1);
+            QVERIFY2(aviso.startsWith(QStringLiteral("O Moodle não importa o arquivo")), qPrintable(aviso));
+            QVERIFY2(aviso.contains(QStringLiteral("Linha 2, questão 1: ")), qPrintable(aviso));
+            QVERIFY2(aviso.endsWith(QStringLiteral("Salvar assim mesmo?")), qPrintable(aviso));
+            QVERIFY(!QFile::exists(caminho));
+            QVERIFY(saida->Modificado() == false);
+        }
+        {
+            apoio::Respostas respostas({apoio::Escolher(caminho), apoio::Clicar("Sim")});
+            QTest::mouseClick(salvar, Qt::LeftButton);
+            QCOMPARE(respostas.Respondidos(), 2);
+            QVERIFY(Ler(caminho).contains("fraction=\"0\"><text>dois"));
+        }
+        saida->Mostrar(UmaQuestao(true));
+        {
+            QFile::remove(caminho);
+            apoio::Respostas respostas({apoio::Escolher(caminho), apoio::Clicar("Nao")});
+            QTest::mouseClick(salvar, Qt::LeftButton);
+            QCOMPARE(respostas.Respondidos(), 1);
+            QVERIFY(QFile::exists(caminho));
+        }
+    }
+
+    // "&Visualizar" shows the text as it will be saved, read back as Moodle reads it: one entry per
+    // question, marked with whether Moodle takes it, and the page with its text and answers.
+    void VisualizarShowsWhatMoodleImports() {
+        auto* saida = new TFormSaida;
+        saida->setAttribute(Qt::WA_DeleteOnClose);
+        saida->show();
+        saida->Mostrar(UmaQuestao(false));
+        QTest::mouseClick(Filho<QPushButton>(*saida, "BitBtnVisualizar"), Qt::LeftButton);
+        const auto previas = apoio::Janelas<TFormPrevia>();
+        QCOMPARE(previas.size(), std::size_t{1});
+        TFormPrevia& previa = *previas.front();
+        auto* lista = Filho<QListWidget>(previa, "ListaQuestoes");
+        QCOMPARE(lista->count(), 1);
+        QVERIFY2(lista->item(0)->text().startsWith(QStringLiteral("✖ 1. Questão 7")),
+                 qPrintable(lista->item(0)->text()));
+        QVERIFY(
+            Filho<QLabel>(previa, "LabelResumo")->text().startsWith(QStringLiteral("O Moodle não importa")));
+        const QString pagina = Filho<QTextBrowser>(previa, "Pagina")->toPlainText();
+        QVERIFY2(pagina.contains(QStringLiteral("Qual?")) && pagina.contains(QStringLiteral("dois")),
+                 qPrintable(pagina));
+        QVERIFY2(pagina.contains(QStringLiteral("Nenhuma alternativa está marcada como correta.")),
+                 qPrintable(pagina));
+        previa.close();
     }
 };
 

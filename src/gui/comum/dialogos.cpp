@@ -5,9 +5,13 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
+#include <algorithm>
 
 #include "comum/mensagens.h"
+#include "comum/texto_qt.h"
+#include "cp1252/saida.h"
 #include "format/escrita.h"
+#include "quiz/verificacao.h"
 
 namespace quizarno::gui {
 
@@ -88,7 +92,47 @@ QString EscolherArquivoParaSalvar(QWidget* pai, const char* filtro, const QStrin
     }
 }
 
+QString AvisoAntesDeGravar(std::string_view quiz, const QString& nomeArquivo) {
+    quiz::OpcoesVerificacao opcoes;
+    opcoes.nomeArquivo = nomeArquivo.toStdString();
+    const quiz::Quiz verificado = quiz::Verificar(cp1252::QuizParaSaida(quiz), opcoes);
+    if (verificado.aceito && verificado.achados.empty()) {
+        return {};
+    }
+    // The errors first: they are why Moodle refuses the file.
+    import::Achados achados = quiz::TodosOsAchados(verificado);
+    std::stable_partition(achados.begin(), achados.end(),
+                          [](const import::Achado& a) { return a.gravidade == import::Gravidade::Erro; });
+    constexpr std::size_t kMostrados = 12;
+    QString lista;
+    for (std::size_t i = 0; i < achados.size() && i < kMostrados; ++i) {
+        const import::Achado& a = achados[i];
+        QString lugar;
+        if (a.linha != 0) {
+            lugar = QStringLiteral("Linha %1").arg(a.linha);
+        }
+        if (!a.questao.empty()) {
+            lugar += (lugar.isEmpty() ? QStringLiteral("Questão ") : QStringLiteral(", questão ")) +
+                     ParaQString(a.questao);
+        }
+        lista += QStringLiteral("• ") + (lugar.isEmpty() ? QString() : lugar + QStringLiteral(": ")) +
+                 ParaQString(a.mensagem) + u'\n';
+    }
+    if (achados.size() > kMostrados) {
+        lista += QStringLiteral("… e mais %1.\n").arg(achados.size() - kMostrados);
+    }
+    QString resumo = ParaQString(quiz::ResumoDaVerificacao(verificado));
+    if (!resumo.isEmpty()) {
+        resumo[0] = resumo[0].toUpper();
+    }
+    return resumo + QStringLiteral(".\n\n") + lista + QStringLiteral("\nSalvar assim mesmo?");
+}
+
 bool GravarQuiz(QWidget* pai, const QString& caminho, std::string_view quiz) {
+    const QString aviso = AvisoAntesDeGravar(quiz, QFileInfo(caminho).fileName());
+    if (!aviso.isEmpty() && !PerguntarSimNao(pai, aviso)) {
+        return false;
+    }
     const QByteArray local = QFile::encodeName(caminho);
     const auto falha =
         format::GravarQuiz(std::string(local.constData(), static_cast<std::size_t>(local.size())), quiz);

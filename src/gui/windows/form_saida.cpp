@@ -16,6 +16,8 @@
 #include "comum/rotulo_elidido.h"
 #include "comum/teclado.h"
 #include "comum/texto_qt.h"
+#include "cp1252/saida.h"
+#include "windows/form_previa.h"
 
 namespace quizarno::gui {
 
@@ -44,6 +46,9 @@ TFormSaida::TFormSaida(QWidget* pai) : QWidget(pai, Qt::Window) {
     BitBtnSalvarComo = new QPushButton(QStringLiteral("Salvar como…"), GroupBox1);
     BitBtnSalvarComo->setObjectName(QStringLiteral("BitBtnSalvarComo"));
     BitBtnSalvarComo->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    BitBtnVisualizar = new QPushButton(QStringLiteral("&Visualizar"), GroupBox1);
+    BitBtnVisualizar->setObjectName(QStringLiteral("BitBtnVisualizar"));
+    BitBtnVisualizar->setToolTip(QStringLiteral("Mostra as questões como o aluno as verá no Moodle"));
     BitBtn1 = new QPushButton(QStringLiteral("&Fechar"), GroupBox1);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
@@ -67,14 +72,16 @@ TFormSaida::TFormSaida(QWidget* pai) : QWidget(pai, Qt::Window) {
 
     grade->addWidget(Label1, 0, 0);
     grade->addWidget(LabelMsg, 1, 0);
-    grade->addWidget(BitBtnSalvarComo, 0, 1, 2, 1);
-    grade->addWidget(BitBtn1, 0, 2, 2, 1);
-    grade->addWidget(RichEditTextoSave, 2, 0, 1, 3);
+    grade->addWidget(BitBtnVisualizar, 0, 1, 2, 1);
+    grade->addWidget(BitBtnSalvarComo, 0, 2, 2, 1);
+    grade->addWidget(BitBtn1, 0, 3, 2, 1);
+    grade->addWidget(RichEditTextoSave, 2, 0, 1, 4);
     grade->setColumnStretch(0, 1);
     grade->setRowStretch(2, 1);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TFormSaida::BitBtn1Click);
     connect(BitBtnSalvarComo, &QPushButton::clicked, this, &TFormSaida::BitBtnSalvarComoClick);
+    connect(BitBtnVisualizar, &QPushButton::clicked, this, &TFormSaida::BitBtnVisualizarClick);
 
     AjustarATela(*this, QSize(kLargura, kAltura));
 }
@@ -124,6 +131,13 @@ void TFormSaida::BitBtnSalvarComoClick() {
         Modificado_ = false;
         LabelMsg->setText(QStringLiteral("Salvo em %1").arg(QDir::toNativeSeparators(caminho)));
     }
+}
+
+void TFormSaida::BitBtnVisualizarClick() {
+    // The preview reads the bytes a save would write, so it shows what Moodle will import.
+    auto* previa =
+        new TFormPrevia(cp1252::QuizParaSaida(TextoDaCaixa(*RichEditTextoSave)), QStringLiteral("quiz.xml"));
+    previa->show();
 }
 
 }  // namespace quizarno::gui

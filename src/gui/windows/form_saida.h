@@ -29,11 +29,13 @@ class TFormSaida final : public QWidget {
   private:
     void BitBtn1Click();
     void BitBtnSalvarComoClick();
+    void BitBtnVisualizarClick();
     bool PodeDescartar();
 
     QPlainTextEdit* RichEditTextoSave = nullptr;
     QPushButton* BitBtn1 = nullptr;
     QPushButton* BitBtnSalvarComo = nullptr;
+    QPushButton* BitBtnVisualizar = nullptr;
     QLabel* LabelMsg = nullptr;
 
     bool Modificado_ = false;
