@@ -46,7 +46,7 @@ ResumoImportacao ExecutarImportacao(JanelaImportacao& janela, const Layout& layo
                 if (bloco.empty())
                     continue;
             }
-            janela.Avancar({iteracao, static_cast<int>(iteracao % 100), linhasSaida});
+            janela.Avancar({iteracao, static_cast<int>(iteracao % 100), linhasSaida, fila.TextoALer()});
             if (estado.parar)
                 break;
             layout.converter(questao, std::move(bloco));
