@@ -3,11 +3,13 @@
 // into a file and of the import window (offscreen) importing it until its run has ended and the output
 // pane holds the whole quiz, the best of a few runs each, and their ratio; beside it the longest gap
 // between two ticks of a 10 ms timer on the interface thread during the window's run, which says how
-// long the window stopped answering. The pane's text is checked against the CLI's file. Targets: the
-// window ≤ 2× the CLI; the longest gap ≤ 100 ms.
+// long the window stopped answering, and the same gap while the CLI runs and the interface thread has
+// nothing to do (the machine's own share of the pause). The pane's text is checked against the CLI's
+// file. Targets: the window ≤ 2× the CLI; the longest gap ≤ 100 ms.
 //
 // Usage: QT_QPA_PLATFORM=offscreen janela_importacao [--tipo padrao|html|texto] [--questoes N,N…]
 //        [--repeticoes N] [--pasta PASTA]
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,21 +40,58 @@ namespace {
 namespace fs = std::filesystem;
 using namespace quizarno;
 
-// Wall seconds of `quizarno-cli importar --tipo PALAVRA -o QUIZ BANCO`; negative when it failed.
-double Cli(const std::string& cli, std::string_view palavra, const std::string& banco,
+// Counts the longest gap between two ticks of a 10 ms timer on the interface thread while it lives.
+class Batida {
+  public:
+    Batida() {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (tique_.isValid()) {
+                maior_ = std::max(maior_, tique_.elapsed());
+            }
+            tique_.start();
+        });
+        timer_.start();
+    }
+    qint64 Maior() const { return maior_; }
+
+  private:
+    QTimer timer_;
+    QElapsedTimer tique_;
+    qint64 maior_ = 0;
+};
+
+struct Medida {
+    double segundos = -1;  // negative when the command failed
+    qint64 maiorIntervaloMs = 0;
+};
+
+// Wall seconds of `quizarno-cli importar --tipo PALAVRA -o QUIZ BANCO`, the interface thread's event
+// loop running meanwhile with nothing to do: its longest pause then is the machine's own.
+Medida Cli(const std::string& cli, std::string_view palavra, const std::string& banco,
            const std::string& quiz) {
     const auto t0 = std::chrono::steady_clock::now();
     const pid_t filho = fork();
     if (filho == 0) {
+        const int nulo = ::open("/dev/null", O_WRONLY);
+        dup2(nulo, STDOUT_FILENO);
+        dup2(nulo, STDERR_FILENO);
         const std::string tipo(palavra);
         execl(cli.c_str(), cli.c_str(), "importar", "--tipo", tipo.c_str(), "-o", quiz.c_str(), banco.c_str(),
               static_cast<char*>(nullptr));
         _exit(127);
     }
+    Batida batida;
     int status = 0;
-    waitpid(filho, &status, 0);
+    while (waitpid(filho, &status, WNOHANG) == 0) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        usleep(1000);
+    }
+    Medida m;
+    m.maiorIntervaloMs = batida.Maior();
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? s : -1;
+    m.segundos = WIFEXITED(status) && WEXITSTATUS(status) == 0 ? s : -1;
+    return m;
 }
 
 struct Janela {
@@ -69,16 +108,6 @@ Janela PelaJanela(int tipo, const QString& banco) {
     janela.findChild<QAbstractButton*>(QStringLiteral("Tipo%1").arg(tipo))->click();
 
     QElapsedTimer relogio;
-    QElapsedTimer tique;
-    qint64 maior = 0;
-    QTimer batida;
-    batida.setInterval(10);
-    QObject::connect(&batida, &QTimer::timeout, [&] {
-        if (tique.isValid()) {
-            maior = std::max(maior, tique.elapsed());
-        }
-        tique.start();
-    });
     QTimer resposta;
     resposta.setInterval(5);
     QObject::connect(&resposta, &QTimer::timeout, [&] {
@@ -91,13 +120,13 @@ Janela PelaJanela(int tipo, const QString& banco) {
     });
     resposta.start();
     janela.findChild<QAbstractButton*>(QStringLiteral("BitBtnLocalizar"))->click();
-    batida.start();
+    Batida batida;
     while (janela.Importando()) {
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     Janela r;
     r.segundos = static_cast<double>(relogio.nsecsElapsed()) / 1e9;
-    r.maiorIntervaloMs = maior;
+    r.maiorIntervaloMs = batida.Maior();
     r.quiz = janela.TextoSaida();
     return r;
 }
@@ -145,8 +174,8 @@ int main(int argc, char** argv) {
     const std::string prefixo = (pasta / ("quizarno-janela-" + std::to_string(getpid()))).string();
     const std::string banco = prefixo + "-banco.txt", quiz = prefixo + "-quiz.xml";
 
-    std::printf("%-7s %9s %8s %8s %8s %7s %12s %6s\n", "layout", "questoes", "banco MB", "cli s", "janela s",
-                "razao", "maior pausa", "igual");
+    std::printf("%-7s %9s %8s %8s %8s %7s %12s %12s %6s\n", "layout", "questoes", "banco MB", "cli s",
+                "janela s", "razao", "maior pausa", "pausa ref", "igual");
     bool ok = true;
     for (int n : quantidades) {
         std::ofstream(banco, std::ios::binary) << bench::Banco(layout->tipo, n);
@@ -154,19 +183,22 @@ int main(int argc, char** argv) {
         double cli = -1;
         Janela melhor;
         qint64 maiorPausa = 0;
+        qint64 pausaRef = 0;
         bool igual = true;
         for (int r = 0; r < repeticoes; ++r) {
-            const double c = Cli(QUIZARNO_CLI, layout->palavra, banco, quiz);
-            if (c >= 0 && (cli < 0 || c < cli))
-                cli = c;
+            const Medida c = Cli(QUIZARNO_CLI, layout->palavra, banco, quiz);
+            if (c.segundos >= 0 && (cli < 0 || c.segundos < cli))
+                cli = c.segundos;
+            pausaRef = std::max(pausaRef, c.maiorIntervaloMs);
             Janela j = PelaJanela(static_cast<int>(layout->tipo), QString::fromStdString(banco));
             maiorPausa = std::max(maiorPausa, j.maiorIntervaloMs);
             igual = igual && cp1252::QuizParaSaida(j.quiz) == Ler(quiz);
             if (r == 0 || j.segundos < melhor.segundos)
                 melhor = std::move(j);
         }
-        std::printf("%-7s %9d %8.1f %8.3f %8.3f %6.2fx %9lld ms %6s\n", std::string(layout->palavra).c_str(),
-                    n, mb, cli, melhor.segundos, melhor.segundos / cli, static_cast<long long>(maiorPausa),
+        std::printf("%-7s %9d %8.1f %8.3f %8.3f %6.2fx %9lld ms %9lld ms %6s\n",
+                    std::string(layout->palavra).c_str(), n, mb, cli, melhor.segundos, melhor.segundos / cli,
+                    static_cast<long long>(maiorPausa), static_cast<long long>(pausaRef),
                     igual ? "sim" : "NAO");
         std::fflush(stdout);
         ok = ok && igual && cli >= 0;

@@ -268,7 +268,7 @@ class ImportTest : public QObject {
         TFormGeraImportMoodle janela;
         janela.show();
         QTemporaryDir pasta;
-        const QString banco = BancoGrande(pasta, 6000);
+        const QString banco = BancoGrande(pasta, 30000);
         QStringList vistas;
         QTimer olhar;
         olhar.setInterval(20);

@@ -89,9 +89,21 @@ QString EscolherArquivoParaSalvar(QWidget* pai, const char* filtro, const QStrin
 }
 
 bool GravarQuiz(QWidget* pai, const QString& caminho, std::string_view quiz) {
+    return GravarQuiz(pai, caminho, std::vector<std::string_view>{quiz});
+}
+
+bool GravarQuiz(QWidget* pai, const QString& caminho, const std::vector<std::string_view>& pedacos) {
     const QByteArray local = QFile::encodeName(caminho);
-    const auto falha =
-        format::GravarQuiz(std::string(local.constData(), static_cast<std::size_t>(local.size())), quiz);
+    arquivo::Gravacao gravacao;
+    arquivo::Falha falha =
+        gravacao.Abrir(std::string(local.constData(), static_cast<std::size_t>(local.size())));
+    if (!falha) {
+        format::EscritorQuiz escritor(gravacao);
+        for (const std::string_view pedaco : pedacos) {
+            escritor.Escrever(pedaco);
+        }
+        falha = escritor.Concluir();
+    }
     if (falha) {
         Erro(pai, QString::fromUtf8(falha->data(), static_cast<qsizetype>(falha->size())));
         return false;

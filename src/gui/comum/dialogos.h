@@ -2,6 +2,7 @@
 // The file dialogs of the program and the one way a quiz reaches a file.
 #include <QString>
 #include <string_view>
+#include <vector>
 
 class QWidget;
 
@@ -23,5 +24,7 @@ QString EscolherArquivoParaSalvar(QWidget* pai, const char* filtro, const QStrin
 // replaced atomically, a symbolic link kept, a device written directly). A failure is shown in an
 // error box with its cause; returns whether the file was written.
 bool GravarQuiz(QWidget* pai, const QString& caminho, std::string_view quiz);
+// The same for a quiz held in pieces, written one after the other.
+bool GravarQuiz(QWidget* pai, const QString& caminho, const std::vector<std::string_view>& pedacos);
 
 }  // namespace quizarno::gui

@@ -47,52 +47,109 @@ VisorTexto::VisorTexto(QWidget* pai) : QAbstractScrollArea(pai) {
     AjustarBarras();
 }
 
-std::string_view VisorTexto::BytesDaLinha(std::size_t i) const {
-    const std::size_t inicio = inicios_[i];
-    std::size_t fim = i + 1 < inicios_.size() ? inicios_[i + 1] - 1 : texto_.size();
-    if (fim > inicio && texto_[fim - 1] == '\r') {
-        --fim;
+std::size_t VisorTexto::InicioDaLinha(std::size_t i) const {
+    if (i == 0) {
+        return 0;
     }
-    return std::string_view(texto_).substr(inicio, fim - inicio);
+    // The piece holding the i-th line break: the first whose count reaches i.
+    const auto p = static_cast<std::size_t>(std::lower_bound(linhasAntes_.begin(), linhasAntes_.end(), i) -
+                                            linhasAntes_.begin());
+    const std::size_t antes = p == 0 ? 0 : linhasAntes_[p - 1];
+    return pedacos_[p].inicio + pedacos_[p].quebras[i - antes - 1];
+}
+
+cp1252::Texto VisorTexto::Trecho(std::size_t de, std::size_t ate) const {
+    cp1252::Texto r;
+    if (ate <= de) {
+        return r;
+    }
+    r.reserve(ate - de);
+    auto p = static_cast<std::size_t>(
+        std::upper_bound(pedacos_.begin(), pedacos_.end(), de,
+                         [](std::size_t pos, const Pedaco& pedaco) { return pos < pedaco.inicio; }) -
+        pedacos_.begin());
+    for (p = p == 0 ? 0 : p - 1; p < pedacos_.size() && pedacos_[p].inicio < ate; ++p) {
+        const Pedaco& pedaco = pedacos_[p];
+        const std::size_t a = std::max(de, pedaco.inicio) - pedaco.inicio;
+        const std::size_t b =
+            std::min(ate, pedaco.inicio + static_cast<std::size_t>(pedaco.bytes.size())) - pedaco.inicio;
+        if (b > a) {
+            r.append(pedaco.bytes.constData() + a, b - a);
+        }
+    }
+    return r;
+}
+
+cp1252::Texto VisorTexto::BytesDaLinha(std::size_t i) const {
+    const std::size_t inicio = InicioDaLinha(i);
+    const std::size_t fim = i + 1 < Linhas() ? InicioDaLinha(i + 1) - 1 : tamanho_;
+    cp1252::Texto linha = Trecho(inicio, fim);
+    if (!linha.empty() && linha.back() == '\r') {
+        linha.pop_back();
+    }
+    return linha;
 }
 
 QString VisorTexto::Linha(std::size_t i) const {
-    return i < inicios_.size() ? ParaQString(BytesDaLinha(i)) : QString();
+    return i < Linhas() ? ParaQString(BytesDaLinha(i)) : QString();
+}
+
+cp1252::Texto VisorTexto::Texto() const {
+    return Trecho(0, tamanho_);
+}
+
+std::vector<std::string_view> VisorTexto::Pedacos() const {
+    std::vector<std::string_view> r;
+    r.reserve(pedacos_.size());
+    for (const Pedaco& p : pedacos_) {
+        r.emplace_back(p.bytes.constData(), static_cast<std::size_t>(p.bytes.size()));
+    }
+    return r;
+}
+
+void VisorTexto::Limpar() {
+    pedacos_.clear();
+    linhasAntes_.clear();
+    tamanho_ = 0;
+    ultimaQuebra_ = 0;
+    maiorLinha_ = 0;
+    ancora_ = cursor_ = {};
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+    AjustarBarras();
+    viewport()->update();
 }
 
 void VisorTexto::DefinirTexto(std::string_view texto) {
-    texto_.assign(texto);
-    inicios_.assign(1, 0);
-    maiorLinha_ = 0;
-    ancora_ = cursor_ = {};
-    Indexar(0);
-    verticalScrollBar()->setValue(0);
-    horizontalScrollBar()->setValue(0);
+    Limpar();
+    Acrescentar(QByteArray(texto.data(), static_cast<qsizetype>(texto.size())));
 }
 
-void VisorTexto::Acrescentar(std::string_view texto) {
-    if (texto.empty()) {
+void VisorTexto::Acrescentar(const QByteArray& texto) {
+    if (texto.isEmpty()) {
         return;
     }
-    const std::size_t desde = texto_.size();
-    texto_.append(texto);
-    Indexar(desde);
-}
-
-void VisorTexto::Indexar(std::size_t desde) {
-    const char* base = texto_.data();
-    const std::size_t n = texto_.size();
-    for (std::size_t p = desde; p < n;) {
-        const void* achado = std::memchr(base + p, '\n', n - p);
-        if (achado == nullptr) {
-            break;
-        }
-        const std::size_t fim = static_cast<std::size_t>(static_cast<const char*>(achado) - base);
-        maiorLinha_ = std::max(maiorLinha_, fim - inicios_.back());
-        inicios_.push_back(fim + 1);
-        p = fim + 1;
+    Pedaco pedaco{texto, tamanho_, {}};
+    const char* base = texto.constData();
+    const auto n = static_cast<std::size_t>(texto.size());
+    // Counted first, so that the list is made once at its size.
+    std::size_t quantas = 0;
+    for (const char* p = base;
+         (p = static_cast<const char*>(std::memchr(p, '\n', n - (p - base)))) != nullptr; ++p) {
+        ++quantas;
     }
-    maiorLinha_ = std::max(maiorLinha_, n - inicios_.back());
+    pedaco.quebras.reserve(quantas);
+    for (const char* p = base;
+         (p = static_cast<const char*>(std::memchr(p, '\n', n - (p - base)))) != nullptr; ++p) {
+        const std::size_t fim = tamanho_ + static_cast<std::size_t>(p - base);
+        maiorLinha_ = std::max(maiorLinha_, fim - ultimaQuebra_);
+        ultimaQuebra_ = fim + 1;
+        pedaco.quebras.push_back(static_cast<std::uint32_t>(p - base + 1));
+    }
+    tamanho_ += n;
+    maiorLinha_ = std::max(maiorLinha_, tamanho_ - ultimaQuebra_);
+    linhasAntes_.push_back((linhasAntes_.empty() ? 0 : linhasAntes_.back()) + quantas);
+    pedacos_.push_back(std::move(pedaco));
     AjustarBarras();
     viewport()->update();
 }
@@ -103,7 +160,7 @@ int VisorTexto::AlturaLinha() const {
 
 void VisorTexto::AjustarBarras() {
     const int visiveis = std::max(1, (viewport()->height() - kMargem) / AlturaLinha());
-    const auto linhas = static_cast<long long>(inicios_.size());
+    const auto linhas = static_cast<long long>(Linhas());
     verticalScrollBar()->setRange(0, static_cast<int>(std::clamp<long long>(linhas - visiveis, 0, INT_MAX)));
     verticalScrollBar()->setPageStep(visiveis);
     verticalScrollBar()->setSingleStep(1);
@@ -137,7 +194,7 @@ void VisorTexto::paintEvent(QPaintEvent*) {
     const auto primeira = static_cast<std::size_t>(verticalScrollBar()->value());
     const auto [inicioSel, fimSel] = std::minmax(ancora_, cursor_);
     int y = kMargem;
-    for (std::size_t i = primeira; i < inicios_.size() && y < viewport()->height(); ++i, y += altura) {
+    for (std::size_t i = primeira; i < Linhas() && y < viewport()->height(); ++i, y += altura) {
         const QString linha = Linha(i);
         if (TemSelecao() && i >= inicioSel.linha && i <= fimSel.linha) {
             const qsizetype de = i == inicioSel.linha ? std::min(inicioSel.coluna, linha.size()) : 0;
@@ -159,8 +216,7 @@ VisorTexto::Posicao VisorTexto::PosicaoEm(QPoint ponto) const {
     const long long linha =
         static_cast<long long>(verticalScrollBar()->value()) + std::max(0, ponto.y() - kMargem) / altura;
     Posicao p;
-    p.linha =
-        static_cast<std::size_t>(std::min<long long>(linha, static_cast<long long>(inicios_.size()) - 1));
+    p.linha = static_cast<std::size_t>(std::min<long long>(linha, static_cast<long long>(Linhas()) - 1));
     const int x = ponto.x() - kMargem + horizontalScrollBar()->value();
     p.coluna = x <= 0 ? 0 : ColunaEm(fontMetrics(), Linha(p.linha), x);
     return p;
@@ -222,7 +278,7 @@ void VisorTexto::contextMenuEvent(QContextMenuEvent* evento) {
 
 void VisorTexto::SelecionarTudo() {
     ancora_ = {};
-    cursor_ = {inicios_.size() - 1, Linha(inicios_.size() - 1).size()};
+    cursor_ = {Linhas() - 1, Linha(Linhas() - 1).size()};
     viewport()->update();
 }
 
@@ -239,8 +295,7 @@ QString VisorTexto::TextoSelecionado() const {
     QString r = primeira.mid(de.coluna);
     r += u'\n';
     if (ate.linha > de.linha + 1) {
-        const std::size_t inicio = inicios_[de.linha + 1];
-        r += ParaQString(std::string_view(texto_).substr(inicio, inicios_[ate.linha] - inicio));
+        r += ParaQString(Trecho(InicioDaLinha(de.linha + 1), InicioDaLinha(ate.linha)));
     }
     r += Linha(ate.linha).left(ate.coluna);
     return r;

@@ -1,10 +1,13 @@
 #pragma once
-// A read-only pane for a text of any size: it keeps the Windows-1252 bytes and where each line starts,
-// and draws only the lines in sight, so a quiz of a hundred thousand questions shows at once where a
-// text box would spend a minute laying it out. The user scrolls, selects with the mouse (Shift+click
-// extends), and copies with Ctrl+C or the context menu; Ctrl+A selects everything.
+// A read-only pane for a text of any size: it keeps the Windows-1252 bytes in the pieces it was given
+// (shared, never copied into one block) and where each line starts, and draws only the lines in sight,
+// so a quiz of a hundred thousand questions shows at once where a text box would spend a minute laying
+// it out. The user scrolls, selects with the mouse (Shift+click extends), and copies with Ctrl+C or the
+// context menu; Ctrl+A selects everything.
 #include <QAbstractScrollArea>
+#include <QByteArray>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -18,16 +21,20 @@ class VisorTexto final : public QAbstractScrollArea {
   public:
     explicit VisorTexto(QWidget* pai = nullptr);
 
-    // The text shown, Windows-1252 with CR LF, exactly as it was given.
-    const cp1252::Texto& Texto() const { return texto_; }
+    // The text shown, Windows-1252 with CR LF, exactly as it was given: in one copy, or piece by piece
+    // as it was given (valid until the next change).
+    cp1252::Texto Texto() const;
+    std::vector<std::string_view> Pedacos() const;
+    std::size_t Tamanho() const { return tamanho_; }
     // Lines as the pane shows them: a text ending in a line break ends with an empty line.
-    std::size_t Linhas() const { return inicios_.size(); }
+    std::size_t Linhas() const { return linhasAntes_.empty() ? 1 : linhasAntes_.back() + 1; }
     // Line `i` (0-based) without its line break, as the pane draws it.
     QString Linha(std::size_t i) const;
 
     void DefinirTexto(std::string_view texto);
-    void Acrescentar(std::string_view texto);
-    void Limpar() { DefinirTexto({}); }
+    // Adds text at the end; the bytes are kept as they are (the array shares them).
+    void Acrescentar(const QByteArray& texto);
+    void Limpar();
 
     bool TemSelecao() const { return ancora_ != cursor_; }
     QString TextoSelecionado() const;
@@ -51,15 +58,28 @@ class VisorTexto final : public QAbstractScrollArea {
         auto operator<=>(const Posicao&) const = default;
     };
 
-    void Indexar(std::size_t desde);
+    // One piece of the text and the line breaks in it.
+    struct Pedaco {
+        QByteArray bytes;
+        std::size_t inicio = 0;              // offset of its first byte in the whole text
+        std::vector<std::uint32_t> quebras;  // offset in the piece just past each LF
+    };
+
     void AjustarBarras();
     int AlturaLinha() const;
     Posicao PosicaoEm(QPoint ponto) const;
-    std::string_view BytesDaLinha(std::size_t i) const;
+    // Where line `i` starts in the whole text.
+    std::size_t InicioDaLinha(std::size_t i) const;
+    // Bytes [de, ate) of the whole text.
+    cp1252::Texto Trecho(std::size_t de, std::size_t ate) const;
+    // Line `i`'s bytes without its line break.
+    cp1252::Texto BytesDaLinha(std::size_t i) const;
 
-    cp1252::Texto texto_;
-    std::vector<std::size_t> inicios_{0};  // offset in texto_ where each line starts
-    std::size_t maiorLinha_ = 0;           // bytes of the longest line, for the horizontal bar
+    std::vector<Pedaco> pedacos_;
+    std::vector<std::size_t> linhasAntes_;  // line breaks before the end of each piece, in all
+    std::size_t tamanho_ = 0;
+    std::size_t ultimaQuebra_ = 0;  // where the last line starts
+    std::size_t maiorLinha_ = 0;    // bytes of the longest line, for the horizontal bar
     Posicao ancora_;
     Posicao cursor_;
 };

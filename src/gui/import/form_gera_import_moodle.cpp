@@ -173,10 +173,8 @@ TFormGeraImportMoodle::TFormGeraImportMoodle(QWidget* pai) : QWidget(pai, Qt::Wi
     connect(LabeledEditDisciplina, &QLineEdit::textChanged, this,
             [this] { Importacao_->DefinirDisciplina(TextoDaCaixaLinha(*LabeledEditDisciplina)); });
     connect(Importacao_, &ImportacaoEmSegundoPlano::Andou, this, &TFormGeraImportMoodle::ImportacaoAndou);
-    connect(Importacao_, &ImportacaoEmSegundoPlano::Saida, this, [this](const QByteArray& pedaco) {
-        RichEditSalvar->Acrescentar(
-            std::string_view(pedaco.constData(), static_cast<std::size_t>(pedaco.size())));
-    });
+    connect(Importacao_, &ImportacaoEmSegundoPlano::Saida, RichEditSalvar,
+            qOverload<const QByteArray&>(&VisorTexto::Acrescentar));
     connect(Importacao_, &ImportacaoEmSegundoPlano::ProgressoMaximo, ProgressBar1, &QProgressBar::setMaximum);
     connect(Importacao_, &ImportacaoEmSegundoPlano::Progresso, ProgressBar1, &QProgressBar::setValue);
     connect(Importacao_, &ImportacaoEmSegundoPlano::Mensagem, this,
@@ -302,7 +300,7 @@ void TFormGeraImportMoodle::BitBtn2Click() {
     const QString banco = LabeledEditNomeDiretorio->text();
     const QString pasta = banco.isEmpty() ? QString() : QFileInfo(banco).absolutePath();
     const QString caminho = EscolherArquivoParaSalvar(this, kFiltroQuiz, QStringLiteral("xml"), pasta);
-    if (!caminho.isEmpty() && GravarQuiz(this, caminho, TextoSaida())) {
+    if (!caminho.isEmpty() && GravarQuiz(this, caminho, RichEditSalvar->Pedacos())) {
         SaidaPorSalvar_ = false;
     }
 }
@@ -328,7 +326,7 @@ void TFormGeraImportMoodle::closeEvent(QCloseEvent* evento) {
     QWidget::closeEvent(evento);
 }
 
-const cp1252::Texto& TFormGeraImportMoodle::TextoSaida() const {
+cp1252::Texto TFormGeraImportMoodle::TextoSaida() const {
     return RichEditSalvar->Texto();
 }
 

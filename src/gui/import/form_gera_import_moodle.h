@@ -35,8 +35,8 @@ class TFormGeraImportMoodle final : public QWidget {
     void DefinirDisciplina(const QString& disciplina);
     bool Parar() const { return Estado_.parar; }
     bool Importando() const { return Importando_; }
-    // The output buffer's text, Windows-1252 with CR LF.
-    const cp1252::Texto& TextoSaida() const;
+    // The output buffer's text, Windows-1252 with CR LF (a copy).
+    cp1252::Texto TextoSaida() const;
 
   protected:
     void closeEvent(QCloseEvent* evento) override;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QThread>
+#include <algorithm>
 #include <chrono>
 #include <exception>
 
@@ -12,93 +13,95 @@ namespace quizarno::gui {
 
 namespace {
 
+using quizarno::import::Andamento;
+using quizarno::import::EstadoImportacao;
+
+constexpr qsizetype kPedacoSaida = qsizetype{4} << 20;
+
 // The window as the run sees it, on the run's thread: what needs no answer is sent on as a queued
 // signal, the progress and the quiz gathered and sent at most every kIntervaloMs.
-class JanelaRemota final : public import::JanelaImportacao, public format::DestinoQuiz {
+class JanelaRemota final : public quizarno::import::JanelaImportacao, public format::DestinoQuiz {
   public:
-    JanelaRemota(ImportacaoEmSegundoPlano& dono, import::EstadoImportacao& estado, std::string arquivo)
+    JanelaRemota(ImportacaoEmSegundoPlano& dono, EstadoImportacao& estado, std::string arquivo)
         : dono_(dono), estado_(estado), arquivo_(std::move(arquivo)) {}
 
-    import::EstadoImportacao& Estado() override { return estado_;
-} std::string ArquivoEscolhido() override {
-    return arquivo_;
-}
-cp1252::Texto Disciplina() override {
-    return dono_.Disciplina();
-}
+    EstadoImportacao& Estado() override { return estado_; }
+    std::string ArquivoEscolhido() override { return arquivo_; }
+    cp1252::Texto Disciplina() override { return dono_.Disciplina(); }
 
-void DefinirDisciplina(std::string_view disciplina) override {
-    emit dono_.DisciplinaDefinida(ParaQString(disciplina));
-}
-void DefinirProgressoMaximo(int maximo) override {
-    emit dono_.ProgressoMaximo(maximo);
-}
-void DefinirProgresso(int posicao) override {
-    EnviarSaida();
-    emit dono_.Progresso(posicao);
-}
-
-void Avancar(const import::Andamento& andamento) override {
-    const auto agora = std::chrono::steady_clock::now();
-    if (enviou_ && agora - ultimo_ < std::chrono::milliseconds(ImportacaoEmSegundoPlano::kIntervaloMs)) {
-        return;
+    void DefinirDisciplina(std::string_view disciplina) override {
+        emit dono_.DisciplinaDefinida(ParaQString(disciplina));
     }
-    enviou_ = true;
-    ultimo_ = agora;
-    EnviarSaida();
-    emit dono_.Andou(andamento.posicao, andamento.linhasSaida,
-                     ParaQString(andamento.fila.substr(0, ImportacaoEmSegundoPlano::kMaximoFila)));
-}
-
-void Mensagem(std::string_view texto) override {
-    Perguntar(texto, false);
-}
-void MostrarErro(std::string_view texto) override {
-    Perguntar(texto, true);
-}
-
-void DefinirConclusao(std::string_view texto) override {
-    emit dono_.Conclusao(ParaQString(texto));
-}
-void MostrarRelatorio(std::string_view relatorio) override {
-    EnviarSaida();
-    emit dono_.Relatorio(ParaQString(relatorio));
-}
-void HabilitarSaida() override {
-    EnviarSaida();
-    emit dono_.SaidaHabilitada();
-}
-
-void Receber(const format::PedacoQuiz& pedaco) override {
-    pendente_.append(pedaco.texto);
-}
-
-// Sends on the quiz made since the last call.
-void EnviarSaida() {
-    if (!pendente_.isEmpty()) {
-        emit dono_.Saida(pendente_);
-        pendente_.clear();
+    void DefinirProgressoMaximo(int maximo) override { emit dono_.ProgressoMaximo(maximo); }
+    void DefinirProgresso(int posicao) override {
+        EnviarSaida();
+        emit dono_.Progresso(posicao);
     }
-}
 
-private:
-void Perguntar(std::string_view texto, bool erro) {
-    // The window shows the quiz as far as it goes before the box appears.
-    EnviarSaida();
-    dono_.Perguntar(ParaQString(texto), erro);
-}
+    void Avancar(const Andamento& andamento) override {
+        const auto agora = std::chrono::steady_clock::now();
+        if (enviou_ && agora - ultimo_ < std::chrono::milliseconds(ImportacaoEmSegundoPlano::kIntervaloMs)) {
+            return;
+        }
+        enviou_ = true;
+        ultimo_ = agora;
+        EnviarSaida();
+        emit dono_.Andou(andamento.posicao, andamento.linhasSaida,
+                         ParaQString(andamento.fila.substr(0, ImportacaoEmSegundoPlano::kMaximoFila)));
+    }
 
-ImportacaoEmSegundoPlano& dono_;
-import::EstadoImportacao& estado_;
-std::string arquivo_;
-QByteArray pendente_;
-bool enviou_ = false;
-std::chrono::steady_clock::time_point ultimo_;
-};  // namespace
+    void Mensagem(std::string_view texto) override { Perguntar(texto, false); }
+    void MostrarErro(std::string_view texto) override { Perguntar(texto, true); }
 
-}  // namespace quizarno::gui
+    void DefinirConclusao(std::string_view texto) override { emit dono_.Conclusao(ParaQString(texto)); }
+    void MostrarRelatorio(std::string_view relatorio) override {
+        EnviarSaida();
+        emit dono_.Relatorio(ParaQString(relatorio));
+    }
+    void HabilitarSaida() override {
+        EnviarSaida();
+        emit dono_.SaidaHabilitada();
+    }
 
-ImportacaoEmSegundoPlano::ImportacaoEmSegundoPlano(import::EstadoImportacao& estado, QObject* pai)
+    // The quiz travels in pieces of a fixed size, each made once at that size: growing one array for
+    // the whole quiz would copy it over and over.
+    void Receber(const format::PedacoQuiz& pedaco) override {
+        const auto tamanho = static_cast<qsizetype>(pedaco.texto.size());
+        if (!pendente_.isEmpty() && pendente_.size() + tamanho > kPedacoSaida) {
+            EnviarSaida();
+        }
+        if (pendente_.capacity() < tamanho) {
+            pendente_.reserve(std::max(kPedacoSaida, tamanho));
+        }
+        pendente_.append(pedaco.texto.data(), tamanho);
+    }
+
+    // Sends on the quiz made since the last call.
+    void EnviarSaida() {
+        if (!pendente_.isEmpty()) {
+            emit dono_.Saida(pendente_);
+            pendente_.clear();
+        }
+    }
+
+  private:
+    void Perguntar(std::string_view texto, bool erro) {
+        // The window shows the quiz as far as it goes before the box appears.
+        EnviarSaida();
+        dono_.Perguntar(ParaQString(texto), erro);
+    }
+
+    ImportacaoEmSegundoPlano& dono_;
+    EstadoImportacao& estado_;
+    std::string arquivo_;
+    QByteArray pendente_;
+    bool enviou_ = false;
+    std::chrono::steady_clock::time_point ultimo_;
+};
+
+}  // namespace
+
+ImportacaoEmSegundoPlano::ImportacaoEmSegundoPlano(EstadoImportacao& estado, QObject* pai)
     : QObject(pai), estado_(estado) {
     // The program may end while a run goes on: the run stops and its thread is waited for first.
     if (auto* aplicacao = QCoreApplication::instance()) {

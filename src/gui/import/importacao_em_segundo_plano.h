@@ -73,7 +73,7 @@ class ImportacaoEmSegundoPlano final : public QObject {
     void Terminou(const QString& falha);
 
   private:
-    import::EstadoImportacao& estado_;
+    quizarno::import::EstadoImportacao& estado_;
     std::unique_ptr<QThread> thread_;
     std::atomic<bool> rodando_ = false;
     mutable std::mutex mutex_;
