@@ -190,12 +190,37 @@ class ImportTest : public QObject {
         janela.show();
         Importar(janela, "Tipo1", Dados("html_exemplo.txt"));
         auto* saida = Filho<VisorTexto>(janela, "RichEditSalvar");
-        QVERIFY(saida->horizontalScrollBar()->maximum() > 0);  // the long answer lines can be reached
         QApplication::clipboard()->clear();
         QTest::keyClick(saida, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(saida, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), quizarno::gui::ParaQString(janela.TextoSaida()));
         QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("<quiz>\n")));
+    }
+
+    // The pane scrolls to every line and every column, whatever the size of the text, and draws its
+    // lines from the pieces it was given.
+    void OutputPaneReachesEveryLine() {
+        VisorTexto visor;
+        visor.resize(300, 200);
+        visor.show();
+        QByteArray texto;
+        for (int i = 1; i <= 5000; ++i) {
+            texto +=
+                "linha " + QByteArray::number(i) + (i == 2500 ? QByteArray(400, 'x') : QByteArray()) + "\r\n";
+        }
+        visor.Acrescentar(texto.left(1000));  // cut inside a line: the pieces join again
+        visor.Acrescentar(texto.mid(1000));
+        QCOMPARE(visor.Texto(), std::string(texto.constData(), static_cast<std::size_t>(texto.size())));
+        QCOMPARE(visor.Linhas(), std::size_t{5001});  // the text ends in a line break
+        QCOMPARE(visor.Linha(0), QStringLiteral("linha 1"));
+        const auto partida = static_cast<std::size_t>(texto.left(1000).count('\n'));
+        QCOMPARE(visor.Linha(partida), QStringLiteral("linha %1").arg(partida + 1));
+        QCOMPARE(visor.Linha(4999), QStringLiteral("linha 5000"));
+        QCOMPARE(visor.Linha(5000), QString());
+        QVERIFY(visor.horizontalScrollBar()->maximum() > 0);
+        QTest::keyClick(&visor, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(visor.verticalScrollBar()->value(), visor.verticalScrollBar()->maximum());
+        QVERIFY(visor.verticalScrollBar()->maximum() > 4900);
     }
 
     void SecondImportInTheSameWindowKeepsTheMarkers() {
