@@ -21,13 +21,13 @@ bool EhNumero(std::string_view numero) {
            numero.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// "a, b, c" from the letter prefixes " A) B) C)" the split gives (UTF-8).
+// "a, b, c" from the letter prefixes " A B C" the split gives, each its last character (UTF-8).
 std::string Letras(std::string_view prefixos) {
     std::string r;
-    for (std::size_t i = prefixos.find(')'); i != std::string_view::npos; i = prefixos.find(')', i + 1)) {
-        if (i == 0 || prefixos[i - 1] == ' ')
+    for (std::size_t i = 0; i < prefixos.size(); ++i) {
+        if (prefixos[i] == ' ' || (i + 1 < prefixos.size() && prefixos[i + 1] != ' '))
             continue;
-        const char c = prefixos[i - 1];
+        const char c = prefixos[i];
         r += (r.empty() ? "" : ", ") +
              cp1252::ParaUtf8(std::string(1, c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c));
     }

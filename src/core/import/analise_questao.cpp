@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "cp1252/conversao.h"
 #include "import/mensagens.h"
@@ -27,9 +28,13 @@ std::string QuantasAlternativas(std::size_t n) {
 }
 
 std::string ListaDeLetras(const std::vector<AlternativaLida>& alternativas) {
+    // A bank gone wrong can give thousands: the first ones are enough to find the place.
+    constexpr std::size_t kMostradas = 10;
     std::string r;
-    for (const AlternativaLida& a : alternativas)
-        r += (r.empty() ? "" : ", ") + Letra(a.letra);
+    for (std::size_t i = 0; i < alternativas.size() && i < kMostradas; ++i)
+        r += (r.empty() ? "" : ", ") + Letra(alternativas[i].letra);
+    if (alternativas.size() > kMostradas)
+        r += ", …";
     return r;
 }
 
@@ -53,16 +58,19 @@ void AnalisarQuestao(const QuestaoLida& q, std::size_t linha, const Texto& numer
                                                       ListaDeLetras(q.alternativas)}));
 
     // Each text with the first alternative that has it: a question of many alternatives is read once.
-    std::unordered_map<std::string_view, char> vistas;
+    // A text repeated many times is told once, at its first repetition.
+    std::unordered_map<std::string_view, std::pair<char, bool>> vistas;
     for (const AlternativaLida& a : q.alternativas) {
         if (cp1252::Apara(a.texto).empty()) {
             acrescenta(Gravidade::Erro, leitura::Mensagem(kMsgAlternativaVazia, {Letra(a.letra)}));
             continue;
         }
-        const auto [onde, nova] = vistas.emplace(a.texto, a.letra);
-        if (!nova)
-            acrescenta(Gravidade::Aviso,
-                       leitura::Mensagem(kMsgAlternativasIguais, {Letra(onde->second), Letra(a.letra)}));
+        const auto [onde, nova] = vistas.emplace(a.texto, std::pair{a.letra, false});
+        if (!nova && !onde->second.second) {
+            onde->second.second = true;
+            acrescenta(Gravidade::Aviso, leitura::Mensagem(kMsgAlternativasIguais,
+                                                           {Letra(onde->second.first), Letra(a.letra)}));
+        }
     }
 }
 

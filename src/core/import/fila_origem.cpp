@@ -51,7 +51,11 @@ void FilaOrigem::DefinirTexto(cp1252::Texto texto) {
 
 std::size_t FilaOrigem::NumeroDaLinhaDe(std::size_t deslocamento) const {
     const std::string_view t = Texto();
-    return numero_ + cp1252::ContaByte(t.substr(0, std::min(deslocamento, t.size())), '\n');
+    deslocamento = std::min(deslocamento, t.size());
+    // No line break stands before the read position (it lies on the head line): a long line holding
+    // many blocks is not counted over again for each of them.
+    const std::size_t de = std::min(Leitura(), deslocamento);
+    return numero_ + cp1252::ContaByte(t.substr(de, deslocamento - de), '\n');
 }
 
 std::string_view FilaOrigem::PrimeiraLinha() const {
