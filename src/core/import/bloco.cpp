@@ -35,10 +35,12 @@ Texto Vazio(FilaOrigem& fila, Corte* corte = nullptr, std::string_view inicio = 
         const std::string_view t = fila.Texto();
         std::size_t primeiro = npos, ultimo = npos;
         bool emTag = false;
+        // A "<" opens a tag only when a ">" follows somewhere; the last ">" tells that at once.
+        const std::size_t ultimoMaior = t.rfind('>');
         for (std::size_t i = fila.Leitura(); i < t.size(); ++i) {
             if (emTag) {
                 emTag = t[i] != '>';
-            } else if (t[i] == '<' && t.find('>', i) != npos) {
+            } else if (t[i] == '<' && ultimoMaior != npos && ultimoMaior > i) {
                 emTag = true;
             } else if (!EhBranco(t[i])) {
                 if (primeiro == npos)
