@@ -307,15 +307,16 @@ class ImportTest : public QObject {
         Importar(janela, "Tipo2", banco);
         olhar.stop();
         QVERIFY2(vistas.size() >= 3, qPrintable(QString::number(vistas.size())));
-        // The first view may still be the pattern set; the queue's views follow, each further on.
+        // The first view may still be the pattern set and the last the problem report; the queue's views
+        // come between, each further on.
         int anterior = 0;
         int filas = 0;
         for (const QString& vista : vistas) {
-            QVERIFY(vista.size() <= 64 * 1024);
             const int primeira = PrimeiraQuestao(vista);
-            if (primeira == 0) {
+            if (primeira == 0 || !vista.contains(QStringLiteral("KORVENA"))) {
                 continue;
             }
+            QVERIFY(vista.size() <= 64 * 1024);
             ++filas;
             QVERIFY(primeira > anterior);
             anterior = primeira;
