@@ -7,6 +7,7 @@
 #include <string>
 
 #include "arquivo/gravacao.h"
+#include "cli/achados.h"
 #include "cli/comum.h"
 #include "format/escrita.h"
 #include "import/janela_importacao.h"
@@ -188,6 +189,7 @@ int ExecutarImportar(const Contexto& ctx) {
     }
     if (auto falha = escritor.Concluir())
         throw ErroDeUso(*falha);
+    EscreverAchados(ctx, stderr, o.arquivo, resumo.achados);
     return 0;
 }
 

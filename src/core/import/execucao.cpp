@@ -1,12 +1,44 @@
 #include "import/execucao.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
+#include "format/imagens_embutidas.h"
 #include "import/carregamento.h"
+#include "leitura/mensagens.h"
 #include "text/limpar_caracteres.h"
 
 namespace quizarno::import {
+namespace {
+
+// The reader's findings about pictures that stay out of the quiz get the question they stood in.
+void NomearQuestao(Achados& achados, const Imagens& imagens, const std::vector<std::size_t>& deixadas,
+                   std::string_view numero) {
+    for (const std::size_t i : deixadas)
+        for (Achado& a : achados)
+            if (a.linha == imagens[i].linha && a.questao.empty() &&
+                a.mensagem.find('"' + imagens[i].nome + '"') != Texto::npos)
+                a.questao = numero;
+}
+
+// A picture with its bytes that no question took (it stood where the layout reads nothing, or in a
+// question that failed) is named, so that it is not lost without a word.
+void AchadosDeImagensPerdidas(const Imagens& imagens, const std::vector<bool>& embutida, Achados& achados) {
+    const std::size_t antes = achados.size();
+    for (std::size_t i = 0; i < imagens.size(); ++i)
+        if (!imagens[i].bytes.empty() && !embutida[i])
+            achados.push_back({imagens[i].linha,
+                               {},
+                               Gravidade::Aviso,
+                               leitura::Mensagem(leitura::kImagemSemQuestao, {imagens[i].nome})});
+    if (achados.size() > antes)
+        std::stable_sort(achados.begin(), achados.end(),
+                         [](const Achado& a, const Achado& b) { return a.linha < b.linha; });
+}
+
+}  // namespace
+
 ResumoImportacao ExecutarImportacao(JanelaImportacao& janela, const Layout& layout,
                                     format::DestinoQuiz& destino) {
     EstadoImportacao& estado = janela.Estado();
@@ -22,8 +54,12 @@ ResumoImportacao ExecutarImportacao(JanelaImportacao& janela, const Layout& layo
         text::PreencherRomanos(estado.romanos);
 
     FilaOrigem fila;
+    Imagens imagens;
     {
-        ArquivoCarregado arquivo = CarregarArquivo(janela.ArquivoEscolhido(), estado.entradaCp1252);
+        OpcoesCarregamento opcoes;
+        opcoes.bytesExatos = estado.entradaCp1252;
+        opcoes.comImagens = true;
+        ArquivoCarregado arquivo = CarregarArquivo(janela.ArquivoEscolhido(), opcoes);
         if (!arquivo.texto) {
             resumo.erroDeLeitura = arquivo.erro;
             // Every layout tells why nothing was imported (a silent stop would look like an empty bank).
@@ -31,14 +67,18 @@ ResumoImportacao ExecutarImportacao(JanelaImportacao& janela, const Layout& layo
             return resumo;
         }
         resumo.arquivoLido = true;
+        imagens = std::move(arquivo.imagens);
+        resumo.achados = std::move(arquivo.achados);
         fila.DefinirTexto(text::LimparCaracteres(std::move(*arquivo.texto), text::TabelaLimpezaImportacao));
     }
     janela.DefinirProgressoMaximo(100);
     while (!fila.Vazia() && fila.UltimaLinha().empty())
         fila.RemoverUltima();
 
+    std::vector<bool> embutida(imagens.size(), false);
     for (long iteracao = 1; !fila.Vazia(); ++iteracao) {
         Questao questao{janela, estado, fila, {}, {}, {}, false};
+        format::ImagensDaQuestao imagensDaQuestao;
         try {
             Texto bloco;
             if (layout.lerBloco) {
@@ -52,6 +92,7 @@ ResumoImportacao ExecutarImportacao(JanelaImportacao& janela, const Layout& layo
             layout.converter(questao, std::move(bloco));
             if (layout.limparSaida)
                 layout.limparSaida(questao.bloco);
+            imagensDaQuestao = format::EmbutirImagens(questao.bloco, imagens);
         } catch (const std::exception&) {
             // Nothing of this question is kept; the lines it consumed stay consumed.
             ++resumo.falhas;
@@ -63,7 +104,11 @@ ResumoImportacao ExecutarImportacao(JanelaImportacao& janela, const Layout& layo
         entrega({format::TipoPedaco::Questao, questao.bloco, resumo.questoes, questao.numero,
                  questao.temRespostaCerta});
         resumo.problemas += questao.problemas;
+        for (const std::size_t i : imagensDaQuestao.embutidas)
+            embutida[i] = true;
+        NomearQuestao(resumo.achados, imagens, imagensDaQuestao.deixadas, questao.numero);
     }
+    AchadosDeImagensPerdidas(imagens, embutida, resumo.achados);
 
     fila.Limpar();
     entrega(format::PedacoFechamento());

@@ -8,6 +8,7 @@
 
 #include "cp1252/texto.h"
 #include "format/destino.h"
+#include "import/achado.h"
 #include "import/fila_origem.h"
 #include "import/janela_importacao.h"
 
@@ -49,6 +50,8 @@ struct ResumoImportacao {
     std::size_t questoes = 0;  // question pieces handed out
     std::size_t falhas = 0;    // questions dropped with "Erro!!!!!!!"
     Texto problemas;           // the problem list
+    Achados achados;           // what the author should look at, by line: the pictures that stayed out of
+                               // the quiz (with their question) and what the file's reader dropped
 };
 
 inline constexpr std::string_view kMensagemErro = "Erro!!!!!!!";
@@ -57,8 +60,9 @@ inline constexpr std::string_view kConclusao =
     "da!!!";
 
 // Runs one import with `layout`: the opening line, the questions and the closing line go to `destino`
-// as they are made; then the report and the completion text, the subject emptied and the output
-// enabled. A file that cannot be read ends the run after the opening line.
+// as they are made, each question with the pictures it holds embedded (format/imagens_embutidas.h); then the
+// report and the completion text, the subject emptied and the output enabled. A file that cannot be read ends
+// the run after the opening line.
 ResumoImportacao ExecutarImportacao(JanelaImportacao& janela, const Layout& layout,
                                     format::DestinoQuiz& destino);
 
