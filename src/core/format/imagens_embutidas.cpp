@@ -1,7 +1,9 @@
 #include "format/imagens_embutidas.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "leitura/base64.h"
 
@@ -13,10 +15,23 @@ constexpr std::string_view kFechaTexto = "</text>";
 constexpr std::string_view kAbreCdata = "<![CDATA[";
 constexpr std::string_view kFechaCdata = "]]>";
 
-void AcrescentaUnico(std::vector<std::size_t>& lista, std::size_t indice) {
-    if (std::find(lista.begin(), lista.end(), indice) == lista.end())
-        lista.push_back(indice);
-}
+// A list in the order of first appearance, each index once (a question may hold many pictures).
+class ListaUnica {
+  public:
+    void Acrescenta(std::size_t indice) {
+        if (vistos_.insert(indice).second)
+            lista_.push_back(indice);
+    }
+    const std::vector<std::size_t>& Lista() const { return lista_; }
+    void Limpa() {
+        vistos_.clear();
+        lista_.clear();
+    }
+
+  private:
+    std::unordered_set<std::size_t> vistos_;
+    std::vector<std::size_t> lista_;
+};
 
 void AcrescentaImg(Texto& r, const import::Imagem& imagem) {
     r += "<img src=\"@@PLUGINFILE@@/";
@@ -31,7 +46,7 @@ void AcrescentaImg(Texto& r, const import::Imagem& imagem) {
 
 class Embutidor {
   public:
-    Embutidor(const import::Imagens& imagens, ImagensDaQuestao& met) : imagens_(imagens), met_(met) {}
+    explicit Embutidor(const import::Imagens& imagens) : imagens_(imagens) {}
 
     // Copies `trecho` to `r`; each mark becomes an <img> (in HTML) or nothing (elsewhere).
     void Copia(Texto& r, std::string_view trecho, bool html) {
@@ -48,41 +63,41 @@ class Embutidor {
                 continue;
             const import::Imagem& imagem = imagens_[indice];
             if (imagem.bytes.empty()) {
-                AcrescentaUnico(met_.deixadas, indice);
+                deixadas_.Acrescenta(indice);
             } else if (html) {
                 AcrescentaImg(r, imagem);
-                AcrescentaUnico(doCampo_, indice);
+                doCampo_.Acrescenta(indice);
             }
         }
     }
 
     // The files of the field just closed, then a fresh list for the next one.
     void FechaCampo(Texto& r) {
-        for (const std::size_t indice : doCampo_) {
+        for (const std::size_t indice : doCampo_.Lista()) {
             const import::Imagem& imagem = imagens_[indice];
             r += "<file name=\"";
             r += imagem.nome;
             r += "\" path=\"/\" encoding=\"base64\">";
             r += leitura::ParaBase64(imagem.bytes);
             r += "</file>";
-            AcrescentaUnico(met_.embutidas, indice);
+            embutidas_.Acrescenta(indice);
         }
-        doCampo_.clear();
+        doCampo_.Limpa();
     }
+
+    ImagensDaQuestao Resultado() const { return {embutidas_.Lista(), deixadas_.Lista()}; }
 
   private:
     const import::Imagens& imagens_;
-    ImagensDaQuestao& met_;
-    std::vector<std::size_t> doCampo_;
+    ListaUnica doCampo_, embutidas_, deixadas_;
 };
 
 }  // namespace
 
 ImagensDaQuestao EmbutirImagens(Texto& bloco, const import::Imagens& imagens) {
-    ImagensDaQuestao met;
     if (bloco.find(import::kMarcaImagem) == Texto::npos)
-        return met;
-    Embutidor embutidor(imagens, met);
+        return {};
+    Embutidor embutidor(imagens);
     const std::string_view b = bloco;
     Texto r;
     r.reserve(bloco.size());
@@ -116,7 +131,7 @@ ImagensDaQuestao EmbutirImagens(Texto& bloco, const import::Imagens& imagens) {
         }
     }
     bloco = std::move(r);
-    return met;
+    return embutidor.Resultado();
 }
 
 }  // namespace quizarno::format

@@ -12,14 +12,18 @@
 namespace quizarno::import {
 namespace {
 
-// The reader's findings about pictures that stay out of the quiz get the question they stood in.
+// The reader's findings about pictures that stay out of the quiz get the question they stood in. The
+// findings are in line order, so each picture's are found by a search, not a walk through them all.
 void NomearQuestao(Achados& achados, const Imagens& imagens, const std::vector<std::size_t>& deixadas,
                    std::string_view numero) {
-    for (const std::size_t i : deixadas)
-        for (Achado& a : achados)
-            if (a.linha == imagens[i].linha && a.questao.empty() &&
-                a.mensagem.find('"' + imagens[i].nome + '"') != Texto::npos)
-                a.questao = numero;
+    for (const std::size_t i : deixadas) {
+        const auto [de, ate] =
+            std::equal_range(achados.begin(), achados.end(), Achado{imagens[i].linha, {}, {}, {}},
+                             [](const Achado& a, const Achado& b) { return a.linha < b.linha; });
+        for (auto a = de; a != ate; ++a)
+            if (a->questao.empty() && a->mensagem.find('"' + imagens[i].nome + '"') != Texto::npos)
+                a->questao = numero;
+    }
 }
 
 // A picture with its bytes that no question took (it stood where the layout reads nothing, or in a

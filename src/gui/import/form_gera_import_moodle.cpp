@@ -218,7 +218,17 @@ void TFormGeraImportMoodle::BitBtnLocalizarClick() {
         const import::DefinicaoLayout& layout =
             import::kLayouts[static_cast<std::size_t>(std::max(0, GrupoTipo->checkedId()))];
         try {
-            layout.Importar(*this, *this);
+            const import::ResumoImportacao resumo = layout.Importar(*this, *this);
+            // What the author should look at (pictures that stayed out, with their question) follows the
+            // problem report, in its red.
+            if (!resumo.achados.empty()) {
+                cp1252::Texto relatorio = TextoDaCaixa(*RichEditTextCarregar);
+                for (const import::Achado& achado : resumo.achados) {
+                    relatorio += relatorio.empty() ? "" : "\r\n";
+                    relatorio += import::LinhaDoAchado(achado);
+                }
+                PorTexto(*RichEditTextCarregar, relatorio);
+            }
         } catch (const std::exception& falha) {
             DescarregarSaida();
             Erro(this, QString::fromLocal8Bit(falha.what()));
