@@ -44,6 +44,13 @@ void AcrescentaImg(Texto& r, const import::Imagem& imagem) {
     r += " alt=\"\">";
 }
 
+// What is left out must not join the text around it into a "]]>" that would end the section early: the
+// section is split there, as the filling splits a "]]>" of the text.
+void SeparaCdata(Texto& r, std::string_view resto) {
+    if ((r.ends_with("]]") && resto.starts_with(">")) || (r.ends_with("]") && resto.starts_with("]>")))
+        r += "]]><![CDATA[";
+}
+
 class Embutidor {
   public:
     explicit Embutidor(const import::Imagens& imagens) : imagens_(imagens) {}
@@ -59,15 +66,15 @@ class Embutidor {
             std::size_t indice = 0;
             const std::size_t n = import::MarcaEm(trecho, marca, imagens_.size(), indice);
             i = marca + (n > 0 ? n : 1);
-            if (n == 0)
-                continue;
-            const import::Imagem& imagem = imagens_[indice];
-            if (imagem.bytes.empty()) {
-                deixadas_.Acrescenta(indice);
-            } else if (html) {
-                AcrescentaImg(r, imagem);
+            if (n > 0 && html && !imagens_[indice].bytes.empty()) {
+                AcrescentaImg(r, imagens_[indice]);
                 doCampo_.Acrescenta(indice);
+                continue;
             }
+            if (n > 0 && imagens_[indice].bytes.empty())
+                deixadas_.Acrescenta(indice);
+            if (html)
+                SeparaCdata(r, trecho.substr(i));
         }
     }
 
