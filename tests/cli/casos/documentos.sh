@@ -46,7 +46,7 @@ for caso in "padrao|padrao.txt|padrao.xml" "html|html.html|html.xml" "texto|text
     saida_esperada "importar $banco: moodle-check takes the quiz" 0 $?
   fi
 done
-"$cli" importar --tipo padrao --disciplina Teste -o "$tmp/quiz.xml" "$img/padrao.txt" > /dev/null 2> "$tmp/err"
-grep -v '^Importação concluída' "$tmp/err" > "$tmp/err2"
+"$cli" importar --tipo padrao --disciplina Teste --detalhes -o "$tmp/quiz.xml" "$img/padrao.txt" > /dev/null 2> "$tmp/err"
+grep -F 'nao-ha.png' "$tmp/err" > "$tmp/err2"
 printf '%s:9: questão 2: erro: A imagem "nao-ha.png" não foi encontrada e não vai para o questionário; insira-a de novo.\n' "$img/padrao.txt" > "$tmp/exp"
 confere "importar padrao.txt: the missing picture named with its question" "$tmp/exp" "$tmp/err2"

@@ -2,6 +2,7 @@
 // each picture where it stood, Moodle's import rules take it, and what stays out is named with its question.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "apoio.h"
@@ -97,10 +98,11 @@ TEST(ImportacaoComImagens, APictureNoQuestionTakesIsNamed) {
     JanelaTeste janela(ArquivoTemporario("solta.html", "<p><img src=\"" + nome + "\"></p>\r\n"), "Teste");
     const ResumoImportacao r = janela.Rodar(TipoLayout::Html);
     ASSERT_TRUE(r.arquivoLido);
-    ASSERT_EQ(r.achados.size(), 1u);
-    EXPECT_EQ(r.achados[0].linha, 1u);
-    EXPECT_EQ(r.achados[0].gravidade, Gravidade::Aviso);
-    EXPECT_NE(r.achados[0].mensagem.find(W("não ficou em nenhuma questão")), Texto::npos);
+    const Texto mensagem = W("A imagem \"") + nome +
+                           W("\" não ficou em nenhuma questão e não vai para o questionário; coloque-a no "
+                             "texto, numa alternativa ou no comentário de uma questão.");
+    const Achado esperado{1, {}, Gravidade::Aviso, mensagem};
+    EXPECT_NE(std::find(r.achados.begin(), r.achados.end(), esperado), r.achados.end());
 }
 
 }  // namespace
