@@ -183,6 +183,20 @@ class ImportTest : public QObject {
         apoio::Guardar(destino + QStringLiteral(".xml"), banco + QStringLiteral(".xml"));
     }
 
+    void PicturesReachTheQuizAndOneLeftOutIsNamedInTheReport() {
+        TFormGeraImportMoodle janela;
+        janela.show();
+        Filho<QLineEdit>(janela, "LabeledEditDisciplina")->setText(QStringLiteral("Teste"));
+        Importar(janela, "Tipo0", QStringLiteral(QUIZARNO_TEST_DATA "/imagens/padrao.txt"));
+        const QString golden = QStringLiteral(QUIZARNO_TEST_DATA "/imagens/padrao.xml");
+        QCOMPARE(quizarno::cp1252::QuizParaSaida(janela.TextoSaida()), Bytes(golden));
+        const QString relatorio = Filho<QPlainTextEdit>(janela, "RichEditTextCarregar")->toPlainText();
+        QVERIFY2(relatorio.endsWith(
+                     QStringLiteral("linha 9, questão 2: A imagem \"nao-ha.png\" não foi encontrada e "
+                                    "não vai para o questionário; insira-a de novo.")),
+                 qPrintable(relatorio));
+    }
+
     // The pane holds the quiz to be selected and copied: Ctrl+A, Ctrl+C put the whole quiz on the
     // clipboard.
     void OutputPaneCopiesTheWholeQuiz() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cp1252/conversao.h"
+#include "format/imagens_embutidas.h"
 #include "import/carregamento.h"
 #include "import/layouts.h"
 #include "import/mensagens.h"
@@ -39,6 +40,33 @@ std::string_view OutroFormato(const Layout& escolhido, std::string_view texto, c
     return {};
 }
 
+// The reader's findings about pictures that stay out of the quiz get the question they stood in. The
+// reader's findings (the first `doLeitor` of the list) are in line order, so each picture's are found by a
+// search, not a walk through them all.
+void NomearQuestao(Achados& achados, std::size_t doLeitor, const Imagens& imagens,
+                   const std::vector<std::size_t>& deixadas, std::string_view numero) {
+    const auto fim = achados.begin() + static_cast<std::ptrdiff_t>(doLeitor);
+    for (const std::size_t i : deixadas) {
+        const auto [de, ate] =
+            std::equal_range(achados.begin(), fim, Achado{imagens[i].linha, {}, {}, {}},
+                             [](const Achado& a, const Achado& b) { return a.linha < b.linha; });
+        for (auto a = de; a != ate; ++a)
+            if (a->questao.empty() && a->mensagem.find('"' + imagens[i].nome + '"') != Texto::npos)
+                a->questao = numero;
+    }
+}
+
+// A picture with its bytes that no question took (it stood where the layout reads nothing, or in a
+// question that failed) is named, so that it is not lost without a word.
+void AchadosDeImagensPerdidas(const Imagens& imagens, const std::vector<bool>& embutida, Achados& achados) {
+    for (std::size_t i = 0; i < imagens.size(); ++i)
+        if (!imagens[i].bytes.empty() && !embutida[i])
+            achados.push_back({imagens[i].linha,
+                               {},
+                               Gravidade::Aviso,
+                               leitura::Mensagem(leitura::kImagemSemQuestao, {imagens[i].nome})});
+}
+
 }  // namespace
 ResumoImportacao ExecutarImportacao(JanelaImportacao& janela, const Layout& layout,
                                     format::DestinoQuiz& destino) {
@@ -55,8 +83,12 @@ ResumoImportacao ExecutarImportacao(JanelaImportacao& janela, const Layout& layo
         text::PreencherRomanos(estado.romanos);
 
     FilaOrigem fila;
+    Imagens imagens;
     {
-        ArquivoCarregado arquivo = CarregarArquivo(janela.ArquivoEscolhido(), estado.entradaCp1252);
+        OpcoesCarregamento opcoes;
+        opcoes.bytesExatos = estado.entradaCp1252;
+        opcoes.comImagens = true;
+        ArquivoCarregado arquivo = CarregarArquivo(janela.ArquivoEscolhido(), opcoes);
         if (!arquivo.texto) {
             resumo.erroDeLeitura = arquivo.erro;
             // Every layout tells why nothing was imported (a silent stop would look like an empty bank).
@@ -64,6 +96,7 @@ ResumoImportacao ExecutarImportacao(JanelaImportacao& janela, const Layout& layo
             return resumo;
         }
         resumo.arquivoLido = true;
+        imagens = std::move(arquivo.imagens);
         resumo.achados = std::move(arquivo.achados);
         fila.DefinirTexto(text::LimparCaracteres(std::move(*arquivo.texto), text::TabelaLimpezaImportacao));
     }
@@ -73,9 +106,12 @@ ResumoImportacao ExecutarImportacao(JanelaImportacao& janela, const Layout& layo
         fila.RemoverUltima();
 
     const bool temLinhas = !fila.Vazia();
+    const std::size_t achadosDoLeitor = resumo.achados.size();
+    std::vector<bool> embutida(imagens.size(), false);
     Corte corte;
     for (long iteracao = 1; !fila.Vazia(); ++iteracao) {
         Questao questao{janela, estado, fila, {}, {}, {}, false, 0, {}, {}};
+        format::ImagensDaQuestao imagensDaQuestao;
         try {
             Texto bloco;
             if (layout.lerBloco) {
@@ -91,6 +127,7 @@ ResumoImportacao ExecutarImportacao(JanelaImportacao& janela, const Layout& layo
             layout.converter(questao, std::move(bloco));
             if (layout.limparSaida)
                 layout.limparSaida(questao.bloco);
+            imagensDaQuestao = format::EmbutirImagens(questao.bloco, imagens);
         } catch (const std::exception& e) {
             // Nothing of this question is kept; the lines it consumed stay consumed.
             ++resumo.falhas;
@@ -106,7 +143,11 @@ ResumoImportacao ExecutarImportacao(JanelaImportacao& janela, const Layout& layo
         resumo.problemas += questao.problemas;
         AnalisarQuestao(questao.lida, questao.linha, questao.numero, resumo.achados);
         std::move(questao.achados.begin(), questao.achados.end(), std::back_inserter(resumo.achados));
+        for (const std::size_t i : imagensDaQuestao.embutidas)
+            embutida[i] = true;
+        NomearQuestao(resumo.achados, achadosDoLeitor, imagens, imagensDaQuestao.deixadas, questao.numero);
     }
+    AchadosDeImagensPerdidas(imagens, embutida, resumo.achados);
     if (corte.semFim)
         resumo.achados.push_back({corte.linhaSemFim,
                                   {},

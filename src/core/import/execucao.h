@@ -60,6 +60,7 @@ struct ResumoImportacao {
     std::size_t falhas = 0;    // questions dropped with "Erro!!!!!!!"
     Texto problemas;           // the problem list
     Achados achados;           // what the author should look at, by line: the reader's and the questions'
+                               // (pictures that stayed out of the quiz carry their question)
 };
 
 inline constexpr std::string_view kMensagemErro = "Erro!!!!!!!";
@@ -68,8 +69,9 @@ inline constexpr std::string_view kConclusao =
     "da!!!";
 
 // Runs one import with `layout`: the opening line, the questions and the closing line go to `destino`
-// as they are made; then the report and the completion text, the subject emptied and the output
-// enabled. A file that cannot be read ends the run after the opening line.
+// as they are made, each question with the pictures it holds embedded (format/imagens_embutidas.h); then the
+// report and the completion text, the subject emptied and the output enabled. A file that cannot be read ends
+// the run after the opening line.
 ResumoImportacao ExecutarImportacao(JanelaImportacao& janela, const Layout& layout,
                                     format::DestinoQuiz& destino);
 

@@ -45,12 +45,15 @@ void LembrarPasta(const QString& arquivo, const QString& chave) {
 
 }  // namespace
 
-QString EscolherArquivoParaAbrir(QWidget* pai, const QString& pasta) {
+QString EscolherArquivoParaAbrir(QWidget* pai, const QString& pasta, const QString& filtro) {
     QFileDialog dialogo(pai);
     dialogo.setObjectName(QStringLiteral("OpenDialog1"));
     dialogo.setOption(QFileDialog::DontUseNativeDialog, true);
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);
     dialogo.setFileMode(QFileDialog::ExistingFile);
+    if (!filtro.isEmpty()) {
+        dialogo.setNameFilter(filtro);
+    }
     dialogo.setDirectory(PastaInicial(pasta, kPastaAbrir));
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) {
         return {};

@@ -184,6 +184,7 @@ TFormGeraImportMoodle::TFormGeraImportMoodle(QWidget* pai) : QWidget(pai, Qt::Wi
             &TFormGeraImportMoodle::ImportacaoRelatorio);
     connect(Importacao_, &ImportacaoEmSegundoPlano::DisciplinaDefinida, LabeledEditDisciplina,
             &QLineEdit::setText);
+    connect(Importacao_, &ImportacaoEmSegundoPlano::Achados, this, &TFormGeraImportMoodle::ImportacaoAchados);
     connect(Importacao_, &ImportacaoEmSegundoPlano::SaidaHabilitada, this,
             &TFormGeraImportMoodle::ImportacaoSaidaHabilitada);
     connect(Importacao_, &ImportacaoEmSegundoPlano::Terminou, this,
@@ -270,6 +271,16 @@ void TFormGeraImportMoodle::ImportacaoRelatorio(const QString& relatorio) {
     QPalette paleta = RichEditTextCarregar->palette();
     paleta.setColor(QPalette::Text, Qt::red);
     RichEditTextCarregar->setPalette(paleta);
+}
+
+void TFormGeraImportMoodle::ImportacaoAchados(const QString& linhas) {
+    // What the author should look at (pictures that stayed out, with their question) follows the
+    // problem report, in its red.
+    QString relatorio = RichEditTextCarregar->toPlainText();
+    if (!relatorio.isEmpty()) {
+        relatorio += u'\n';
+    }
+    RichEditTextCarregar->setPlainText(relatorio + linhas);
 }
 
 void TFormGeraImportMoodle::ImportacaoSaidaHabilitada() {

@@ -50,6 +50,7 @@ class TFormGeraImportMoodle final : public QWidget {
     void ImportacaoAndou(int posicao, qulonglong linhasSaida, const QString& fila);
     void ImportacaoMensagem(const QString& texto, bool erro);
     void ImportacaoRelatorio(const QString& relatorio);
+    void ImportacaoAchados(const QString& linhas);
     void ImportacaoSaidaHabilitada();
     void ImportacaoTerminou(const QString& falha);
     // Enables the controls as the window stands: running, or waiting for the user.

@@ -8,6 +8,7 @@
 
 #include "comum/texto_qt.h"
 #include "format/destino.h"
+#include "import/achado.h"
 
 namespace quizarno::gui {
 
@@ -137,7 +138,15 @@ bool ImportacaoEmSegundoPlano::Iniciar(const import::DefinicaoLayout& layout, st
         JanelaRemota janela(*this, estado_, std::move(arquivo));
         QString falha;
         try {
-            layout.Importar(janela, janela);
+            const quizarno::import::ResumoImportacao resumo = layout.Importar(janela, janela);
+            if (!resumo.achados.empty()) {
+                cp1252::Texto linhas;
+                for (const quizarno::import::Achado& achado : resumo.achados) {
+                    linhas += linhas.empty() ? "" : "\r\n";
+                    linhas += quizarno::import::LinhaDoAchado(achado);
+                }
+                emit Achados(ParaQString(linhas));
+            }
         } catch (const std::exception& e) {
             falha = QString::fromLocal8Bit(e.what());
         }

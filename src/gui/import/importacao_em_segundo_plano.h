@@ -68,6 +68,8 @@ class ImportacaoEmSegundoPlano final : public QObject {
     void Conclusao(const QString& texto);
     void Relatorio(const QString& texto);
     void DisciplinaDefinida(const QString& texto);
+    // The findings of the run, one line each ("linha N, questão M: …"), after the problem report.
+    void Achados(const QString& linhas);
     void SaidaHabilitada();
     // The run is over (its thread ends now); a failure that escaped it carries its text.
     void Terminou(const QString& falha);

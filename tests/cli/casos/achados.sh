@@ -11,8 +11,8 @@ for caso in "padrao padrao.txt" "html html.txt" "texto texto.txt" "texto texto.d
   (cd "$ach" && "$cli" importar --tipo "$1" --detalhes "$2" > /dev/null 2> "$tmp/err")
   confere "importar --detalhes: $1 $2" "$ach/esperado/$1-$2.txt" "$tmp/err"
 done
-# Pictures the reader could not keep, at their paragraphs (those left out only because the quiz is
-# written without pictures are not compared: a writer that embeds them keeps them).
+# Pictures the reader could not keep, at their paragraphs; and, since the bank holds no question of the
+# layout, those it kept, which no question took.
 (cd "$dados/documentos/docx" && "$cli" importar --tipo texto --detalhes imagens-especiais.docx 2>&1 > /dev/null) |
   grep -v 'foi deixada de fora' > "$tmp/err"
 confere "importar --detalhes: pictures not embedded" "$ach/esperado/texto-imagens-especiais.docx.txt" "$tmp/err"
