@@ -1,4 +1,5 @@
-// A question block filled with any values is well-formed XML holding exactly one question.
+// A question block filled with any values is well-formed XML holding exactly one question, before and
+// after its pictures' marks are turned into embedded files; no mark byte is left.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "cp1252/conversao.h"
 #include "cp1252/saida.h"
+#include "format/imagens_embutidas.h"
 #include "format/preenchimento.h"
 #include "invariantes.h"
 
@@ -24,8 +26,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     const cp1252::Texto alternativas = format::JuntarAlternativas(
         {format::PreencherAlternativa("100", partes[3]), format::PreencherAlternativa("0", partes[4]),
          format::PreencherAlternativa("0", partes[5])});
-    const cp1252::Texto bloco = format::PreencherQuestao(partes[0], partes[1], partes[2], alternativas);
+    cp1252::Texto bloco = format::PreencherQuestao(partes[0], partes[1], partes[2], alternativas);
     const std::string quiz = cp1252::QuizParaSaida("<quiz>\r\n" + bloco + "</quiz>\r\n");
     fuzz::Exige(fuzz::ContaQuestoes(quiz) == 1, "one well-formed question");
+
+    static const import::Imagens imagens = {{"a.png", "png", "\x89PNG", 4, 3, 1},
+                                            {"b.svg", "svg", "<svg/>", 0, 0, 1},
+                                            {"c.wmf", "wmf", "", 0, 0, 2}};
+    format::EmbutirImagens(bloco, imagens);
+    fuzz::Exige(bloco.find(import::kMarcaImagem) == std::string::npos, "no mark left");
+    const std::string comImagens = cp1252::QuizParaSaida("<quiz>\r\n" + bloco + "</quiz>\r\n");
+    fuzz::Exige(fuzz::ContaQuestoes(comImagens) == 1, "one well-formed question with its pictures");
     return 0;
 }

@@ -24,7 +24,9 @@ for f in bin/quizarno-cli share/applications/quizarno.desktop share/metainfo/io.
   [ -e "$r/$f" ] || { echo "missing in package: $f"; exit 1; }
 done
 if [ -d "$build/src/gui" ]; then [ -x "$r/bin/quizarno" ] || { echo "missing in package: bin/quizarno"; exit 1; }; fi
-"$r/bin/quizarno-cli" --help | head -1
+# Through a file: under pipefail, "| head -1" fails whenever the help outgrows one pipe write.
+"$r/bin/quizarno-cli" --help > "$tmp/ajuda.txt"
+head -1 "$tmp/ajuda.txt"
 ex="$r/share/doc/quizarno/exemplos"
 for caso in "padrao/banco-utf8.txt|Direito Administrativo" "padrao/banco.rtf|Direito Administrativo" \
             "padrao/banco.docx|Direito Administrativo" "padrao/banco.odt|Direito Administrativo" \

@@ -4,11 +4,18 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "arquivo/gravacao.h"
+#include "cli/achados.h"
 #include "cli/comum.h"
+#include "cli/quiz.h"
+#include "cp1252/conversao.h"
+#include "format/divisao.h"
 #include "format/escrita.h"
+#include "format/omissao.h"
 #include "import/janela_importacao.h"
 #include "import/layouts.h"
 #include "import/padrao_formatacao.h"
@@ -21,6 +28,10 @@ using import::ResumoImportacao;
 struct Opcoes {
     const import::DefinicaoLayout* layout = nullptr;
     std::string disciplina, padrao, saida, arquivo;
+    bool detalhes = false;           // each finding on stderr after the report and the completion text
+    std::string json;                // the findings as JSON into this file ("-": stderr)
+    bool omitirSemResposta = false;  // questions without an answer at 100 left out
+    std::size_t dividir = 0;         // parts of at most this many bytes, 0 for one file
 };
 
 std::string PalavrasDosLayouts() {
@@ -53,6 +64,18 @@ Opcoes LerOpcoes(const std::vector<std::string>& args) {
             o.padrao = valor(i);
         } else if (a == "-o") {
             o.saida = valor(i);
+        } else if (a == "--detalhes") {
+            o.detalhes = true;
+        } else if (a == "--json") {
+            o.json = valor(i);
+        } else if (a == "--omitir-sem-resposta") {
+            o.omitirSemResposta = true;
+        } else if (a == "--dividir") {
+            const std::string& v = valor(i);
+            const auto tamanho = LerTamanho(v);
+            if (!tamanho)
+                throw ErroDeUso("tamanho inválido para --dividir: " + v + " (exemplos: 2M, 512K, 8388608)");
+            o.dividir = *tamanho;
         } else if (a.starts_with("-") && a != "-") {
             throw ErroDeUso("opção desconhecida para \"importar\": " + a);
         } else if (o.arquivo.empty()) {
@@ -65,6 +88,8 @@ Opcoes LerOpcoes(const std::vector<std::string>& args) {
         throw ErroDeUso("falta --tipo padrao|html|texto");
     if (o.arquivo.empty())
         throw ErroDeUso("falta o arquivo de origem");
+    if (o.dividir && (o.saida.empty() || o.saida == "-"))
+        throw ErroDeUso("--dividir precisa de -o SAIDA: as partes são SAIDA com -1, -2, … antes da extensão");
     return o;
 }
 
@@ -114,15 +139,16 @@ void MostrarRelatorio(std::string_view relatorio) override {
 }
 void HabilitarSaida() override {}
 
-private:
-static constexpr std::chrono::milliseconds kIntervalo{100};
-
+// One line on stderr, in the context's encoding (internal text).
 void Linha(std::string_view texto) {
     if (terminal_)
         std::fputs("\r    \r", stderr);
     const std::string s = ParaSaida(ctx_, texto) + "\n";
     std::fwrite(s.data(), 1, s.size(), stderr);
 }
+
+private:
+static constexpr std::chrono::milliseconds kIntervalo{100};
 
 const Contexto& ctx_;
 import::EstadoImportacao estado_;
@@ -132,6 +158,25 @@ bool terminal_;
 int maximo_ = 100;
 std::chrono::steady_clock::time_point mostrado_{};
 };  // namespace
+
+// "Deixadas de fora por não terem resposta certa: questões 3, 7" (internal text); a question without a
+// number is named by its place.
+Texto Omitidas(const std::vector<format::QuestaoOmitida>& omitidas) {
+    std::string r = "Deixadas de fora por não terem resposta certa: questões ";
+    for (std::size_t i = 0; i < omitidas.size(); ++i)
+        r += (i ? ", " : "") + (omitidas[i].numero.empty() ? "#" + std::to_string(omitidas[i].ordem)
+                                                           : cp1252::ParaUtf8(omitidas[i].numero));
+    return cp1252::DeUtf8(r);
+}
+
+// "Parte 2: quiz-2.xml", and why it passes the limit when it does (internal text).
+Texto Parte(const std::string& nome, std::size_t n, const std::vector<std::size_t>& acima) {
+    std::string r = "Parte " + std::to_string(n) + ": " + nome;
+    for (std::size_t a : acima)
+        if (a == n)
+            r += " (acima do limite: uma questão sozinha passa dele)";
+    return cp1252::DeUtf8(r);
+}
 
 // Writes the quiz as it comes, holding the opening line back until a question or the closing line
 // follows: a bank that cannot be read then writes nothing at all (standard output stays empty). A
@@ -173,21 +218,57 @@ int ExecutarImportar(const Contexto& ctx) {
     import::LerPadraoFormatacao(o.padrao.empty() ? Texto(import::kPadraoInicial) : LerArquivo(ctx, o.padrao),
                                 estado.marcadores);
 
-    // Without -o the quiz goes to standard output; "-o -" says the same.
+    // Without -o the quiz goes to standard output; "-o -" says the same. With --dividir, the parts.
     arquivo::Gravacao gravacao;
-    if (auto falha = gravacao.Abrir(o.saida.empty() ? "-" : o.saida))
-        throw ErroDeUso(*falha);
-    format::EscritorQuiz escritor(gravacao, FormaDoQuiz(ctx));
-    SaidaCli saida(escritor, estado);
-    const ResumoImportacao resumo = o.layout->Importar(janela, saida);
+    std::optional<format::EscritorQuiz> escritor;
+    std::optional<SaidaCli> saidaUnica;
+    std::optional<format::DivisaoQuiz> divisao;
+    format::DestinoQuiz* destino = nullptr;
+    if (o.dividir) {
+        divisao.emplace(o.saida, o.dividir, FormaDoQuiz(ctx));
+        destino = &*divisao;
+    } else {
+        if (auto falha = gravacao.Abrir(o.saida.empty() ? "-" : o.saida))
+            throw ErroDeUso(*falha);
+        escritor.emplace(gravacao, FormaDoQuiz(ctx));
+        saidaUnica.emplace(*escritor, estado);
+        destino = &*saidaUnica;
+    }
+    std::optional<format::SemQuestoesSemResposta> filtro;
+    if (o.omitirSemResposta) {
+        filtro.emplace(*destino);
+        destino = &*filtro;
+    }
+    const ResumoImportacao resumo = o.layout->Importar(janela, *destino);
     if (!resumo.arquivoLido) {
-        gravacao.Abandonar();
+        if (!divisao)
+            gravacao.Abandonar();
         // Messages on stderr are UTF-8 in both modes.
         throw ErroDeUso(
             std::string(cp1252::ConversorSaida(cp1252::FormaSaida::Utf8).Converter(resumo.erroDeLeitura)));
     }
-    if (auto falha = escritor.Concluir())
+    if (auto falha = divisao ? divisao->Concluir() : escritor->Concluir())
         throw ErroDeUso(*falha);
+
+    // Beside the lines above, only what was asked for.
+    if (filtro && !filtro->Omitidas().empty())
+        janela.Linha(Omitidas(filtro->Omitidas()));
+    if (divisao)
+        for (std::size_t n = 1; n <= divisao->Partes().size(); ++n)
+            janela.Linha(Parte(divisao->Partes()[n - 1], n, divisao->AcimaDoLimite()));
+    if (o.detalhes)
+        EscreverAchados(ctx, stderr, o.arquivo, resumo.achados);
+    if (!o.json.empty()) {
+        const std::string json = "{\n\"arquivo\": " + TextoJson(o.arquivo) +
+                                 ",\n\"questoes\": " + std::to_string(resumo.questoes) +
+                                 ",\n\"falhas\": " + std::to_string(resumo.falhas) +
+                                 ",\n\"achados\": " + AchadosEmJson(resumo.achados) + "\n}\n";
+        if (o.json == "-") {
+            std::fwrite(json.data(), 1, json.size(), stderr);
+        } else if (auto falha = arquivo::GravarAtomicamente(o.json, json)) {
+            throw ErroDeUso(*falha);
+        }
+    }
     return 0;
 }
 

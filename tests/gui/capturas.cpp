@@ -140,6 +140,10 @@ void Importar(TFormGeraImportMoodle& janela, const QString& banco) {
     });
     resposta.start();
     Filho<QAbstractButton>(janela, "BitBtnLocalizar")->click();
+    // The import runs on its own thread; the window hears of its end through its event queue.
+    while (janela.Importando()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
 }
 
 bool Salvar(QWidget& janela, const QString& caminho) {

@@ -16,7 +16,9 @@
 #include "cp1252/conversao.h"
 #include "cp1252/saida.h"
 #include "editor/adicionar.h"
+#include "editor/imagens.h"
 #include "editor/salvar.h"
+#include "quiz/verificacao.h"
 #include "windows/form_saida.h"
 
 using apoio::Filho;
@@ -295,6 +297,78 @@ class EditorTest : public QObject {
         QCOMPARE(feedback->toPlainText(), QStringLiteral("a <b><b>casa</b></b> é azul"));
         QTest::mouseClick(Filho<QLabel>(janela, "Label3"), Qt::LeftButton);
         QCOMPARE(feedback->toPlainText(), QStringLiteral("a <b>casa</b> é azul"));
+    }
+
+    void InsertedPicturesGoIntoTheQuestionAsEmbeddedFiles() {
+        TFormGeraQuizarno janela;
+        janela.show();
+        Preencher(janela, {"1", "Teste", "Observe  e responda.", "A) azul\nB) verde\nC) roxo\nD) preto",
+                           "O gráfico ", 0});
+        const QString pasta = QStringLiteral(QUIZARNO_TEST_DATA "/imagens/");
+        // The question box: its button, at the cursor.
+        auto* texto = Filho<QTextEdit>(janela, "RichEditTexto");
+        QTextCursor cursor = texto->textCursor();
+        cursor.setPosition(8);
+        texto->setTextCursor(cursor);
+        {
+            apoio::Respostas respostas({apoio::Escolher(pasta + QStringLiteral("triangulo.png"))});
+            QTest::mouseClick(Filho<QPushButton>(janela, "BotaoImagemTexto"), Qt::LeftButton);
+            QCOMPARE(respostas.Respondidos(), 1);
+        }
+        QCOMPARE(texto->toPlainText(), QStringLiteral("Observe [imagem: triangulo.png] e responda."));
+        // The feedback box: its small button; then a file that is not a picture is refused.
+        auto* feedback = Filho<QTextEdit>(janela, "RichEditFeedBack");
+        feedback->moveCursor(QTextCursor::End);
+        {
+            apoio::Respostas respostas({apoio::Escolher(pasta + QStringLiteral("grafico.jpg"))});
+            QTest::mouseClick(Filho<QPushButton>(janela, "BotaoImagemFeedback"), Qt::LeftButton);
+            QCOMPARE(respostas.Respondidos(), 1);
+        }
+        {
+            apoio::Respostas respostas(
+                {apoio::Escolher(pasta + QStringLiteral("padrao.txt")), apoio::Clicar("OK")});
+            QTest::mouseClick(Filho<QPushButton>(janela, "BotaoImagemFeedback"), Qt::LeftButton);
+            QCOMPARE(respostas.Respondidos(), 2);
+            QCOMPARE(
+                respostas.Textos().last(),
+                QStringLiteral("O arquivo \"padrao.txt\" não é uma imagem PNG, JPEG, GIF, SVG ou WebP."));
+        }
+        QCOMPARE(feedback->toPlainText(), QStringLiteral("O gráfico [imagem: grafico.jpg]"));
+        QCOMPARE(janela.Estado().imagens.size(), std::size_t{2});
+
+        QTest::mouseClick(Filho<QRadioButton>(janela, "GabaritoA"), Qt::LeftButton);
+        QTest::mouseClick(Filho<QPushButton>(janela, "BitBtnAdicionar"), Qt::LeftButton);
+        const std::string& saida = janela.TextoSaida();
+        QVERIFY(
+            saida.find(
+                "Observe <img src=\"@@PLUGINFILE@@/triangulo.png\" width=\"24\" height=\"16\" alt=\"\"> e") !=
+            std::string::npos);
+        const std::string quiz = quizarno::cp1252::QuizParaSaida("<quiz>\r\n" + saida + "</quiz>\r\n");
+        const quizarno::quiz::Quiz verificado = quizarno::quiz::Verificar(quiz);
+        QVERIFY(verificado.aceito);
+        QCOMPARE(verificado.questoes.size(), std::size_t{1});
+        QCOMPARE(verificado.questoes[0].enunciado.arquivos.size(), std::size_t{1});
+        QCOMPARE(verificado.questoes[0].feedbackGeral.arquivos.size(), std::size_t{1});
+        QCOMPARE(verificado.questoes[0].feedbackGeral.arquivos[0].nome, std::string("grafico.jpg"));
+        QVERIFY(texto->toPlainText().isEmpty());
+    }
+
+    void APictureLabelSurvivesAQuestionThatIsNotAdded() {
+        TFormGeraQuizarno janela;
+        janela.show();
+        Preencher(janela, {"1", "Teste", "Veja ", "A) um\nB) dois\nC) tres", "", 0});
+        auto* texto = Filho<QTextEdit>(janela, "RichEditTexto");
+        texto->moveCursor(QTextCursor::End);
+        {
+            apoio::Respostas respostas(
+                {apoio::Escolher(QStringLiteral(QUIZARNO_TEST_DATA "/imagens/selo.svg"))});
+            QTest::mouseClick(Filho<QPushButton>(janela, "BotaoImagemTexto"), Qt::LeftButton);
+        }
+        // Three alternatives, not confirmed: nothing is added, and the cleaned box shows the label again.
+        apoio::Respostas respostas({apoio::Clicar("No")});
+        QTest::mouseClick(Filho<QPushButton>(janela, "BitBtnAdicionar"), Qt::LeftButton);
+        QVERIFY(janela.TextoSaida().empty());
+        QCOMPARE(texto->toPlainText(), QStringLiteral("Veja [imagem: selo.svg]"));
     }
 
     void UnderlineWithoutSelectionLeavesBoxAndClipboard() {

@@ -1,22 +1,33 @@
-// The import window driven through its controls: one bank per layout through the open dialog, the
-// stop flag set by "&Fechar" while an import runs, and "&Salvar" writing the quiz as UTF-8.
+// The import window driven through its controls: one bank per layout through the open dialog, the run
+// on its own thread (controls out of use meanwhile, two windows at once, "&Fechar" during a run, the
+// program closed during a run, the source pane shrinking), and "&Salvar" writing the quiz as UTF-8,
+// starting beside the bank and asking before it replaces a file.
+#include <QClipboard>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include "apoio.h"
+#include "app/form_gera_quizarno.h"
 #include "comum/texto_qt.h"
+#include "comum/visor_texto.h"
 #include "cp1252/conversao.h"
 #include "cp1252/saida.h"
 #include "import/form_gera_import_moodle.h"
 
 using apoio::Filho;
 using quizarno::gui::TFormGeraImportMoodle;
+using quizarno::gui::TFormGeraQuizarno;
+using quizarno::gui::VisorTexto;
 
 namespace {
 
@@ -42,12 +53,58 @@ std::size_t Questoes(const std::string& quiz) {
     return n;
 }
 
-// Chooses the layout and runs "&Localizar" on `banco`.
-void Importar(TFormGeraImportMoodle& janela, const char* layout, const QString& banco) {
+// Chooses the layout and starts "&Localizar" on `banco`; the import runs on.
+void Iniciar(TFormGeraImportMoodle& janela, const char* layout, const QString& banco) {
     QTest::mouseClick(Filho<QRadioButton>(janela, layout), Qt::LeftButton);
     apoio::Respostas respostas({apoio::Escolher(banco)});
     QTest::mouseClick(Filho<QPushButton>(janela, "BitBtnLocalizar"), Qt::LeftButton);
     QCOMPARE(respostas.Respondidos(), 1);
+}
+
+// The same, waiting for the import's end.
+void Importar(TFormGeraImportMoodle& janela, const char* layout, const QString& banco) {
+    Iniciar(janela, layout, banco);
+    QTRY_VERIFY_WITH_TIMEOUT(!janela.Importando(), 60000);
+}
+
+// A "Texto Question" bank of 3 × `vezes` questions: the example bank written `vezes` times over, its
+// questions numbered 1, 2, 3, … throughout.
+QString BancoGrande(const QTemporaryDir& pasta, int vezes) {
+    const QString caminho = pasta.filePath(QStringLiteral("banco.txt"));
+    QFile exemplo(Dados("texto_exemplo.txt"));
+    QFile banco(caminho);
+    if (!exemplo.open(QIODevice::ReadOnly) || !banco.open(QIODevice::WriteOnly)) {
+        return {};
+    }
+    const QByteArray uma = exemplo.readAll();
+    for (int i = 0; i < vezes; ++i) {
+        QByteArray copia = uma;
+        for (int q = 3; q >= 1; --q) {
+            copia.replace("\r\n0" + QByteArray::number(q) + " - ",
+                          "\r\n" + QByteArray::number(3 * i + q) + " - ");
+        }
+        banco.write(copia);
+    }
+    return caminho;
+}
+
+// The number of the first question the source pane shows, or 0.
+int PrimeiraQuestao(const QString& fila) {
+    static const QRegularExpression numero(QStringLiteral("^(\\d+) - "), QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch achado = numero.match(fila);
+    return achado.hasMatch() ? achado.captured(1).toInt() : 0;
+}
+
+QString Fila(const TFormGeraImportMoodle& janela) {
+    return Filho<QPlainTextEdit>(janela, "RichEditTextCarregar")->toPlainText();
+}
+
+// A picture of the window, kept in $QUIZARNO_GUI_GUARDAR when it is set.
+void Fotografar(QWidget& janela, const QString& nome) {
+    const QString pasta = qEnvironmentVariable("QUIZARNO_GUI_GUARDAR");
+    if (!pasta.isEmpty()) {
+        janela.grab().save(pasta + u'/' + nome);
+    }
 }
 
 }  // namespace
@@ -65,7 +122,7 @@ class ImportTest : public QObject {
         auto* localizar = Filho<QPushButton>(janela, "BitBtnLocalizar");
         QVERIFY(!localizar->isEnabled());
         QCOMPARE(localizar->toolTip(), QStringLiteral("Selecione um tipo"));
-        QVERIFY(!Filho<QPlainTextEdit>(janela, "RichEditSalvar")->isEnabled());
+        QVERIFY(!Filho<VisorTexto>(janela, "RichEditSalvar")->isEnabled());
         QCOMPARE(Filho<QLabel>(janela, "StatusBar1Painel0")->width(), 678);
         QCOMPARE(Filho<QLabel>(janela, "StatusBar1Painel1")->width(), 50);
         QTest::mouseClick(Filho<QRadioButton>(janela, "Tipo2"), Qt::LeftButton);
@@ -98,9 +155,9 @@ class ImportTest : public QObject {
         const std::string esperado = Bytes(Dados(qPrintable(banco + QStringLiteral(".xml"))));
         QVERIFY(!esperado.empty());
         QCOMPARE(janela.TextoSaida(), esperado);
-        QCOMPARE(quizarno::gui::TextoDaCaixa(*Filho<QPlainTextEdit>(janela, "RichEditSalvar")), esperado);
+        QCOMPARE(Filho<VisorTexto>(janela, "RichEditSalvar")->Texto(), esperado);
         QCOMPARE(Filho<QLabel>(janela, "LabelMsg")->text(), conclusao);
-        QVERIFY(Filho<QPlainTextEdit>(janela, "RichEditSalvar")->isEnabled());
+        QVERIFY(Filho<VisorTexto>(janela, "RichEditSalvar")->isEnabled());
         QVERIFY(Filho<QLineEdit>(janela, "LabeledEditDisciplina")->text().isEmpty());
         QCOMPARE(Filho<QProgressBar>(janela, "ProgressBar1")->value(), 100);
         QVERIFY(Filho<QPushButton>(janela, "BitBtnLocalizar")->isEnabled());
@@ -110,25 +167,74 @@ class ImportTest : public QObject {
             QStringLiteral("Verificar eventuais problemas nas questões: ")));
         QCOMPARE(relatorio->palette().color(QPalette::Text), QColor(Qt::red));
 
-        // "&Salvar": the quiz as UTF-8 with CR LF, ".xml" added to a name typed without it.
+        // "&Salvar": the dialog starts in the bank's folder; the quiz as UTF-8 with CR LF, ".xml" added
+        // to a name typed without it.
         QTemporaryDir pasta;
         const QString destino = pasta.filePath(QStringLiteral("quiz"));
-        apoio::Respostas respostas({apoio::Escolher(destino)});
+        QString inicio;
+        apoio::Respostas respostas({[&](QWidget& modal) {
+            inicio = qobject_cast<QFileDialog*>(&modal)->directory().absolutePath();
+            apoio::Escolher(destino)(modal);
+        }});
         QTest::mouseClick(Filho<QPushButton>(janela, "BitBtn2"), Qt::LeftButton);
         QCOMPARE(respostas.Respondidos(), 1);
+        QCOMPARE(inicio, QFileInfo(Dados("")).absolutePath());
         QCOMPARE(Bytes(destino + QStringLiteral(".xml")), quizarno::cp1252::QuizParaSaida(esperado));
         apoio::Guardar(destino + QStringLiteral(".xml"), banco + QStringLiteral(".xml"));
     }
 
-    void EditedOutputPaneIsWhatGetsSaved() {
+    void PicturesReachTheQuizAndOneLeftOutIsNamedInTheReport() {
         TFormGeraImportMoodle janela;
         janela.show();
-        janela.DefinirDisciplina(QStringLiteral("Física"));
+        Filho<QLineEdit>(janela, "LabeledEditDisciplina")->setText(QStringLiteral("Teste"));
+        Importar(janela, "Tipo0", QStringLiteral(QUIZARNO_TEST_DATA "/imagens/padrao.txt"));
+        const QString golden = QStringLiteral(QUIZARNO_TEST_DATA "/imagens/padrao.xml");
+        QCOMPARE(quizarno::cp1252::QuizParaSaida(janela.TextoSaida()), Bytes(golden));
+        const QString relatorio = Filho<QPlainTextEdit>(janela, "RichEditTextCarregar")->toPlainText();
+        QVERIFY2(relatorio.endsWith(
+                     QStringLiteral("linha 9, questão 2: A imagem \"nao-ha.png\" não foi encontrada e "
+                                    "não vai para o questionário; insira-a de novo.")),
+                 qPrintable(relatorio));
+    }
+
+    // The pane holds the quiz to be selected and copied: Ctrl+A, Ctrl+C put the whole quiz on the
+    // clipboard.
+    void OutputPaneCopiesTheWholeQuiz() {
+        TFormGeraImportMoodle janela;
+        janela.show();
         Importar(janela, "Tipo1", Dados("html_exemplo.txt"));
-        auto* saida = Filho<QPlainTextEdit>(janela, "RichEditSalvar");
-        QTextCursor cursor(saida->document());
-        cursor.insertText(QStringLiteral("<!-- revisado -->\n"));
-        QCOMPARE(janela.TextoSaida(), "<!-- revisado -->\r\n" + Bytes(Dados("html_exemplo.xml")));
+        auto* saida = Filho<VisorTexto>(janela, "RichEditSalvar");
+        QApplication::clipboard()->clear();
+        QTest::keyClick(saida, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(saida, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), quizarno::gui::ParaQString(janela.TextoSaida()));
+        QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("<quiz>\n")));
+    }
+
+    // The pane scrolls to every line and every column, whatever the size of the text, and draws its
+    // lines from the pieces it was given.
+    void OutputPaneReachesEveryLine() {
+        VisorTexto visor;
+        visor.resize(300, 200);
+        visor.show();
+        QByteArray texto;
+        for (int i = 1; i <= 5000; ++i) {
+            texto +=
+                "linha " + QByteArray::number(i) + (i == 2500 ? QByteArray(400, 'x') : QByteArray()) + "\r\n";
+        }
+        visor.Acrescentar(texto.left(1000));  // cut inside a line: the pieces join again
+        visor.Acrescentar(texto.mid(1000));
+        QCOMPARE(visor.Texto(), std::string(texto.constData(), static_cast<std::size_t>(texto.size())));
+        QCOMPARE(visor.Linhas(), std::size_t{5001});  // the text ends in a line break
+        QCOMPARE(visor.Linha(0), QStringLiteral("linha 1"));
+        const auto partida = static_cast<std::size_t>(texto.left(1000).count('\n'));
+        QCOMPARE(visor.Linha(partida), QStringLiteral("linha %1").arg(partida + 1));
+        QCOMPARE(visor.Linha(4999), QStringLiteral("linha 5000"));
+        QCOMPARE(visor.Linha(5000), QString());
+        QVERIFY(visor.horizontalScrollBar()->maximum() > 0);
+        QTest::keyClick(&visor, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(visor.verticalScrollBar()->value(), visor.verticalScrollBar()->maximum());
+        QVERIFY(visor.verticalScrollBar()->maximum() > 4900);
     }
 
     void SecondImportInTheSameWindowKeepsTheMarkers() {
@@ -145,64 +251,215 @@ class ImportTest : public QObject {
         TFormGeraImportMoodle janela;
         janela.show();
         const std::string antes = janela.TextoSaida();
-        Importar(janela, "Tipo1", QString());
+        Iniciar(janela, "Tipo1", QString());
+        QVERIFY(!janela.Importando());
         QCOMPARE(janela.TextoSaida(), antes);
         QVERIFY(Filho<QLabel>(janela, "StatusBar1Painel0")->text().isEmpty());
     }
 
-    // A large bank, given by the caller (QUIZARNO_GUI_BANCO_GRANDE, "Texto Question" layout): the window
-    // stays responsive and the pane ends equal to the buffer. Prints the time taken.
-    void LargeBankEndsWithThePaneEqualToTheBuffer() {
-        const QString banco = qEnvironmentVariable("QUIZARNO_GUI_BANCO_GRANDE");
-        if (banco.isEmpty()) {
-            QSKIP("QUIZARNO_GUI_BANCO_GRANDE not set");
-        }
+    // "&Salvar" writes nothing before an import has ended, nor during one: the quiz is not whole yet.
+    // "Tipo", "&Localizar" and the pattern pane are out of use while the import runs.
+    void ControlsAreOutOfUseWhileAnImportRuns() {
         TFormGeraImportMoodle janela;
         janela.show();
-        int repinturas = 0;
-        QTimer relogio;
-        relogio.setInterval(50);
-        QObject::connect(&relogio, &QTimer::timeout, [&] { ++repinturas; });
-        relogio.start();
-        QElapsedTimer tempo;
-        tempo.start();
-        Importar(janela, "Tipo2", banco);
-        const qint64 ms = tempo.elapsed();
-        const std::string quiz = janela.TextoSaida();
-        qInfo("%zu questions in %lld ms; %d ticks of a 50 ms timer", Questoes(quiz), ms, repinturas);
-        QVERIFY(quiz.ends_with("</quiz>\r\n"));
-        QCOMPARE(Questoes(quiz), std::size_t{100000});
-        QVERIFY(repinturas >= ms / 50 / 4);  // the event loop kept running during the import
+        auto* salvar = Filho<QPushButton>(janela, "BitBtn2");
+        QVERIFY(!salvar->isEnabled());
+        QTemporaryDir pasta;
+        Iniciar(janela, "Tipo2", BancoGrande(pasta, 2000));
+        QVERIFY(janela.Importando());
+        QVERIFY(!salvar->isEnabled());
+        QVERIFY(!Filho<QGroupBox>(janela, "RadioGroupTipo")->isEnabled());
+        QVERIFY(!Filho<QPushButton>(janela, "BitBtnLocalizar")->isEnabled());
+        QVERIFY(Filho<QPlainTextEdit>(janela, "RichEditTextCarregar")->isReadOnly());
+        apoio::Respostas nenhuma({apoio::Escolher(QString())});
+        QTest::mouseClick(salvar, Qt::LeftButton);
+        QTest::qWait(50);
+        QCOMPARE(nenhuma.Respondidos(), 0);
+        Fotografar(janela, QStringLiteral("importacao-durante.png"));
+
+        QTRY_VERIFY_WITH_TIMEOUT(!janela.Importando(), 60000);
+        QVERIFY(salvar->isEnabled());
+        QVERIFY(Filho<QGroupBox>(janela, "RadioGroupTipo")->isEnabled());
+        QVERIFY(Filho<QPushButton>(janela, "BitBtnLocalizar")->isEnabled());
+        QVERIFY(!Filho<QPlainTextEdit>(janela, "RichEditTextCarregar")->isReadOnly());
+        QCOMPARE(Questoes(janela.TextoSaida()), std::size_t{6000});
+        Fotografar(janela, QStringLiteral("importacao-depois.png"));
     }
 
-    void FecharStopsARunningImportBeforeItsNextQuestion() {
+    // A bank that cannot be read leaves no quiz to save.
+    void UnreadableBankLeavesSaveOutOfUse() {
+        TFormGeraImportMoodle janela;
+        janela.show();
+        QTemporaryDir pasta;
+        QTest::mouseClick(Filho<QRadioButton>(janela, "Tipo0"), Qt::LeftButton);
+        apoio::Respostas respostas(
+            {apoio::Escolher(pasta.filePath(QStringLiteral("sumiu.txt"))), apoio::Clicar("OK")});
+        QTest::mouseClick(Filho<QPushButton>(janela, "BitBtnLocalizar"), Qt::LeftButton);
+        QTRY_VERIFY(!janela.Importando());
+        QCOMPARE(respostas.Respondidos(), 2);
+        QCOMPARE(respostas.Titulos().at(1), QStringLiteral("Quizarno"));
+        QVERIFY(!Filho<QPushButton>(janela, "BitBtn2")->isEnabled());
+    }
+
+    // During an import the source pane shows the queue's start, a few times a second, each time at most
+    // 64 KB, further into the bank each time.
+    void SourcePaneShowsTheQueueShrinking() {
+        TFormGeraImportMoodle janela;
+        janela.show();
+        QTemporaryDir pasta;
+        const QString banco = BancoGrande(pasta, 30000);
+        QStringList vistas;
+        QTimer olhar;
+        olhar.setInterval(20);
+        QObject::connect(&olhar, &QTimer::timeout, [&] {
+            const QString fila = Fila(janela);
+            if (janela.Importando() && (vistas.isEmpty() || vistas.constLast() != fila)) {
+                vistas << fila;
+            }
+        });
+        olhar.start();
+        Importar(janela, "Tipo2", banco);
+        olhar.stop();
+        QVERIFY2(vistas.size() >= 3, qPrintable(QString::number(vistas.size())));
+        // The first view may still be the pattern set and the last the problem report; the queue's views
+        // come between, each further on.
+        int anterior = 0;
+        int filas = 0;
+        for (const QString& vista : vistas) {
+            const int primeira = PrimeiraQuestao(vista);
+            if (primeira == 0 || !vista.contains(QStringLiteral("KORVENA"))) {
+                continue;
+            }
+            QVERIFY(vista.size() <= 64 * 1024);
+            ++filas;
+            QVERIFY(primeira > anterior);
+            anterior = primeira;
+        }
+        QVERIFY(filas >= 2);
+        QVERIFY(anterior > 1);
+    }
+
+    // Two windows import at the same time, each on its own: the small bank ends while the large one
+    // runs on, and each quiz is whole.
+    void TwoWindowsImportSideBySide() {
+        TFormGeraImportMoodle grande;
+        TFormGeraImportMoodle pequena;
+        grande.show();
+        pequena.show();
+        QTemporaryDir pasta;
+        Iniciar(grande, "Tipo2", BancoGrande(pasta, 6000));
+        pequena.DefinirDisciplina(QStringLiteral("Física"));
+        Iniciar(pequena, "Tipo2", Dados("texto_exemplo.txt"));
+        QVERIFY(grande.Importando());
+        QVERIFY(pequena.Importando());
+        QTRY_VERIFY_WITH_TIMEOUT(!pequena.Importando(), 10000);
+        QVERIFY(grande.Importando());
+        QCOMPARE(pequena.TextoSaida(), Bytes(Dados("texto_exemplo.xml")));
+        QTRY_VERIFY_WITH_TIMEOUT(!grande.Importando(), 60000);
+        QCOMPARE(Questoes(grande.TextoSaida()), std::size_t{18000});
+    }
+
+    // "&Fechar" during an import: the window goes at once, the import stops before its next question
+    // and still closes the quiz, and the window is deleted (its thread ended) once the import is over.
+    void FecharDuringAnImportClosesAtOnce() {
         auto* janela = new TFormGeraImportMoodle;
         janela->setAttribute(Qt::WA_DeleteOnClose);
         janela->show();
         QPointer<TFormGeraImportMoodle> vigia(janela);
-        bool recusado = false;
-        // Runs on the import's first hand-over to the user interface.
-        QTimer fechar;
-        fechar.setInterval(0);
-        QObject::connect(&fechar, &QTimer::timeout, [&] {
-            if (vigia && vigia->Importando() && vigia->isVisible()) {
-                recusado = !Filho<QPushButton>(*vigia, "BitBtnLocalizar")->isEnabled();
-                QTest::mouseClick(Filho<QPushButton>(*vigia, "BitBtn1"), Qt::LeftButton);
-            }
-        });
-        fechar.start();
-        Importar(*janela, "Tipo2", Dados("texto_exemplo.txt"));
-        fechar.stop();
-        QVERIFY(recusado);  // a second "&Localizar" is not possible while the import runs
-        QVERIFY(!vigia.isNull());
-        QVERIFY(janela->Parar());
-        QVERIFY(!janela->isVisible());
-        const std::string quiz = janela->TextoSaida();
+        QTemporaryDir pasta;
+        Iniciar(*janela, "Tipo2", BancoGrande(pasta, 6000));
+        QTRY_VERIFY(Fila(*janela).contains(QStringLiteral("KORVENA")));
+        QElapsedTimer relogio;
+        relogio.start();
+        QTest::mouseClick(Filho<QPushButton>(*janela, "BitBtn1"), Qt::LeftButton);
+        QVERIFY(!vigia.isNull() && !vigia->isVisible());
+        QVERIFY(relogio.elapsed() < 100);
+        QVERIFY(vigia->Parar());
+        QTRY_VERIFY_WITH_TIMEOUT(vigia.isNull(), 10000);
+    }
+
+    void StoppedImportStillClosesTheQuiz() {
+        TFormGeraImportMoodle janela;
+        janela.show();
+        QTemporaryDir pasta;
+        Iniciar(janela, "Tipo2", BancoGrande(pasta, 6000));
+        QTRY_VERIFY(Fila(janela).contains(QStringLiteral("KORVENA")));
+        janela.close();
+        QTRY_VERIFY_WITH_TIMEOUT(!janela.Importando(), 10000);
+        const std::string& quiz = janela.TextoSaida();
         QVERIFY(quiz.starts_with("<quiz>\r\n"));
         QVERIFY(quiz.ends_with("</quiz>\r\n"));
-        QVERIFY(Questoes(quiz) < Questoes(Bytes(Dados("texto_exemplo.xml"))));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(vigia.isNull());
+        QVERIFY(Questoes(quiz) < 18000);
+    }
+
+    // Closing the program during an import: the import window goes with the main window, its import
+    // stops, and the window is deleted once the import's thread is over.
+    void ClosingTheProgramStopsTheImport() {
+        TFormGeraQuizarno principal;
+        principal.show();
+        QTest::mouseClick(Filho<QPushButton>(principal, "BitBtnAbrirArquivo"), Qt::LeftButton);
+        const auto janelas = apoio::Janelas<TFormGeraImportMoodle>();
+        QCOMPARE(janelas.size(), std::size_t{1});
+        QPointer<TFormGeraImportMoodle> vigia(janelas.front());
+        QTemporaryDir pasta;
+        Iniciar(*vigia, "Tipo2", BancoGrande(pasta, 6000));
+        QVERIFY(vigia->Importando());
+        QVERIFY(principal.close());
+        QVERIFY(!vigia.isNull() && !vigia->isVisible());
+        QVERIFY(vigia->Parar());
+        QTRY_VERIFY_WITH_TIMEOUT(vigia.isNull(), 10000);
+    }
+
+    // Saving over an existing file asks first: "&Não" shows the dialog again and the file stays; "&Sim"
+    // replaces it.
+    void SaveAsksBeforeReplacingAFile() {
+        TFormGeraImportMoodle janela;
+        janela.show();
+        Importar(janela, "Tipo2", Dados("texto_exemplo.txt"));
+        QTemporaryDir pasta;
+        const QString destino = pasta.filePath(QStringLiteral("quiz.xml"));
+        {
+            QFile antigo(destino);
+            QVERIFY(antigo.open(QIODevice::WriteOnly));
+            antigo.write("antigo");
+        }
+        apoio::Respostas nao({apoio::Escolher(destino), apoio::Clicar("Nao"), apoio::Escolher(QString())});
+        QTest::mouseClick(Filho<QPushButton>(janela, "BitBtn2"), Qt::LeftButton);
+        QCOMPARE(nao.Respondidos(), 3);
+        QVERIFY(nao.Textos().at(1).contains(QStringLiteral("já existe")));
+        QCOMPARE(Bytes(destino), std::string("antigo"));
+
+        apoio::Respostas sim({apoio::Escolher(destino), apoio::Clicar("Sim")});
+        QTest::mouseClick(Filho<QPushButton>(janela, "BitBtn2"), Qt::LeftButton);
+        QCOMPARE(sim.Respondidos(), 2);
+        QCOMPARE(Bytes(destino), quizarno::cp1252::QuizParaSaida(janela.TextoSaida()));
+    }
+
+    // Closing the window with a quiz never saved asks first; once it is saved, the window just closes.
+    void ClosingWithAnUnsavedQuizAsksFirst() {
+        TFormGeraImportMoodle janela;
+        janela.show();
+        Importar(janela, "Tipo2", Dados("texto_exemplo.txt"));
+        apoio::Respostas nao({apoio::Clicar("Nao")});
+        QTest::mouseClick(Filho<QPushButton>(janela, "BitBtn1"), Qt::LeftButton);
+        QCOMPARE(nao.Respondidos(), 1);
+        QCOMPARE(nao.Textos().at(0),
+                 QStringLiteral("O resultado da importação não foi salvo. Fechar mesmo assim?"));
+        QVERIFY(janela.isVisible());
+
+        QTemporaryDir pasta;
+        apoio::Respostas salvar({apoio::Escolher(pasta.filePath(QStringLiteral("quiz.xml")))});
+        QTest::mouseClick(Filho<QPushButton>(janela, "BitBtn2"), Qt::LeftButton);
+        QCOMPARE(salvar.Respondidos(), 1);
+        QVERIFY(janela.close());
+        QVERIFY(!janela.isVisible());
+
+        TFormGeraImportMoodle outra;
+        outra.show();
+        Importar(outra, "Tipo2", Dados("texto_exemplo.txt"));
+        apoio::Respostas sim({apoio::Clicar("Sim")});
+        QVERIFY(outra.close());
+        QCOMPARE(sim.Respondidos(), 1);
     }
 };
 

@@ -456,7 +456,7 @@ class JanelasTest : public QObject {
         TFormGeraImportMoodle importacao;
         importacao.show();
         QVERIFY(QTest::qWaitForWindowExposed(&importacao));
-        auto* saida = Filho<QPlainTextEdit>(importacao, "RichEditSalvar");
+        auto* saida = Filho<QAbstractScrollArea>(importacao, "RichEditSalvar");
         auto* padrao = Filho<QPlainTextEdit>(importacao, "RichEditTextCarregar");
         QVERIFY(!saida->isEnabled());
         const QColor cinza = saida->palette().color(QPalette::Disabled, QPalette::Base);

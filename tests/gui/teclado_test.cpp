@@ -61,17 +61,26 @@ class TecladoTest : public QObject {
         QVERIFY(Filho<QPushButton>(janela, "BitBtnAdicionar")->isEnabled());
         QVERIFY(Filho<QPushButton>(janela, "SalvarBitBtn")->isEnabled());
 
-        const QStringList ordem{
-            "LabeledEditDisciplina", "RichEditTexto",   "GabaritoB",    "RichEditA", "RichEditFeedBack",
-            "BitBtnAbrirArquivo",    "BitBtnAdicionar", "SalvarBitBtn", "BitBtn1",   "BitBtnTabela",
-            "LabeledEditCodigo"};
-        QCOMPARE(Percurso(Filho<QWidget>(janela, "LabeledEditCodigo"), 11), ordem);
+        const QStringList ordem{"LabeledEditDisciplina",
+                                "RichEditTexto",
+                                "GabaritoB",
+                                "RichEditA",
+                                "RichEditFeedBack",
+                                "BitBtnAbrirArquivo",
+                                "BitBtnAdicionar",
+                                "SalvarBitBtn",
+                                "BitBtn1",
+                                "BitBtnTabela",
+                                "BotaoImagemTexto",
+                                "BotaoImagemFeedback",
+                                "LabeledEditCodigo"};
+        QCOMPARE(Percurso(Filho<QWidget>(janela, "LabeledEditCodigo"), 13), ordem);
         // Shift+Tab walks the same way back.
         QStringList volta = ordem;
         std::reverse(volta.begin(), volta.end());
         volta.removeFirst();
         volta << "LabeledEditCodigo";
-        QCOMPARE(Percurso(Filho<QWidget>(janela, "LabeledEditCodigo"), 11, Qt::Key_Backtab), volta);
+        QCOMPARE(Percurso(Filho<QWidget>(janela, "LabeledEditCodigo"), 13, Qt::Key_Backtab), volta);
         // Tab typed nothing into the boxes it went through.
         QCOMPARE(Filho<QTextEdit>(janela, "RichEditTexto")->toPlainText(), QStringLiteral("Qual?"));
         QVERIFY(Filho<QTextEdit>(janela, "RichEditFeedBack")->toPlainText().isEmpty());

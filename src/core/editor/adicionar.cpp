@@ -7,6 +7,7 @@
 
 #include "editor/alternativas.h"
 #include "editor/mensagens.h"
+#include "format/imagens_embutidas.h"
 #include "format/modelo.h"
 #include "format/preenchimento.h"
 #include "text/formatar_texto.h"
@@ -126,6 +127,7 @@ std::optional<Texto> AdicionarQuestao(Editor& e, Dialogos& d) {
 
     Texto bloco = format::PreencherQuestao(rotulo, e.TextoQuestao, e.TextoFeedback,
                                            format::JuntarAlternativas(alternativas->linhas));
+    format::EmbutirImagens(bloco, e.imagens);
     e.saida += bloco;
     // The block ends with its own CR LF; one more and two empty lines follow it.
     e.saida += "\r\n\r\n\r\n";

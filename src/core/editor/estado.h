@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "cp1252/texto.h"
+#include "import/imagem.h"
 
 namespace quizarno::editor {
 
@@ -30,6 +31,8 @@ struct Editor {
     // Never emptied; "&Salvar" reads it.
     Texto saida;
     Texto LabelMsg;  // the red result line; empty at start
+    // Every picture inserted since start ("Inserir imagem…"); the boxes hold their marks (editor/imagens.h).
+    import::Imagens imagens;
 
     // Private fields. TextoQuestao and TextoFeedback keep the values of the last assembly that got that far.
     Texto TextoQuestao;

@@ -3,6 +3,7 @@
 // with the place to look. Findings are values the core returns; the windows and the command line only
 // show them.
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "cp1252/texto.h"
@@ -21,10 +22,22 @@ struct Achado {
                             // .docx/.odt); 0 when the finding has no line of its own
     Texto questao;          // the question's number as written in the bank; empty when none
     Gravidade gravidade = Gravidade::Aviso;
-    Texto mensagem;         // one Portuguese sentence: what is wrong and what to do (Windows-1252)
+    Texto mensagem;  // one Portuguese sentence: what is wrong and what to do (Windows-1252)
     bool operator==(const Achado&) const = default;
 };
 
 using Achados = std::vector<Achado>;
+
+// One finding as a line a window shows: "linha N, questão Q: mensagem" (the parts it lacks left out).
+inline Texto LinhaDoAchado(const Achado& a) {
+    Texto r;
+    if (a.linha > 0)
+        r += "linha " + std::to_string(a.linha);
+    if (!a.questao.empty())
+        r += (r.empty() ? "" : ", ") + Texto("quest\xE3o ") + a.questao;
+    if (!r.empty())
+        r += ": ";
+    return r + a.mensagem;
+}
 
 }  // namespace quizarno::import

@@ -20,6 +20,8 @@ class ListaAlternativas {
     // Marks the key's position (1-based) "100"; false when the question has no such position.
     bool MarcarCerta(std::size_t posicao);
     std::size_t Quantidade() const { return textos_.size(); }
+    // The texts by position; a hole is an empty text.
+    const std::vector<Texto>& Textos() const { return textos_; }
     // Whether an answer carries "100": the key named one of the positions.
     bool TemCerta() const { return certa_ != 0; }
     // The answer lines in order, holes included. A hole carries fraction "0" ("100" at the key's

@@ -17,15 +17,6 @@ std::string Falha(const std::string& caminho, std::string_view causa) {
     return cp1252::DeUtf8("não foi possível ler o arquivo \"" + caminho + "\": ") + std::string(causa);
 }
 
-// The length of the mark at `i` (0x81, digits, 0x81) naming a picture below `quantas`; 0 when none.
-std::size_t Marca(std::string_view t, std::size_t i, std::size_t quantas) {
-    std::size_t j = i + 1, n = 0;
-    while (j < t.size() && j - i <= 10 && t[j] >= '0' && t[j] <= '9')
-        n = n * 10 + static_cast<std::size_t>(t[j++] - '0');
-    const bool valida = j > i + 1 && j < t.size() && t[j] == kMarcaImagem && n < quantas;
-    return valida ? j + 1 - i : 0;
-}
-
 // Keeps the marks that name a picture of the list and drops every other 0x81 byte (none made by a
 // reader), so that the quiz writer meets no mark without its picture. With `manter` false every mark
 // goes too.
@@ -39,7 +30,8 @@ void SanearMarcas(Texto& texto, std::size_t quantas, bool manter) {
             r += texto[i++];
             continue;
         }
-        const std::size_t n = Marca(texto, i, quantas);
+        std::size_t indice = 0;
+        const std::size_t n = MarcaEm(texto, i, quantas, indice);
         if (n > 0 && manter)
             r.append(texto, i, n);
         i += n > 0 ? n : 1;

@@ -8,6 +8,9 @@
 
 #include "cp1252/texto.h"
 #include "format/destino.h"
+#include "import/achado.h"
+#include "import/analise_questao.h"
+#include "import/bloco.h"
 #include "import/fila_origem.h"
 #include "import/janela_importacao.h"
 
@@ -25,14 +28,21 @@ struct Questao {
     Texto problemas;                // entries for the problem list
     Texto numero;                   // the question's number as the bank writes it
     bool temRespostaCerta = false;  // an answer line with the fraction "100" was written
+    std::size_t linha = 0;          // the line of the bank where the question starts
+    QuestaoLida lida;               // what the conversion took apart, for the findings
+    Achados achados;                // findings the layout makes itself, beside those read from `lida`
 };
 
 // A layout's part in the run.
 struct Layout {
     bool preencheRomanos = false;
-    // Cuts the next block out of the queue; empty when there is none. Absent for the layout that reads
-    // straight from the queue (then the conversion receives an empty block and reads the queue).
-    std::function<Texto(FilaOrigem&)> lerBloco;
+    // Cuts the next block out of the queue, noting its line (and, at the end, what was left) in the
+    // Corte; empty when there is none. Absent for the layout that reads straight from the queue (then
+    // the conversion receives an empty block and reads the queue).
+    std::function<Texto(FilaOrigem&, Corte&)> lerBloco;
+    // Whether a bank's whole text looks written in this layout (its markers are there); a bank that
+    // does not, but looks written in another, is named in a finding.
+    std::function<bool(std::string_view texto, const PadraoFormatacao& marcadores)> reconhece;
     // Converts one question (the block just read, if any) into `questao.bloco`.
     std::function<void(Questao&, Texto bloco)> converter;
     // Applied to each block before it is handed out (the text layout's label clean-up), or absent.
@@ -49,6 +59,8 @@ struct ResumoImportacao {
     std::size_t questoes = 0;  // question pieces handed out
     std::size_t falhas = 0;    // questions dropped with "Erro!!!!!!!"
     Texto problemas;           // the problem list
+    Achados achados;           // what the author should look at, by line: the reader's and the questions'
+                               // (pictures that stayed out of the quiz carry their question)
 };
 
 inline constexpr std::string_view kMensagemErro = "Erro!!!!!!!";
@@ -57,8 +69,9 @@ inline constexpr std::string_view kConclusao =
     "da!!!";
 
 // Runs one import with `layout`: the opening line, the questions and the closing line go to `destino`
-// as they are made; then the report and the completion text, the subject emptied and the output
-// enabled. A file that cannot be read ends the run after the opening line.
+// as they are made, each question with the pictures it holds embedded (format/imagens_embutidas.h); then the
+// report and the completion text, the subject emptied and the output enabled. A file that cannot be read ends
+// the run after the opening line.
 ResumoImportacao ExecutarImportacao(JanelaImportacao& janela, const Layout& layout,
                                     format::DestinoQuiz& destino);
 

@@ -46,6 +46,16 @@ void FilaOrigem::DefinirTexto(cp1252::Texto texto) {
     texto_ = std::move(texto);
     inicio_ = leitura_ = 0;
     fim_ = texto_.size();
+    numero_ = 1;
+}
+
+std::size_t FilaOrigem::NumeroDaLinhaDe(std::size_t deslocamento) const {
+    const std::string_view t = Texto();
+    deslocamento = std::min(deslocamento, t.size());
+    // No line break stands before the read position (it lies on the head line): a long line holding
+    // many blocks is not counted over again for each of them.
+    const std::size_t de = std::min(Leitura(), deslocamento);
+    return numero_ + cp1252::ContaByte(t.substr(de, deslocamento - de), '\n');
 }
 
 std::string_view FilaOrigem::PrimeiraLinha() const {
@@ -65,6 +75,7 @@ void FilaOrigem::RemoverPrimeira() {
     inicio_ += PrimeiraLinha().size() + 2;
     leitura_ = inicio_;
     --qtd_;
+    ++numero_;
 }
 
 void FilaOrigem::RemoverUltima() {
@@ -78,6 +89,7 @@ void FilaOrigem::RemoverUltima() {
 void FilaOrigem::Limpar() {
     cp1252::Texto().swap(texto_);
     inicio_ = leitura_ = fim_ = qtd_ = 0;
+    numero_ = 1;
 }
 
 void FilaOrigem::AvancarParaLinhaDe(std::size_t deslocamento) {
@@ -91,7 +103,9 @@ void FilaOrigem::AvancarParaLinhaDe(std::size_t deslocamento) {
         return;  // already the head line
     quebra += de;
     const std::string_view puladas = t.substr(0, quebra + 2);
-    qtd_ -= cp1252::ContaByte(puladas, '\n');
+    const std::size_t quantas = cp1252::ContaByte(puladas, '\n');
+    qtd_ -= quantas;
+    numero_ += quantas;
     inicio_ += quebra + 2;
     leitura_ = inicio_;
 }

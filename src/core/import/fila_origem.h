@@ -29,6 +29,10 @@ class FilaOrigem {
     std::string_view Texto() const { return std::string_view(texto_).substr(inicio_, fim_ - inicio_); }
 
     std::size_t Quantidade() const { return qtd_; }
+    // 1-based number, in the text as it was set, of the head line (the place a finding points to).
+    std::size_t NumeroDaPrimeira() const { return numero_; }
+    // 1-based number, in the text as it was set, of the line that holds offset `deslocamento` of Texto().
+    std::size_t NumeroDaLinhaDe(std::size_t deslocamento) const;
     bool Vazia() const { return qtd_ == 0; }
     std::string_view PrimeiraLinha() const;
     std::string_view UltimaLinha() const;
@@ -53,6 +57,7 @@ class FilaOrigem {
     std::size_t leitura_ = 0;  // read position in texto_, inicio_ <= leitura_ <= end of the head line
     std::size_t fim_ = 0;      // end of the last line in texto_
     std::size_t qtd_ = 0;
+    std::size_t numero_ = 1;  // number of the head line in the text as set
 };
 
 }  // namespace quizarno::import

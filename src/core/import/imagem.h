@@ -9,6 +9,7 @@
 // picture in that field; a mark whose picture has no bytes (one that stays out of the quiz) gives none.
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quizarno::import {
@@ -23,6 +24,7 @@ struct Imagem {
     int largura = 0;    // displayed size in pixels; 0 when the document gives none
     int altura = 0;
     std::size_t linha = 0;  // where it stands in the bank (1-based line or paragraph)
+    bool operator==(const Imagem&) const = default;
 };
 
 using Imagens = std::vector<Imagem>;
@@ -32,6 +34,20 @@ inline void AcrescentaMarca(std::string& texto, std::size_t indice) {
     texto += kMarcaImagem;
     texto += std::to_string(indice);
     texto += kMarcaImagem;
+}
+
+// The mark that starts at `texto[i]` (0x81, at most ten digits, 0x81) when it names a picture below
+// `quantas`: its length, and the picture's index in `indice`; 0 when no such mark starts there.
+inline std::size_t MarcaEm(std::string_view texto, std::size_t i, std::size_t quantas, std::size_t& indice) {
+    if (i >= texto.size() || texto[i] != kMarcaImagem)
+        return 0;
+    std::size_t j = i + 1, n = 0;
+    while (j < texto.size() && j - i <= 10 && texto[j] >= '0' && texto[j] <= '9')
+        n = n * 10 + static_cast<std::size_t>(texto[j++] - '0');
+    if (j == i + 1 || j >= texto.size() || texto[j] != kMarcaImagem || n >= quantas)
+        return 0;
+    indice = n;
+    return j + 1 - i;
 }
 
 }  // namespace quizarno::import

@@ -36,6 +36,8 @@ struct Andamento {
     long iteracao = 0;            // 1-based iteration of the run
     int posicao = 0;              // the progress bar's position: the iteration modulo 100
     std::size_t linhasSaida = 0;  // lines of the quiz handed out so far; the status panel shows it
+    std::string_view fila;        // what remains of the source queue, from its read position (valid
+                                  // during the call only)
 };
 
 class JanelaImportacao {

@@ -37,8 +37,13 @@ void ConverterHtml(Questao& q, Texto w) {
             lista.Definir(posicao, std::move(alternativa));
     }
 
+    for (std::size_t i = 0; i < lista.Quantidade(); ++i)
+        q.lida.alternativas.push_back({static_cast<char>('a' + i), lista.Textos()[i]});
+
     Texto chave;
     ExtrairEntreMarcadores(kInicioChave, kReferencia, w, chave);
+    q.lida.chave = chave;
+    q.lida.enunciado = enunciado;
     const std::size_t certa = PosicaoDaChave(chave);
     const bool chaveSemAlternativa = certa != 0 && !lista.MarcarCerta(certa);
     if (lista.Quantidade() != 4 || chaveSemAlternativa)
@@ -49,7 +54,7 @@ void ConverterHtml(Questao& q, Texto w) {
 
     q.bloco = format::PreencherQuestao(Rotulo(numero, q.janela.Disciplina()), enunciado, feedback,
                                        lista.Respostas());
-    q.temRespostaCerta = lista.TemCerta();
+    q.temRespostaCerta = q.lida.temRespostaCerta = lista.TemCerta();
     q.numero = numero;
 }
 
@@ -91,7 +96,13 @@ Texto ExtrairAlternativaHtml(std::string_view m, std::string_view fim, std::stri
 
 Layout LayoutHtml() {
     Layout l;
-    l.lerBloco = [](FilaOrigem& fila) { return LerBloco(fila, kInicioBloco, kFimBloco); };
+    l.lerBloco = [](FilaOrigem& fila, Corte& corte) {
+        return LerBloco(fila, kInicioBloco, kFimBloco, &corte);
+    };
+    l.reconhece = [](std::string_view texto, const PadraoFormatacao&) {
+        return Busca(texto, kInicioBloco) != std::string_view::npos &&
+               Busca(texto, kFimBloco) != std::string_view::npos;
+    };
     l.converter = ConverterHtml;
     l.relatorioAntes = kRelatorioProblemas;
     l.conclusaoComContagem = true;

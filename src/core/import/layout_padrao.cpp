@@ -1,10 +1,13 @@
 #include "import/layout_padrao.h"
 
+#include "cp1252/conversao.h"
 #include "cp1252/texto.h"
 #include "format/modelo.h"
 #include "format/preenchimento.h"
 #include "import/marcadores.h"
+#include "import/mensagens.h"
 #include "import/padrao_formatacao.h"
+#include "leitura/mensagens.h"
 #include "text/formatar_artigos.h"
 #include "text/formatar_paragrafos.h"
 #include "text/formatar_texto.h"
@@ -35,9 +38,19 @@ bool IguaisSemCaixa(std::string_view a, std::string_view b) {
     return MaiusculasAscii(a) == MaiusculasAscii(b);
 }
 
+// The line of the first character that is not blank: where the next question starts.
+std::size_t LinhaNaoEmBranco(const FilaOrigem& fila) {
+    const std::string_view t = fila.Texto();
+    std::size_t i = 0;
+    while (i < t.size() && static_cast<unsigned char>(t[i]) <= 32)
+        ++i;
+    return fila.NumeroDaLinhaDe(i);
+}
+
 void ConverterPadrao(Questao& q) {
     FilaOrigem& fila = q.fila;
     const PadraoFormatacao& m = q.estado.marcadores;
+    q.linha = LinhaNaoEmBranco(fila);
 
     Texto cabeca =
         text::FormatarTexto(JuntarLinhasAteMarcador(fila, m.gabarito), text::TabelaTextoImportacao);
@@ -57,6 +70,8 @@ void ConverterPadrao(Questao& q) {
             c = static_cast<char>(c + 32);
     if (chave.empty())
         q.problemas += numero + ", ";
+    q.lida.chave = chave;
+    q.lida.enunciado = enunciado;
 
     const Texto juntas = JuntarLinhasAteMarcador(fila, m.feedback);
     std::string_view alternativas = Apara(juntas);
@@ -72,6 +87,7 @@ void ConverterPadrao(Questao& q) {
         ++letra;
         ++passagens;
         if (achada) {
+            q.lida.alternativas.push_back({letraAchada, texto});
             const bool certa = IguaisSemCaixa(std::string_view(&letraAchada, 1), chave);
             q.temRespostaCerta = q.temRespostaCerta || certa;
             format::AcrescentaAlternativa(respostas, certa ? format::kFracaoCerta : format::kFracaoErrada,
@@ -81,6 +97,15 @@ void ConverterPadrao(Questao& q) {
     if (passagens != 4)
         q.problemas += " " + numero + ", ";
 
+    q.lida.temRespostaCerta = q.temRespostaCerta;
+
+    if (!fila.Vazia() && Busca(fila.Texto(), m.feedbackFim) == std::string_view::npos) {
+        const std::size_t de = fila.NumeroDaPrimeira();
+        q.achados.push_back(
+            {de, numero, Gravidade::Erro,
+             leitura::Mensagem(kMsgExplicacaoSemFim,
+                               {ParaUtf8(m.feedbackFim), LinhasDe(de, de + fila.Quantidade() - 1)})});
+    }
     Texto feedback = LerFeedback(fila, m.feedback, m.feedbackFim);
     feedback = text::FormatarArtigos(text::FormatarParagrafos(std::move(feedback), q.estado.romanos));
 
@@ -153,6 +178,9 @@ Layout LayoutPadrao() {
     Layout l;
     l.preencheRomanos = true;
     l.converter = [](Questao& q, Texto) { ConverterPadrao(q); };
+    l.reconhece = [](std::string_view texto, const PadraoFormatacao& m) {
+        return Busca(texto, m.gabarito) != std::string_view::npos;
+    };
     l.relatorioAntes = kRelatorioProblemas;
     l.relatorioDepois = kRelatorioDepois;
     return l;

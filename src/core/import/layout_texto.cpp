@@ -39,8 +39,13 @@ void ConverterTexto(Questao& q, Texto w) {
             lista.Definir(posicao, std::move(alternativa));
     }
 
+    for (std::size_t i = 0; i < lista.Quantidade(); ++i)
+        q.lida.alternativas.push_back({static_cast<char>('a' + i), lista.Textos()[i]});
+
     Texto chave;
     ExtrairEntreMarcadores(kRespostaCerta, kReferencia, w, chave);
+    q.lida.chave = chave;
+    q.lida.enunciado = enunciado;
     const std::size_t certa = PosicaoDaChave(chave);
     const bool chaveSemAlternativa = certa != 0 && !lista.MarcarCerta(certa);
     if (lista.Quantidade() != 4 || chaveSemAlternativa)
@@ -51,7 +56,7 @@ void ConverterTexto(Questao& q, Texto w) {
 
     q.bloco = format::PreencherQuestao(Rotulo(numero, q.janela.Disciplina()), enunciado, feedback,
                                        lista.Respostas());
-    q.temRespostaCerta = lista.TemCerta();
+    q.temRespostaCerta = q.lida.temRespostaCerta = lista.TemCerta();
     q.numero = numero;
 }
 
@@ -92,7 +97,13 @@ Texto ExtrairExplicacao(std::string_view marcador, Texto texto) {
 Layout LayoutTexto() {
     Layout l;
     l.preencheRomanos = true;
-    l.lerBloco = [](FilaOrigem& fila) { return LerBlocoTexto(fila, kInicioBlocoTexto, kFimBlocoTexto); };
+    l.lerBloco = [](FilaOrigem& fila, Corte& corte) {
+        return LerBlocoTexto(fila, kInicioBlocoTexto, kFimBlocoTexto, &corte);
+    };
+    l.reconhece = [](std::string_view texto, const PadraoFormatacao&) {
+        return Busca(texto, kInicioBlocoTexto) != std::string_view::npos &&
+               Busca(texto, kFimBlocoTexto) != std::string_view::npos;
+    };
     l.converter = ConverterTexto;
     l.limparSaida = LimparRotulos;
     l.relatorioAntes = kRelatorioProblemas;

@@ -48,4 +48,30 @@ std::optional<std::string> DeBase64(std::string_view texto) {
     return r;
 }
 
+std::string ParaBase64(std::string_view bytes) {
+    static constexpr char kAlfabeto[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string r;
+    r.reserve((bytes.size() + 2) / 3 * 4);
+    std::size_t i = 0;
+    for (; i + 3 <= bytes.size(); i += 3) {
+        const std::uint32_t v = static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])) << 16 |
+                                static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8 |
+                                static_cast<unsigned char>(bytes[i + 2]);
+        r += kAlfabeto[v >> 18];
+        r += kAlfabeto[(v >> 12) & 63];
+        r += kAlfabeto[(v >> 6) & 63];
+        r += kAlfabeto[v & 63];
+    }
+    if (const std::size_t resto = bytes.size() - i; resto > 0) {
+        std::uint32_t v = static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])) << 16;
+        if (resto == 2)
+            v |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8;
+        r += kAlfabeto[v >> 18];
+        r += kAlfabeto[(v >> 12) & 63];
+        r += resto == 2 ? kAlfabeto[(v >> 6) & 63] : '=';
+        r += '=';
+    }
+    return r;
+}
+
 }  // namespace quizarno::leitura

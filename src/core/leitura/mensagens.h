@@ -56,6 +56,9 @@ inline constexpr std::string_view kImagemGrande =
     "A imagem \"%s\" é grande demais para um questionário e não vai para ele; reduza-a e insira-a de novo.";
 inline constexpr std::string_view kImagemDeixada =
     "A imagem \"%s\" foi deixada de fora: o questionário é gravado sem imagens.";
+inline constexpr std::string_view kImagemSemQuestao =
+    "A imagem \"%s\" não ficou em nenhuma questão e não vai para o questionário; "
+    "coloque-a no texto, numa alternativa ou no comentário de uma questão.";
 inline constexpr std::string_view kSimboloSemCaractere =
     "Um símbolo da fonte %s (código %s) não tem caractere correspondente e ficou de fora do texto.";
 

@@ -161,7 +161,8 @@ void TFormGeraQuizarno::OrdenarTabulacao() {
     for (QWidget* w : {static_cast<QWidget*>(RichEditA), static_cast<QWidget*>(RichEditFeedBack),
                        static_cast<QWidget*>(BitBtnAbrirArquivo), static_cast<QWidget*>(BitBtnAdicionar),
                        static_cast<QWidget*>(SalvarBitBtn), static_cast<QWidget*>(BitBtn1),
-                       static_cast<QWidget*>(BitBtnTabela)}) {
+                       static_cast<QWidget*>(BitBtnTabela), static_cast<QWidget*>(BotaoImagemTexto),
+                       static_cast<QWidget*>(BotaoImagemFeedback)}) {
         ordem.push_back(w);
     }
     for (std::size_t i = 0; i + 1 < ordem.size(); ++i) {
@@ -209,8 +210,7 @@ void TFormGeraQuizarno::MontarFaixaDeComandos(QWidget& painel) {
 
     QLabel* Label15 = RotuloLongo(
         QStringLiteral("Label15"),
-        QStringLiteral(
-            "Se Esta questão contém imagens, enviá-las, IDENTIFICADAS, por e-mail junto com o arquivo"),
+        QStringLiteral("As imagens do banco ou inseridas no editor vão dentro do arquivo do questionário"),
         &painel);
     QLabel* Label16 = RotuloLongo(
         QStringLiteral("Label16"),
@@ -256,6 +256,10 @@ void TFormGeraQuizarno::MontarAreaDaQuestao(QGroupBox& area) {
     linha->addWidget(Label13);
     linha->addSpacing(30);
     linha->addWidget(LabelMsg, 1);
+    BotaoImagemTexto = Botao(QStringLiteral("BotaoImagemTexto"), QStringLiteral("Inserir imagem…"), &area);
+    BotaoImagemTexto->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    BotaoImagemTexto->setToolTip(QStringLiteral("Inserir uma imagem no texto da questão, no cursor"));
+    linha->addWidget(BotaoImagemTexto);
     linha->addWidget(LabelAjuda);
     coluna->addLayout(linha);
 
@@ -264,6 +268,7 @@ void TFormGeraQuizarno::MontarAreaDaQuestao(QGroupBox& area) {
     connect(RichEditTexto, &QTextEdit::textChanged, this, &TFormGeraQuizarno::RichEditTextoChange);
     connect(RichEditTexto, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& ponto) { MenuDaCaixa(*RichEditTexto, ponto); });
+    connect(BotaoImagemTexto, &QPushButton::clicked, this, [this] { InserirImagem(*RichEditTexto); });
 }
 
 void TFormGeraQuizarno::MontarAreaDaResposta(QGroupBox& area) {
@@ -322,11 +327,16 @@ void TFormGeraQuizarno::MontarAreaDaResposta(QGroupBox& area) {
     BitBtnTabela->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     BitBtnTabela->setFixedSize(20, 20);
     BitBtnTabela->setToolTip(QStringLiteral("Tabela"));
+    BotaoImagemFeedback = Botao(QStringLiteral("BotaoImagemFeedback"), QString(), &area);
+    BotaoImagemFeedback->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    BotaoImagemFeedback->setFixedSize(20, 20);
+    BotaoImagemFeedback->setToolTip(QStringLiteral("Inserir imagem…"));
     for (QLabel* rotulo : {Label3, Label6, Label7}) {
         rotulo->installEventFilter(this);
         comandos->addWidget(rotulo);
     }
     comandos->addWidget(BitBtnTabela);
+    comandos->addWidget(BotaoImagemFeedback);
     comandos->addStretch(1);
     caixa->addLayout(comandos);
     RichEditFeedBack = CaixaDeTexto(QStringLiteral("RichEditFeedBack"), &area);
@@ -337,6 +347,7 @@ void TFormGeraQuizarno::MontarAreaDaResposta(QGroupBox& area) {
     retorno->addLayout(caixa, 1);
     linha->addLayout(retorno, 1);
     connect(BitBtnTabela, &QPushButton::clicked, this, &TFormGeraQuizarno::BitBtnTabelaClick);
+    connect(BotaoImagemFeedback, &QPushButton::clicked, this, [this] { InserirImagem(*RichEditFeedBack); });
 }
 
 void TFormGeraQuizarno::MontarMenu() {
@@ -356,6 +367,11 @@ void TFormGeraQuizarno::MenuDaCaixa(QTextEdit& caixa, const QPoint& ponto) {
     menu->setObjectName(QStringLiteral("MenuDaCaixa"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();
+    if (&caixa == RichEditTexto || &caixa == RichEditFeedBack) {
+        QAction* imagem = menu->addAction(QStringLiteral("Inserir imagem…"));
+        imagem->setObjectName(QStringLiteral("AcaoInserirImagem"));
+        connect(imagem, &QAction::triggered, this, [this, &caixa] { InserirImagem(caixa); });
+    }
     QMenu* marcar = menu->addMenu(Marcar1->title());
     marcar->setObjectName(QStringLiteral("Marcar1"));
     marcar->addActions(Marcar1->actions());

@@ -34,6 +34,10 @@ class TFormGeraQuizarno final : public QMainWindow {
     const cp1252::Texto& TextoSaida() const { return Estado_.saida; }
     QMenu* PopupMenu1() const { return PopupMenu1_; }
 
+    // "Inserir imagem…" in `caixa` (the question text or the feedback): asks for a picture file and puts
+    // its label at the cursor; a file that is not a picture Moodle shows is refused with a message.
+    void InserirImagem(QTextEdit& caixa);
+
   protected:
     bool event(QEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -97,6 +101,8 @@ class TFormGeraQuizarno final : public QMainWindow {
     QLabel* Label6 = nullptr;
     QLabel* Label7 = nullptr;
     QPushButton* BitBtnTabela = nullptr;
+    QPushButton* BotaoImagemTexto = nullptr;
+    QPushButton* BotaoImagemFeedback = nullptr;
     QTextEdit* RichEditFeedBack = nullptr;
     QPlainTextEdit* RichEditSalvar = nullptr;
     QLabel* StatusBar1Texto = nullptr;

@@ -2,6 +2,7 @@
 // markup toggle. The boxes reach the core and come back through comum/texto_qt.h.
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -10,10 +11,12 @@
 #include <QTextEdit>
 
 #include "app/form_gera_quizarno.h"
+#include "comum/dialogos.h"
 #include "comum/mensagens.h"
 #include "comum/texto_qt.h"
 #include "editor/adicionar.h"
 #include "editor/dialogos.h"
+#include "editor/imagens.h"
 
 namespace quizarno::gui {
 
@@ -36,9 +39,10 @@ class DialogosDaJanela final : public editor::Dialogos {
 void TFormGeraQuizarno::ParaEstado() {
     Estado_.numero = TextoDaCaixaLinha(*LabeledEditCodigo);
     Estado_.disciplina = TextoDaCaixaLinha(*LabeledEditDisciplina);
-    Estado_.texto = TextoDaCaixa(*RichEditTexto);
-    Estado_.alternativas = TextoDaCaixa(*RichEditA);
-    Estado_.feedback = TextoDaCaixa(*RichEditFeedBack);
+    // The boxes show each picture as its label; the core works on its mark.
+    Estado_.texto = editor::RotulosParaMarcas(Estado_, TextoDaCaixa(*RichEditTexto));
+    Estado_.alternativas = editor::RotulosParaMarcas(Estado_, TextoDaCaixa(*RichEditA));
+    Estado_.feedback = editor::RotulosParaMarcas(Estado_, TextoDaCaixa(*RichEditFeedBack));
     Estado_.gabarito = IndiceGabarito();
 }
 
@@ -46,9 +50,9 @@ void TFormGeraQuizarno::DoEstado() {
     DevolverTexto(*LabeledEditCodigo, Estado_.numero);
     DevolverTexto(*LabeledEditDisciplina, Estado_.disciplina);
     // Each change runs the enabling rule with the answer key still as it was, as the boxes' own changes do.
-    DevolverTexto(*RichEditTexto, Estado_.texto);
-    DevolverTexto(*RichEditFeedBack, Estado_.feedback);
-    DevolverTexto(*RichEditA, Estado_.alternativas);
+    DevolverTexto(*RichEditTexto, editor::MarcasParaRotulos(Estado_, Estado_.texto));
+    DevolverTexto(*RichEditFeedBack, editor::MarcasParaRotulos(Estado_, Estado_.feedback));
+    DevolverTexto(*RichEditA, editor::MarcasParaRotulos(Estado_, Estado_.alternativas));
     LabelMsg->setText(ParaQString(Estado_.LabelMsg));
     SelecionarGabarito(Estado_.gabarito);
 }
@@ -71,6 +75,22 @@ void TFormGeraQuizarno::BitBtnAdicionarClick() {
     }
     DoEstado();
     RichEditTexto->setFocus();
+}
+
+void TFormGeraQuizarno::InserirImagem(QTextEdit& caixa) {
+    const QString caminho = EscolherArquivoParaAbrir(this, {}, ParaQString(editor::kFiltroImagens));
+    if (caminho.isEmpty()) {
+        return;
+    }
+    const editor::ImagemInserida r = editor::InserirImagem(Estado_, QFile::encodeName(caminho).toStdString());
+    if (!r.indice) {
+        gui::Mensagem(this, ParaQString(r.erro));
+        return;
+    }
+    QTextCursor cursor = caixa.textCursor();
+    cursor.insertText(ParaQString(editor::RotuloDaImagem(Estado_, *r.indice)));
+    caixa.setTextCursor(cursor);
+    caixa.setFocus();
 }
 
 void TFormGeraQuizarno::Label3Click() {

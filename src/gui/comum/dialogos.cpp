@@ -49,12 +49,15 @@ void LembrarPasta(const QString& arquivo, const QString& chave) {
 
 }  // namespace
 
-QString EscolherArquivoParaAbrir(QWidget* pai, const QString& pasta) {
+QString EscolherArquivoParaAbrir(QWidget* pai, const QString& pasta, const QString& filtro) {
     QFileDialog dialogo(pai);
     dialogo.setObjectName(QStringLiteral("OpenDialog1"));
     dialogo.setOption(QFileDialog::DontUseNativeDialog, true);
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);
     dialogo.setFileMode(QFileDialog::ExistingFile);
+    if (!filtro.isEmpty()) {
+        dialogo.setNameFilter(filtro);
+    }
     dialogo.setDirectory(PastaInicial(pasta, kPastaAbrir));
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) {
         return {};
@@ -129,13 +132,34 @@ QString AvisoAntesDeGravar(std::string_view quiz, const QString& nomeArquivo) {
 }
 
 bool GravarQuiz(QWidget* pai, const QString& caminho, std::string_view quiz) {
+    return GravarQuiz(pai, caminho, std::vector<std::string_view>{quiz});
+}
+
+bool GravarQuiz(QWidget* pai, const QString& caminho, const std::vector<std::string_view>& pedacos) {
+    std::size_t tamanho = 0;
+    for (const std::string_view pedaco : pedacos) {
+        tamanho += pedaco.size();
+    }
+    cp1252::Texto quiz;
+    quiz.reserve(tamanho);
+    for (const std::string_view pedaco : pedacos) {
+        quiz += pedaco;
+    }
     const QString aviso = AvisoAntesDeGravar(quiz, QFileInfo(caminho).fileName());
     if (!aviso.isEmpty() && !PerguntarSimNao(pai, aviso)) {
         return false;
     }
     const QByteArray local = QFile::encodeName(caminho);
-    const auto falha =
-        format::GravarQuiz(std::string(local.constData(), static_cast<std::size_t>(local.size())), quiz);
+    arquivo::Gravacao gravacao;
+    arquivo::Falha falha =
+        gravacao.Abrir(std::string(local.constData(), static_cast<std::size_t>(local.size())));
+    if (!falha) {
+        format::EscritorQuiz escritor(gravacao);
+        for (const std::string_view pedaco : pedacos) {
+            escritor.Escrever(pedaco);
+        }
+        falha = escritor.Concluir();
+    }
     if (falha) {
         Erro(pai, QString::fromUtf8(falha->data(), static_cast<qsizetype>(falha->size())));
         return false;

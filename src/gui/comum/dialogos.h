@@ -2,6 +2,7 @@
 // The file dialogs of the program and the one way a quiz reaches a file.
 #include <QString>
 #include <string_view>
+#include <vector>
 
 class QWidget;
 
@@ -13,7 +14,8 @@ inline constexpr const char* kFiltroQuiz = "Arquivo xml (*.xml)|*.xml|Arquivo tx
 // The chosen path, empty when the user cancels. The dialogs are Qt's own (named "OpenDialog1" and
 // "SaveDialog1"), the same on every desktop. Each starts in `pasta`, or, when it is empty, in the last
 // folder a file was chosen in (kept in the user's settings, one for opening and one for saving).
-QString EscolherArquivoParaAbrir(QWidget* pai, const QString& pasta = {});
+// `filtro` ("Description (*.a *.b)"), when given, shows only the files it names.
+QString EscolherArquivoParaAbrir(QWidget* pai, const QString& pasta = {}, const QString& filtro = {});
 // A file that exists already is replaced only after the user says so ("&Sim"); "&Não" shows the dialog
 // again.
 QString EscolherArquivoParaSalvar(QWidget* pai, const char* filtro, const QString& extensao,
@@ -30,5 +32,7 @@ QString AvisoAntesDeGravar(std::string_view quiz, const QString& nomeArquivo);
 // something to say, it is asked first ("&Não" writes nothing). A failure is shown in an error box with
 // its cause; returns whether the file was written.
 bool GravarQuiz(QWidget* pai, const QString& caminho, std::string_view quiz);
+// The same for a quiz held in pieces, written one after the other.
+bool GravarQuiz(QWidget* pai, const QString& caminho, const std::vector<std::string_view>& pedacos);
 
 }  // namespace quizarno::gui

@@ -1,10 +1,9 @@
 #include "import/form_gera_import_moodle.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,10 +15,8 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTextCursor>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <exception>
 
 #include "comum/dialogos.h"
 #include "comum/estilo.h"
@@ -27,19 +24,15 @@
 #include "comum/rotulo_elidido.h"
 #include "comum/teclado.h"
 #include "comum/texto_qt.h"
+#include "comum/visor_texto.h"
 #include "format/modelo.h"
+#include "import/importacao_em_segundo_plano.h"
 #include "import/layouts.h"
 #include "import/padrao_formatacao.h"
 
 namespace quizarno::gui {
 
 namespace {
-
-// The output pane is brought up to date at most this often while an import runs, and whenever this
-// much text is waiting.
-constexpr qint64 kIntervaloSaidaMs = 250;
-constexpr qint64 kIntervaloEventosMs = 15;
-constexpr std::size_t kLoteSaida = std::size_t{1} << 20;
 
 QLineEdit* CaixaRotulada(const QString& nome, const QString& rotulo, QWidget* pai, QGridLayout& grade,
                          int coluna) {
@@ -143,14 +136,11 @@ TFormGeraImportMoodle::TFormGeraImportMoodle(QWidget* pai) : QWidget(pai, Qt::Wi
         this);
     direita->setObjectName(QStringLiteral("GroupBox2"));
     auto* d = new QVBoxLayout(direita);
-    RichEditSalvar = Painel(QStringLiteral("RichEditSalvar"), direita);
-    RichEditSalvar->setPlainText(ParaQString(format::ModeloQuestao));
-    Saida_ = cp1252::Texto(format::ModeloQuestao);
-    connect(RichEditSalvar, &QPlainTextEdit::textChanged, this, [this] {
-        if (!EscrevendoSaida_) {
-            SaidaEditada_ = true;
-        }
-    });
+    // The quiz of a large bank is hundreds of megabytes: the pane draws only the lines in sight.
+    RichEditSalvar = new VisorTexto(direita);
+    RichEditSalvar->setObjectName(QStringLiteral("RichEditSalvar"));
+    CaixaMultilinha(*RichEditSalvar);
+    RichEditSalvar->DefinirTexto(format::ModeloQuestao);
     RichEditSalvar->setEnabled(false);
     d->addWidget(RichEditSalvar);
     panes->addWidget(esquerda, 1);
@@ -179,16 +169,50 @@ TFormGeraImportMoodle::TFormGeraImportMoodle(QWidget* pai) : QWidget(pai, Qt::Wi
     connect(BitBtn2, &QPushButton::clicked, this, &TFormGeraImportMoodle::BitBtn2Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TFormGeraImportMoodle::BitBtn1Click);
 
+    Importacao_ = new ImportacaoEmSegundoPlano(Estado_, this);
+    connect(LabeledEditDisciplina, &QLineEdit::textChanged, this,
+            [this] { Importacao_->DefinirDisciplina(TextoDaCaixaLinha(*LabeledEditDisciplina)); });
+    connect(Importacao_, &ImportacaoEmSegundoPlano::Andou, this, &TFormGeraImportMoodle::ImportacaoAndou);
+    connect(Importacao_, &ImportacaoEmSegundoPlano::Saida, RichEditSalvar,
+            qOverload<const QByteArray&>(&VisorTexto::Acrescentar));
+    connect(Importacao_, &ImportacaoEmSegundoPlano::ProgressoMaximo, ProgressBar1, &QProgressBar::setMaximum);
+    connect(Importacao_, &ImportacaoEmSegundoPlano::Progresso, ProgressBar1, &QProgressBar::setValue);
+    connect(Importacao_, &ImportacaoEmSegundoPlano::Mensagem, this,
+            &TFormGeraImportMoodle::ImportacaoMensagem);
+    connect(Importacao_, &ImportacaoEmSegundoPlano::Conclusao, LabelMsg, &QLabel::setText);
+    connect(Importacao_, &ImportacaoEmSegundoPlano::Relatorio, this,
+            &TFormGeraImportMoodle::ImportacaoRelatorio);
+    connect(Importacao_, &ImportacaoEmSegundoPlano::DisciplinaDefinida, LabeledEditDisciplina,
+            &QLineEdit::setText);
+    connect(Importacao_, &ImportacaoEmSegundoPlano::Achados, this, &TFormGeraImportMoodle::ImportacaoAchados);
+    connect(Importacao_, &ImportacaoEmSegundoPlano::SaidaHabilitada, this,
+            &TFormGeraImportMoodle::ImportacaoSaidaHabilitada);
+    connect(Importacao_, &ImportacaoEmSegundoPlano::Terminou, this,
+            &TFormGeraImportMoodle::ImportacaoTerminou);
+    AtualizarControles();
+
     setWindowState(Qt::WindowMaximized);
     LabelMsg->clear();
+}
+
+TFormGeraImportMoodle::~TFormGeraImportMoodle() {
+    // The run reads this window's state: it ends before the state goes.
+    Importacao_->Encerrar();
 }
 
 void TFormGeraImportMoodle::DefinirDisciplina(const QString& disciplina) {
     LabeledEditDisciplina->setText(disciplina);
 }
 
-void TFormGeraImportMoodle::RadioGroupTipoClick() {
+void TFormGeraImportMoodle::AtualizarControles() {
     BitBtnLocalizar->setEnabled(GrupoTipo->checkedId() >= 0 && !Importando_);
+    RadioGroupTipo->setEnabled(!Importando_);
+    BitBtn2->setEnabled(!Importando_ && SaidaCompleta_);
+    RichEditTextCarregar->setReadOnly(Importando_);
+}
+
+void TFormGeraImportMoodle::RadioGroupTipoClick() {
+    AtualizarControles();
 }
 
 void TFormGeraImportMoodle::BitBtnLocalizarClick() {
@@ -197,46 +221,98 @@ void TFormGeraImportMoodle::BitBtnLocalizarClick() {
         return;
     }
     ProgressBar1->setMinimum(0);
-    Estado_.parar = false;
     Painel0->setText(QStringLiteral("Processando..."));
     LabelMsg->clear();
     QPalette paleta = RichEditTextCarregar->palette();
-    paleta.setColor(QPalette::Text, RichEditSalvar->palette().color(QPalette::Text));
+    paleta.setColor(QPalette::Text, RichEditSalvar->palette().color(QPalette::Active, QPalette::Text));
     RichEditTextCarregar->setPalette(paleta);
     import::LerPadraoFormatacao(TextoDaCaixa(*RichEditTextCarregar), Estado_.marcadores);
 
     const QString caminho = EscolherArquivoParaAbrir(this);
-    if (!caminho.isEmpty()) {
-        LabeledEditNomeDiretorio->setText(caminho);
-        const QByteArray local = QFile::encodeName(caminho);
-        ArquivoEscolhido_.assign(local.constData(), static_cast<std::size_t>(local.size()));
-        LimparSaida();
-        Importando_ = true;
-        BitBtnLocalizar->setEnabled(false);
-        RelogioEventos_.invalidate();
-        RelogioSaida_.invalidate();
-        const import::DefinicaoLayout& layout =
-            import::kLayouts[static_cast<std::size_t>(std::max(0, GrupoTipo->checkedId()))];
-        try {
-            layout.Importar(*this, *this);
-        } catch (const std::exception& falha) {
-            DescarregarSaida();
-            Erro(this, QString::fromLocal8Bit(falha.what()));
-        }
-        DescarregarSaida();
-        Importando_ = false;
-        BitBtnLocalizar->setEnabled(true);
+    if (caminho.isEmpty()) {
+        Painel0->clear();
+        return;
     }
+    LabeledEditNomeDiretorio->setText(caminho);
+    const QByteArray local = QFile::encodeName(caminho);
+    RichEditSalvar->Limpar();
+    SaidaCompleta_ = false;
+    SaidaPorSalvar_ = false;
+    // The pane shows the queue shrinking, a few times a second: nothing there to undo.
+    RichEditTextCarregar->setUndoRedoEnabled(false);
+    const import::DefinicaoLayout& layout =
+        import::kLayouts[static_cast<std::size_t>(std::max(0, GrupoTipo->checkedId()))];
+    Importando_ =
+        Importacao_->Iniciar(layout, std::string(local.constData(), static_cast<std::size_t>(local.size())),
+                             TextoDaCaixaLinha(*LabeledEditDisciplina));
+    AtualizarControles();
+}
+
+void TFormGeraImportMoodle::ImportacaoAndou(int posicao, qulonglong linhasSaida, const QString& fila) {
+    ProgressBar1->setValue(posicao);
+    Painel0->setText(QString::number(linhasSaida));
+    RichEditTextCarregar->setPlainText(fila);
+}
+
+void TFormGeraImportMoodle::ImportacaoMensagem(const QString& texto, bool erro) {
+    // A window closed during the run shows nothing more; the run, stopped, waits for no answer.
+    if (isVisible()) {
+        if (erro) {
+            Erro(this, texto);
+        } else {
+            gui::Mensagem(this, texto);
+        }
+    }
+    Importacao_->Respondido();
+}
+
+void TFormGeraImportMoodle::ImportacaoRelatorio(const QString& relatorio) {
+    RichEditTextCarregar->setPlainText(relatorio);
+    QPalette paleta = RichEditTextCarregar->palette();
+    paleta.setColor(QPalette::Text, Qt::red);
+    RichEditTextCarregar->setPalette(paleta);
+}
+
+void TFormGeraImportMoodle::ImportacaoAchados(const QString& linhas) {
+    // What the author should look at (pictures that stayed out, with their question) follows the
+    // problem report, in its red.
+    QString relatorio = RichEditTextCarregar->toPlainText();
+    if (!relatorio.isEmpty()) {
+        relatorio += u'\n';
+    }
+    RichEditTextCarregar->setPlainText(relatorio + linhas);
+}
+
+void TFormGeraImportMoodle::ImportacaoSaidaHabilitada() {
+    RichEditSalvar->setEnabled(true);
+    SaidaCompleta_ = true;
+    SaidaPorSalvar_ = true;
+}
+
+void TFormGeraImportMoodle::ImportacaoTerminou(const QString& falha) {
+    Importando_ = false;
     Painel0->clear();
-    if (FecharAoTerminar_) {
+    RichEditTextCarregar->setUndoRedoEnabled(true);
+    AtualizarControles();
+    if (ApagarAoTerminar_) {
         deleteLater();
+        return;
+    }
+    if (!falha.isEmpty()) {
+        Erro(this, falha);
     }
 }
 
 void TFormGeraImportMoodle::BitBtn2Click() {
-    const QString caminho = EscolherArquivoParaSalvar(this, kFiltroQuiz, QStringLiteral("xml"));
-    if (!caminho.isEmpty()) {
-        GravarQuiz(this, caminho, TextoSaida());
+    if (Importando_ || !SaidaCompleta_) {
+        return;
+    }
+    // The quiz goes beside its bank unless the user goes elsewhere.
+    const QString banco = LabeledEditNomeDiretorio->text();
+    const QString pasta = banco.isEmpty() ? QString() : QFileInfo(banco).absolutePath();
+    const QString caminho = EscolherArquivoParaSalvar(this, kFiltroQuiz, QStringLiteral("xml"), pasta);
+    if (!caminho.isEmpty() && GravarQuiz(this, caminho, RichEditSalvar->Pedacos())) {
+        SaidaPorSalvar_ = false;
     }
 }
 
@@ -245,104 +321,24 @@ void TFormGeraImportMoodle::BitBtn1Click() {
 }
 
 void TFormGeraImportMoodle::closeEvent(QCloseEvent* evento) {
-    // A running import sees the flag before its next question and ends with "</quiz>"; the window goes
-    // out of sight now and away once the import has returned.
-    Estado_.parar = true;
-    if (Importando_) {
-        FecharAoTerminar_ = true;
-        hide();
+    if (!Importando_ && SaidaPorSalvar_ && isVisible() &&
+        !PerguntarSimNao(this,
+                         QStringLiteral("O resultado da importação não foi salvo. Fechar mesmo assim?"))) {
         evento->ignore();
         return;
+    }
+    // A running import stops before its next question and ends with "</quiz>"; the window goes out of
+    // sight now, and a window that deletes itself on closing waits for the run's end to do so.
+    Importacao_->Parar();
+    if (Importando_ && testAttribute(Qt::WA_DeleteOnClose)) {
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        ApagarAoTerminar_ = true;
     }
     QWidget::closeEvent(evento);
 }
 
 cp1252::Texto TFormGeraImportMoodle::TextoSaida() const {
-    return SaidaEditada_ ? TextoDaCaixa(*RichEditSalvar) + Pendente_ : Saida_ + Pendente_;
-}
-
-cp1252::Texto TFormGeraImportMoodle::Disciplina() {
-    return TextoDaCaixaLinha(*LabeledEditDisciplina);
-}
-
-void TFormGeraImportMoodle::DefinirDisciplina(std::string_view disciplina) {
-    LabeledEditDisciplina->setText(ParaQString(disciplina));
-}
-
-void TFormGeraImportMoodle::DefinirProgressoMaximo(int maximo) {
-    ProgressBar1->setMaximum(maximo);
-}
-
-void TFormGeraImportMoodle::DefinirProgresso(int posicao) {
-    ProgressBar1->setValue(posicao);
-}
-
-void TFormGeraImportMoodle::Avancar(const import::Andamento& andamento) {
-    // Called once per question; the window shows it and the user interface gets its turn at the first
-    // question and then every few milliseconds, which keeps it responsive without paying an event-loop
-    // pass per question.
-    if (RelogioEventos_.isValid() && RelogioEventos_.elapsed() < kIntervaloEventosMs) {
-        return;
-    }
-    ProgressBar1->setValue(andamento.posicao);
-    Painel0->setText(QString::number(andamento.linhasSaida));
-    if (!RelogioSaida_.isValid() || RelogioSaida_.elapsed() >= kIntervaloSaidaMs ||
-        Pendente_.size() >= kLoteSaida) {
-        DescarregarSaida();
-        RelogioSaida_.start();
-    }
-    QApplication::processEvents();
-    RelogioEventos_.start();
-}
-
-void TFormGeraImportMoodle::Mensagem(std::string_view texto) {
-    gui::Mensagem(this, ParaQString(texto));
-}
-
-void TFormGeraImportMoodle::MostrarErro(std::string_view texto) {
-    Erro(this, ParaQString(texto));
-}
-
-void TFormGeraImportMoodle::DefinirConclusao(std::string_view texto) {
-    LabelMsg->setText(ParaQString(texto));
-}
-
-void TFormGeraImportMoodle::MostrarRelatorio(std::string_view relatorio) {
-    PorTexto(*RichEditTextCarregar, relatorio);
-    QPalette paleta = RichEditTextCarregar->palette();
-    paleta.setColor(QPalette::Text, Qt::red);
-    RichEditTextCarregar->setPalette(paleta);
-}
-
-void TFormGeraImportMoodle::Receber(const format::PedacoQuiz& pedaco) {
-    Pendente_ += pedaco.texto;
-}
-
-void TFormGeraImportMoodle::LimparSaida() {
-    Pendente_.clear();
-    Saida_.clear();
-    EscrevendoSaida_ = true;
-    RichEditSalvar->clear();
-    EscrevendoSaida_ = false;
-    SaidaEditada_ = false;
-}
-
-void TFormGeraImportMoodle::HabilitarSaida() {
-    DescarregarSaida();
-    RichEditSalvar->setEnabled(true);
-}
-
-void TFormGeraImportMoodle::DescarregarSaida() {
-    if (Pendente_.empty()) {
-        return;
-    }
-    EscrevendoSaida_ = true;
-    QTextCursor cursor(RichEditSalvar->document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(ParaQString(Pendente_));
-    EscrevendoSaida_ = false;
-    Saida_ += Pendente_;
-    Pendente_.clear();
+    return RichEditSalvar->Texto();
 }
 
 }  // namespace quizarno::gui

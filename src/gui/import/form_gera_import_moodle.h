@@ -2,12 +2,10 @@
 // The import window: a whole question bank, in one of three layouts, turned into a quiz in one run.
 // The left pane holds the pattern set, then the source file while it is consumed, then the problem
 // report; the right pane holds the quiz, which "&Salvar" writes to a file.
-#include <QElapsedTimer>
 #include <QWidget>
 #include <string>
 
 #include "cp1252/texto.h"
-#include "format/destino.h"
 #include "import/janela_importacao.h"
 
 class QButtonGroup;
@@ -21,36 +19,24 @@ class QStatusBar;
 
 namespace quizarno::gui {
 
-class TFormGeraImportMoodle final : public QWidget,
-                                    public quizarno::import::JanelaImportacao,
-                                    public quizarno::format::DestinoQuiz {
+class ImportacaoEmSegundoPlano;
+class VisorTexto;
+
+// The import itself runs on a thread of its own (import/importacao_em_segundo_plano.h); the window
+// shows what the run tells it. While a run goes on, "&Salvar", "Tipo", "&Localizar" and the pattern
+// pane are out of use; "&Fechar" stops the run and the window goes at once.
+class TFormGeraImportMoodle final : public QWidget {
     Q_OBJECT
 
   public:
     explicit TFormGeraImportMoodle(QWidget* pai = nullptr);
+    ~TFormGeraImportMoodle() override;
 
     void DefinirDisciplina(const QString& disciplina);
     bool Parar() const { return Estado_.parar; }
     bool Importando() const { return Importando_; }
-    // The output buffer's text, Windows-1252 with CR LF.
+    // The output buffer's text, Windows-1252 with CR LF (a copy).
     cp1252::Texto TextoSaida() const;
-
-    // The window operations of the import run.
-    quizarno::import::EstadoImportacao& Estado() override { return Estado_; }
-    std::string ArquivoEscolhido() override { return ArquivoEscolhido_; }
-    cp1252::Texto Disciplina() override;
-    void DefinirDisciplina(std::string_view disciplina) override;
-    void DefinirProgressoMaximo(int maximo) override;
-    void DefinirProgresso(int posicao) override;
-    void Avancar(const quizarno::import::Andamento& andamento) override;
-    void Mensagem(std::string_view texto) override;
-    void MostrarErro(std::string_view texto) override;
-    void DefinirConclusao(std::string_view texto) override;
-    void MostrarRelatorio(std::string_view relatorio) override;
-    void HabilitarSaida() override;
-
-    // The quiz as the import hands it out: kept for the output pane.
-    void Receber(const quizarno::format::PedacoQuiz& pedaco) override;
 
   protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -60,10 +46,15 @@ class TFormGeraImportMoodle final : public QWidget,
     void BitBtnLocalizarClick();
     void BitBtn2Click();
     void BitBtn1Click();
-    // Empties the output buffer and the pane.
-    void LimparSaida();
-    // Moves what the import handed out since the last call into the output pane, in one edit.
-    void DescarregarSaida();
+    // What the run tells the window.
+    void ImportacaoAndou(int posicao, qulonglong linhasSaida, const QString& fila);
+    void ImportacaoMensagem(const QString& texto, bool erro);
+    void ImportacaoRelatorio(const QString& relatorio);
+    void ImportacaoAchados(const QString& linhas);
+    void ImportacaoSaidaHabilitada();
+    void ImportacaoTerminou(const QString& falha);
+    // Enables the controls as the window stands: running, or waiting for the user.
+    void AtualizarControles();
 
     QLineEdit* LabeledEditNomeDiretorio = nullptr;
     QPushButton* BitBtnLocalizar = nullptr;
@@ -75,25 +66,20 @@ class TFormGeraImportMoodle final : public QWidget,
     QProgressBar* ProgressBar1 = nullptr;
     QLabel* LabelMsg = nullptr;
     QPlainTextEdit* RichEditTextCarregar = nullptr;
-    QPlainTextEdit* RichEditSalvar = nullptr;
+    VisorTexto* RichEditSalvar = nullptr;
     QStatusBar* StatusBar1 = nullptr;
     QLabel* Painel0 = nullptr;
     QLabel* Painel1 = nullptr;
 
     quizarno::import::EstadoImportacao Estado_;
-    std::string ArquivoEscolhido_;
-    // Text the import appended and the output pane has not received yet: the pane gets it in batches,
-    // so that a bank of many thousand questions does not cost one pane edit per line.
-    cp1252::Texto Pendente_;
-    // What the pane shows, kept as bytes so that saving a large quiz does not read it back out of the
-    // pane; once the user edits the pane, the pane itself is what gets saved.
-    cp1252::Texto Saida_;
-    bool SaidaEditada_ = false;
-    bool EscrevendoSaida_ = false;
-    QElapsedTimer RelogioEventos_;
-    QElapsedTimer RelogioSaida_;
+    ImportacaoEmSegundoPlano* Importacao_ = nullptr;
     bool Importando_ = false;
-    bool FecharAoTerminar_ = false;
+    // The last import ran to its end: its quiz is whole and "&Salvar" may write it.
+    bool SaidaCompleta_ = false;
+    // That quiz has not been written to a file yet: closing the window asks first.
+    bool SaidaPorSalvar_ = false;
+    // The window was closed during a run: it is deleted once the run has ended.
+    bool ApagarAoTerminar_ = false;
 };
 
 }  // namespace quizarno::gui

@@ -29,3 +29,24 @@ done
 printf 'quizarno-cli: não foi possível ler o arquivo "%s": é um documento .doc antigo ou protegido por senha, que o Quizarno não lê; salve o banco como .docx, .odt, .rtf ou .txt, sem senha\n' "$tmp/antigo.doc" > "$tmp/exp"
 "$cli" importar --tipo padrao "$tmp/antigo.doc" > /dev/null 2> "$tmp/err"
 confere "importar antigo.doc: the advice to save it in a format that is read" "$tmp/exp" "$tmp/err"
+
+# Banks with pictures in a question text, a feedback and an alternative: the quiz holds them, a picture
+# that is not there is named with its question on stderr, and Moodle's import rules take the quiz.
+img="$dados/imagens"
+for caso in "padrao|padrao.txt|padrao.xml" "html|html.html|html.xml" "texto|texto.txt|texto.xml" \
+            "padrao|../documentos/docx/imagens.docx|documento-docx.xml" \
+            "padrao|../documentos/odt/imagens.odt|documento-odt.xml" \
+            "padrao|../documentos/rtf/imagens.rtf|documento-rtf.xml"; do
+  IFS='|' read -r t banco golden <<< "$caso"
+  "$cli" importar --tipo "$t" --disciplina Teste -o "$tmp/quiz.xml" "$img/$banco" > /dev/null 2> "$tmp/err"
+  saida_esperada "importar $banco with pictures" 0 $?
+  confere "importar $banco: the quiz with its pictures" "$img/$golden" "$tmp/quiz.xml"
+  if [ -n "${QUIZARNO_MOODLE_CHECK:-}" ]; then
+    php "$QUIZARNO_MOODLE_CHECK" "$tmp/quiz.xml" > "$tmp/check" 2>&1
+    saida_esperada "importar $banco: moodle-check takes the quiz" 0 $?
+  fi
+done
+"$cli" importar --tipo padrao --disciplina Teste --detalhes -o "$tmp/quiz.xml" "$img/padrao.txt" > /dev/null 2> "$tmp/err"
+grep -F 'nao-ha.png' "$tmp/err" > "$tmp/err2"
+printf '%s:9: questão 2: erro: A imagem "nao-ha.png" não foi encontrada e não vai para o questionário; insira-a de novo.\n' "$img/padrao.txt" > "$tmp/exp"
+confere "importar padrao.txt: the missing picture named with its question" "$tmp/exp" "$tmp/err2"

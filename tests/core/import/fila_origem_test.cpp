@@ -36,6 +36,23 @@ TEST(FilaOrigem, SplitsAtCrLfLoneLfAndLoneCr) {
         EXPECT_EQ(Linhas(Com(texto)), linhas) << texto;
 }
 
+TEST(FilaOrigem, NumbersLinesAsTheFileHadThem) {
+    // Lone LF and lone CR each end a line, as an editor shows them; the head's number follows removals
+    // and jumps alike.
+    FilaOrigem f = Com("a\r\nb\nc\rd\r\ne");
+    EXPECT_EQ(f.NumeroDaPrimeira(), 1u);
+    f.RemoverPrimeira();
+    EXPECT_EQ(f.NumeroDaPrimeira(), 2u);
+    EXPECT_EQ(f.NumeroDaLinhaDe(f.Texto().find('d')), 4u);
+    f.AvancarParaLinhaDe(f.Texto().find('d'));
+    EXPECT_EQ(f.NumeroDaPrimeira(), 4u);
+    EXPECT_EQ(f.NumeroDaLinhaDe(f.Texto().find('e')), 5u);
+    f.RemoverUltima();
+    EXPECT_EQ(f.NumeroDaPrimeira(), 4u);
+    f.DefinirTexto("x");
+    EXPECT_EQ(f.NumeroDaPrimeira(), 1u);
+}
+
 TEST(FilaOrigem, TextIsTheLinesJoinedWithCrLf) {
     FilaOrigem f = Com("a\nb\rc\n");
     EXPECT_EQ(f.Texto(), "a\r\nb\r\nc");
