@@ -60,6 +60,21 @@ inline void FecharJanelas() {
     QApplication::processEvents();
 }
 
+// While one of these lives, the question asked before saving a quiz Moodle would refuse ("… Salvar assim
+// mesmo?") is answered "&Sim" by any Respostas without counting as one of its answers: for tests that
+// save a bank's quiz whatever problems the bank has.
+class AceitarAvisosDoMoodle {
+  public:
+    AceitarAvisosDoMoodle() { ++Ativos(); }
+    ~AceitarAvisosDoMoodle() { --Ativos(); }
+    AceitarAvisosDoMoodle(const AceitarAvisosDoMoodle&) = delete;
+    AceitarAvisosDoMoodle& operator=(const AceitarAvisosDoMoodle&) = delete;
+    static int& Ativos() {
+        static int ativos = 0;
+        return ativos;
+    }
+};
+
 // Answers, in order, each modal box or dialog opened from now on: `resposta` receives the modal widget.
 // Keep the returned object alive until the command has run; Respondidos() says how many were answered.
 class Respostas {
@@ -77,7 +92,21 @@ class Respostas {
   private:
     void Tentar() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal == ultimo_ || respondidos_ >= static_cast<int>(respostas_.size())) {
+        if (modal == nullptr || modal == ultimo_) {
+            return;
+        }
+        if (auto* caixa = qobject_cast<QMessageBox*>(modal);
+            caixa != nullptr && AceitarAvisosDoMoodle::Ativos() > 0 &&
+            caixa->text().endsWith(QStringLiteral("Salvar assim mesmo?"))) {
+            for (QAbstractButton* b : caixa->buttons()) {
+                if (b->objectName() == QLatin1String("Sim")) {
+                    ultimo_ = modal;
+                    b->click();
+                    return;
+                }
+            }
+        }
+        if (respondidos_ >= static_cast<int>(respostas_.size())) {
             return;
         }
         ultimo_ = modal;

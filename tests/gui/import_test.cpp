@@ -144,6 +144,7 @@ class ImportTest : public QObject {
     }
 
     void EachLayoutImportsItsBank() {
+        apoio::AceitarAvisosDoMoodle avisos;
         QFETCH(QString, layout);
         QFETCH(QString, banco);
         QFETCH(QString, conclusao);
@@ -413,6 +414,7 @@ class ImportTest : public QObject {
     // Saving over an existing file asks first: "&Não" shows the dialog again and the file stays; "&Sim"
     // replaces it.
     void SaveAsksBeforeReplacingAFile() {
+        apoio::AceitarAvisosDoMoodle avisos;
         TFormGeraImportMoodle janela;
         janela.show();
         Importar(janela, "Tipo2", Dados("texto_exemplo.txt"));
@@ -437,6 +439,7 @@ class ImportTest : public QObject {
 
     // Closing the window with a quiz never saved asks first; once it is saved, the window just closes.
     void ClosingWithAnUnsavedQuizAsksFirst() {
+        apoio::AceitarAvisosDoMoodle avisos;
         TFormGeraImportMoodle janela;
         janela.show();
         Importar(janela, "Tipo2", Dados("texto_exemplo.txt"));

@@ -472,6 +472,7 @@ class JanelasTest : public QObject {
     }
 
     void OutputWindowSavesUtf8AndCloseEmptiesIt() {
+        apoio::AceitarAvisosDoMoodle avisos;
         QTemporaryDir pasta;
         auto* saida = new TFormSaida;
         saida->setAttribute(Qt::WA_DeleteOnClose);

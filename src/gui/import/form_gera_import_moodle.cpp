@@ -25,10 +25,12 @@
 #include "comum/teclado.h"
 #include "comum/texto_qt.h"
 #include "comum/visor_texto.h"
+#include "cp1252/saida.h"
 #include "format/modelo.h"
 #include "import/importacao_em_segundo_plano.h"
 #include "import/layouts.h"
 #include "import/padrao_formatacao.h"
+#include "windows/form_previa.h"
 
 namespace quizarno::gui {
 
@@ -107,6 +109,11 @@ TFormGeraImportMoodle::TFormGeraImportMoodle(QWidget* pai) : QWidget(pai, Qt::Wi
     BitBtn1 = new QPushButton(QStringLiteral("&Fechar"), faixa);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    BitBtnVisualizar = new QPushButton(QStringLiteral("&Visualizar"), faixa);
+    BitBtnVisualizar->setObjectName(QStringLiteral("BitBtnVisualizar"));
+    BitBtnVisualizar->setToolTip(QStringLiteral("Mostra as questões como o aluno as verá no Moodle"));
+    BitBtnVisualizar->setEnabled(false);
+    grade->addWidget(BitBtnVisualizar, 0, 4, 1, 2);
     grade->addWidget(BitBtn2, 1, 4);
     grade->addWidget(BitBtn1, 1, 5);
 
@@ -167,6 +174,7 @@ TFormGeraImportMoodle::TFormGeraImportMoodle(QWidget* pai) : QWidget(pai, Qt::Wi
     connect(GrupoTipo, &QButtonGroup::idClicked, this, [this](int) { RadioGroupTipoClick(); });
     connect(BitBtnLocalizar, &QPushButton::clicked, this, &TFormGeraImportMoodle::BitBtnLocalizarClick);
     connect(BitBtn2, &QPushButton::clicked, this, &TFormGeraImportMoodle::BitBtn2Click);
+    connect(BitBtnVisualizar, &QPushButton::clicked, this, &TFormGeraImportMoodle::BitBtnVisualizarClick);
     connect(BitBtn1, &QPushButton::clicked, this, &TFormGeraImportMoodle::BitBtn1Click);
 
     Importacao_ = new ImportacaoEmSegundoPlano(Estado_, this);
@@ -208,6 +216,7 @@ void TFormGeraImportMoodle::AtualizarControles() {
     BitBtnLocalizar->setEnabled(GrupoTipo->checkedId() >= 0 && !Importando_);
     RadioGroupTipo->setEnabled(!Importando_);
     BitBtn2->setEnabled(!Importando_ && SaidaCompleta_);
+    BitBtnVisualizar->setEnabled(!Importando_ && SaidaCompleta_);
     RichEditTextCarregar->setReadOnly(Importando_);
 }
 
@@ -314,6 +323,22 @@ void TFormGeraImportMoodle::BitBtn2Click() {
     if (!caminho.isEmpty() && GravarQuiz(this, caminho, RichEditSalvar->Pedacos())) {
         SaidaPorSalvar_ = false;
     }
+}
+
+void TFormGeraImportMoodle::BitBtnVisualizarClick() {
+    if (Importando_ || !SaidaCompleta_) {
+        return;
+    }
+    // The preview reads the bytes a save would write, so it shows what Moodle will import.
+    cp1252::Texto quiz;
+    for (const std::string_view pedaco : RichEditSalvar->Pedacos()) {
+        quiz += pedaco;
+    }
+    const QString banco = LabeledEditNomeDiretorio->text();
+    auto* previa =
+        new TFormPrevia(cp1252::QuizParaSaida(quiz),
+                        banco.isEmpty() ? QStringLiteral("quiz.xml") : QFileInfo(banco).fileName());
+    previa->show();
 }
 
 void TFormGeraImportMoodle::BitBtn1Click() {

@@ -45,6 +45,7 @@ class TFormGeraImportMoodle final : public QWidget {
     void RadioGroupTipoClick();
     void BitBtnLocalizarClick();
     void BitBtn2Click();
+    void BitBtnVisualizarClick();
     void BitBtn1Click();
     // What the run tells the window.
     void ImportacaoAndou(int posicao, qulonglong linhasSaida, const QString& fila);
@@ -60,6 +61,7 @@ class TFormGeraImportMoodle final : public QWidget {
     QPushButton* BitBtnLocalizar = nullptr;
     QLineEdit* LabeledEditDisciplina = nullptr;
     QPushButton* BitBtn2 = nullptr;
+    QPushButton* BitBtnVisualizar = nullptr;
     QPushButton* BitBtn1 = nullptr;
     QGroupBox* RadioGroupTipo = nullptr;
     QButtonGroup* GrupoTipo = nullptr;
