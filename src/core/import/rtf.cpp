@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cp1252/conversao.h"
+#include "import/rtf_caracteres.h"
 #include "import/rtf_imagem.h"
 
 namespace quizarno::import {
@@ -71,19 +72,8 @@ constexpr long long kMaiorNumero = 1'000'000'000'000LL;
 // A \uN or \ucN parameter past this is taken as this.
 constexpr long long kMaiorUnicode = 10'000'000LL;
 
-int Hex(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-bool Letra(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
+using rtf::Hex;
+using rtf::Letra;
 
 class Leitor {
   public:

@@ -3,22 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "import/rtf_caracteres.h"
+
 namespace quizarno::import {
 namespace {
 
-int Hex(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-bool Letra(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
+using rtf::Hex;
+using rtf::Letra;
 
 // Twips (1/1440 inch) scaled by a percentage, as pixels at 96 per inch.
 int Pixels(long twips, long escala) {
