@@ -268,6 +268,10 @@ class EditorTest : public QObject {
         QCOMPARE(quizarno::gui::TextoDaCaixa(*Filho<QTextEdit>(janela, "RichEditFeedBack")),
                  PeloNucleo(semE, false).feedback);
         QVERIFY(!Filho<QPushButton>(janela, "SalvarBitBtn")->isEnabled());
+        // The red line says why, in the words an import uses for the same fault.
+        const QString motivo = Filho<QLabel>(janela, "LabelMsg")->text();
+        QVERIFY2(motivo.contains(QStringLiteral("\"E\"")) && motivo.contains(QStringLiteral("gabarito")),
+                 qPrintable(motivo));
     }
 
     void BoldWrapsTheSelectionAndASecondClickUnwraps() {

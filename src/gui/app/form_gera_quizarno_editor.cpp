@@ -17,6 +17,7 @@
 #include "editor/adicionar.h"
 #include "editor/dialogos.h"
 #include "editor/imagens.h"
+#include "editor/recusa.h"
 
 namespace quizarno::gui {
 
@@ -67,6 +68,8 @@ void TFormGeraQuizarno::AtualizarBotaoAdicionar() {
 
 void TFormGeraQuizarno::BitBtnAdicionarClick() {
     ParaEstado();
+    // The boxes as they stand before the click: adding empties the alternatives box whatever comes of it.
+    const editor::Editor antes = Estado_;
     DialogosDaJanela dialogos(this);
     const auto bloco = editor::ClicarAdicionar(Estado_, dialogos);
     if (bloco) {
@@ -74,6 +77,15 @@ void TFormGeraQuizarno::BitBtnAdicionarClick() {
         RichEditSalvar->setPlainText(ParaQString(Estado_.saida));
     }
     DoEstado();
+    if (!bloco && Estado_.LabelMsg.empty()) {
+        // Why nothing was added, in one line. The count of alternatives is the reason only when the
+        // author did not confirm it: with it confirmed, another reason stands.
+        cp1252::Texto motivo = editor::MotivoDaRecusa(antes, true);
+        if (motivo.empty()) {
+            motivo = editor::MotivoDaRecusa(antes, false);
+        }
+        LabelMsg->setText(ParaQString(motivo));
+    }
     RichEditTexto->setFocus();
 }
 
