@@ -20,6 +20,7 @@
 #include "app/form_gera_quizarno.h"
 #include "import/form_gera_import_moodle.h"
 #include "windows/form_image.h"
+#include "windows/form_previa.h"
 #include "windows/form_saida.h"
 #include "windows/form_tabela.h"
 
@@ -182,6 +183,15 @@ int main(int argc, char* argv[]) {
     importacao.show();
     Importar(importacao, QStringLiteral(QUIZARNO_TEST_DATA "/importar/texto_exemplo.txt"));
     ok &= Salvar(importacao, pasta.filePath(QStringLiteral("janela-importacao.png")));
+
+    // The preview of the quiz just imported, as "&Visualizar" opens it.
+    Filho<QPushButton>(importacao, "BitBtnVisualizar")->click();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* previa = qobject_cast<TFormPrevia*>(w); previa != nullptr && previa->isVisible()) {
+            ok &= Salvar(*previa, pasta.filePath(QStringLiteral("janela-previa.png")));
+            previa->close();
+        }
+    }
 
     TFormSaida saida;
     saida.Acrescentar("<quiz>");
