@@ -13,9 +13,9 @@ for caso in "padrao padrao.txt" "html html.txt" "texto texto.txt" "texto texto.d
 done
 # Pictures the reader could not keep, at their paragraphs; and, since the bank holds no question of the
 # layout, those it kept, which no question took.
-(cd "$dados/documentos/docx" && "$cli" importar --tipo texto --detalhes imagens-especiais.docx 2>&1 > /dev/null) |
+(cd "$dados/documentos/docx" && "$cli" importar --tipo texto --detalhes imagens-incomuns.docx 2>&1 > /dev/null) |
   grep -v 'foi deixada de fora' > "$tmp/err"
-confere "importar --detalhes: pictures not embedded" "$ach/esperado/texto-imagens-especiais.docx.txt" "$tmp/err"
+confere "importar --detalhes: pictures not embedded" "$ach/esperado/texto-imagens-incomuns.docx.txt" "$tmp/err"
 
 # Without --detalhes stderr is as it always was: the findings do not change the specified lines.
 (cd "$ach" && "$cli" importar --tipo texto texto.txt > "$tmp/quiz_padrao.xml" 2> "$tmp/err")

@@ -174,7 +174,7 @@ TEST(LerDocumento, KeepsPicturesWhereTheyStandWithTheirDisplayedSize) {
 }
 
 TEST(LerDocumento, PicturesThatStayOutAreFindingsAtTheirParagraph) {
-    const BancoLido b = LerDocumento(Ler(Documentos("docx/imagens-especiais.docx")));
+    const BancoLido b = LerDocumento(Ler(Documentos("docx/imagens-incomuns.docx")));
     ASSERT_TRUE(b.texto);
     struct Esperada {
         const char* nome;
