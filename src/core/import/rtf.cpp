@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cp1252/conversao.h"
+#include "cp1252/percentuais.h"
 #include "import/rtf_caracteres.h"
 #include "import/rtf_imagem.h"
 
@@ -72,7 +73,7 @@ constexpr long long kMaiorNumero = 1'000'000'000'000LL;
 // A \uN or \ucN parameter past this is taken as this.
 constexpr long long kMaiorUnicode = 10'000'000LL;
 
-using rtf::Hex;
+using cp1252::ValorHex;
 using rtf::Letra;
 
 class Leitor {
@@ -166,8 +167,8 @@ class Leitor {
             ++i_;
             switch (c) {
                 case '\'': {
-                    const int a = i_ < rtf_.size() ? Hex(rtf_[i_]) : -1;
-                    const int b = i_ + 1 < rtf_.size() ? Hex(rtf_[i_ + 1]) : -1;
+                    const int a = i_ < rtf_.size() ? ValorHex(rtf_[i_]) : -1;
+                    const int b = i_ + 1 < rtf_.size() ? ValorHex(rtf_[i_ + 1]) : -1;
                     if (a >= 0 && b >= 0) {
                         i_ += 2;
                         Caractere(static_cast<char>(a * 16 + b));

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "cp1252/percentuais.h"
 #include "import/rtf_caracteres.h"
 
 namespace quizarno::import {
 namespace {
 
-using rtf::Hex;
+using cp1252::ValorHex;
 using rtf::Letra;
 
 // Twips (1/1440 inch) scaled by a percentage, as pixels at 96 per inch.
@@ -71,7 +72,7 @@ std::size_t FigurasRtf::Ler(std::string_view rtf, std::size_t i, Texto& saida) {
             }
         } else {
             ++i;
-            const int h = Hex(c);
+            const int h = ValorHex(c);
             if (profundidade > 0 || h < 0)
                 continue;
             if (meio < 0) {

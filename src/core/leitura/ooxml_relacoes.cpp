@@ -2,37 +2,11 @@
 
 #include <vector>
 
+#include "cp1252/percentuais.h"
 #include "leitura/ooxml_nomes.h"
 #include "leitura/xml.h"
 
 namespace quizarno::leitura {
-namespace {
-
-int Hex(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-std::string Decodificado(std::string_view s) {
-    std::string r;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '%' && i + 2 < s.size() && Hex(s[i + 1]) >= 0 && Hex(s[i + 2]) >= 0) {
-            r += static_cast<char>(Hex(s[i + 1]) * 16 + Hex(s[i + 2]));
-            i += 2;
-        } else {
-            r += s[i];
-        }
-    }
-    return r;
-}
-
-}  // namespace
-
 std::string ParteDeRelacoes(std::string_view parte) {
     const std::size_t barra = parte.rfind('/');
     const std::string_view pasta = barra == std::string_view::npos ? "" : parte.substr(0, barra + 1);
@@ -41,7 +15,7 @@ std::string ParteDeRelacoes(std::string_view parte) {
 }
 
 std::string ResolverAlvo(std::string_view parte, std::string_view alvo) {
-    const std::string a = Decodificado(alvo.substr(0, alvo.find_first_of("#?")));
+    const std::string a = cp1252::DecodificarPercentuais(alvo.substr(0, alvo.find_first_of("#?")));
     std::string caminho;
     if (!a.starts_with("/")) {
         const std::size_t barra = parte.rfind('/');

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "cp1252/percentuais.h"
 #include "quiz/nomes_moodle.h"
 #include "quiz/php.h"
 
@@ -30,29 +31,9 @@ void AcrescentaUtf8(std::string& r, unsigned long c) {
     }
 }
 
-int ValorHex(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-// rawurldecode(): every %XX becomes its byte; "+" stays.
-std::string DecodificarPercentuais(std::string_view s) {
-    std::string r;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '%' && i + 2 < s.size() && ValorHex(s[i + 1]) >= 0 && ValorHex(s[i + 2]) >= 0) {
-            r += static_cast<char>(ValorHex(s[i + 1]) * 16 + ValorHex(s[i + 2]));
-            i += 2;
-        } else {
-            r += s[i];
-        }
-    }
-    return r;
-}
+// URL escapes as Moodle decodes a file reference: every %XX becomes its byte; "+" stays.
+using cp1252::DecodificarPercentuais;
+using cp1252::ValorHex;
 
 }  // namespace
 
