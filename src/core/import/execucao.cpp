@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -98,6 +99,11 @@ ResumoImportacao ExecutarImportacao(JanelaImportacao& janela, const Layout& layo
         resumo.arquivoLido = true;
         imagens = std::move(arquivo.imagens);
         resumo.achados = std::move(arquivo.achados);
+        if (estado.guardarBanco) {
+            auto banco = std::make_shared<Texto>(*arquivo.texto);
+            NormalizarQuebras(*banco);
+            resumo.banco = std::move(banco);
+        }
         fila.DefinirTexto(text::LimparCaracteres(std::move(*arquivo.texto), text::TabelaLimpezaImportacao));
     }
     const std::string_view outroFormato = OutroFormato(layout, fila.Texto(), estado.marcadores);
