@@ -63,8 +63,8 @@ struct ResumoImportacao {
     Achados achados;           // what the author should look at, by line: the reader's and the questions'
                                // (pictures that stayed out of the quiz carry their question)
     // With EstadoImportacao::guardarBanco, the bank's lines as read, before the import cleans their
-    // characters, joined by CR LF: line N here is the line N a finding names. Null otherwise, or when the
-    // file could not be read.
+    // characters, each picture shown as "[imagem NOME]", joined by CR LF: line N here is the line N a
+    // finding names. Null otherwise, or when the file could not be read.
     std::shared_ptr<const Texto> banco;
 };
 

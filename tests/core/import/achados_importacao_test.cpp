@@ -7,6 +7,7 @@
 
 #include "cp1252/conversao.h"
 #include "import/execucao.h"
+#include "import/imagem.h"
 #include "import/layout_texto.h"
 #include "import/mensagens.h"
 #include "janela_teste.h"
@@ -185,6 +186,19 @@ TEST(AchadosDaImportacao, KeptBankHasTheLinesTheFindingsCount) {
         EXPECT_EQ(LinhaDoBanco(*r.banco, 2), "01 - Qual?") << c.nome;
         EXPECT_EQ(LinhaDoBanco(*r.banco, 5), "KORVENA") << c.nome;
     }
+}
+
+// A picture stands in the kept bank as "[imagem NOME]" at its place, never as the mark the import
+// carries; the lines stay where they were.
+TEST(AchadosDaImportacao, KeptBankNamesItsPictures) {
+    JanelaTeste janela(std::string(QUIZARNO_TEST_DATA) + "/imagens/padrao.txt", "D");
+    janela.estado.guardarBanco = true;
+    const ResumoImportacao r = janela.Rodar(TipoLayout::Padrao);
+    ASSERT_NE(r.banco, nullptr);
+    EXPECT_EQ(r.banco->find(kMarcaImagem), std::string::npos);
+    EXPECT_EQ(LinhaDoBanco(*r.banco, 4), "b) listrado [imagem listras.gif]");
+    EXPECT_TRUE(LinhaDoBanco(*r.banco, 9).starts_with("2)<*> Qual selo [imagem selo.svg] "))
+        << LinhaDoBanco(*r.banco, 9);
 }
 
 TEST(AchadosDaImportacao, BankIsKeptOnlyWhenAsked) {
