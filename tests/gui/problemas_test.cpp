@@ -220,6 +220,14 @@ class ProblemasTest : public QObject {
 
         QTest::keyClick(visor, Qt::Key_Escape);
         QTRY_VERIFY(!fonte->isVisible());
+
+        // Closing the import window closes the view it opened.
+        QTest::keyClick(lista, Qt::Key_Return);
+        QVERIFY(fonte->isVisible());
+        apoio::Respostas fechar({apoio::Clicar("Sim")});  // the quiz was not saved
+        janela.close();
+        QCOMPARE(fechar.Respondidos(), 1);
+        QVERIFY(!fonte->isVisible());
     }
 
     // In a .docx a line is a paragraph: the view shows the paragraphs, the finding's one highlighted.

@@ -492,6 +492,10 @@ void TFormGeraImportMoodle::closeEvent(QCloseEvent* evento) {
         setAttribute(Qt::WA_DeleteOnClose, false);
         ApagarAoTerminar_ = true;
     }
+    // The source view belongs to this window's bank: it goes with it.
+    if (Fonte_ != nullptr) {
+        Fonte_->close();
+    }
     QWidget::closeEvent(evento);
 }
 
