@@ -35,8 +35,8 @@ QString Achados(const char* nome) {
 }
 
 // A "Texto Question" bank whose findings fall on lines of one and two digits: question 01 (three
-// alternatives) on line 1, question 02 (a key with no alternative) on line 10, a last question without
-// its end marker on line 18.
+// alternatives) on line 2 (after a blank line), question 02 (a key with no alternative) on line 11, a last
+// question without its end marker on line 19.
 QString BancoComProblemas(const QTemporaryDir& pasta) {
     const QString caminho = pasta.filePath(QStringLiteral("problemas.txt"));
     QFile arquivo(caminho);
@@ -44,7 +44,7 @@ QString BancoComProblemas(const QTemporaryDir& pasta) {
         return {};
     }
     arquivo.write(
-        "01 - Qual?\r\na) 1\r\nb) 2\r\nc) 3\r\nResposta Certa A\r\nRefer\xC3\xAAncia : x\r\nKORVENA\r\n"
+        "\r\n01 - Qual?\r\na) 1\r\nb) 2\r\nc) 3\r\nResposta Certa A\r\nRefer\xC3\xAAncia : x\r\nKORVENA\r\n"
         "\r\n\r\n"
         "02 - Dois?\r\na) 1\r\nb) 2\r\nc) 3\r\nd) 4\r\nResposta Certa E\r\nRefer\xC3\xAAncia : "
         "x\r\nKORVENA\r\n"
@@ -142,8 +142,8 @@ class ProblemasTest : public QObject {
                  QStringLiteral("Verificar eventuais problemas nas questões:  02"));
     }
 
-    // A click on "Linha" sorts by the line's number (9 before 10, not as text), a second click the other
-    // way; "Questão" puts the findings without a question first going up.
+    // A click on "Linha" sorts by the line's number, a second click the other way; "Questão" puts the
+    // findings without a question first going up; "Tipo" the errors before the warnings.
     void HeaderClickSortsByNumber() {
         QTemporaryDir pasta;
         const QString banco = BancoComProblemas(pasta);
@@ -159,7 +159,7 @@ class ProblemasTest : public QObject {
             return r;
         };
         const QList<int> subindo = linhas();
-        QVERIFY(subindo.contains(1) && subindo.contains(10) && subindo.contains(18));
+        QVERIFY(subindo.contains(2) && subindo.contains(11) && subindo.contains(19));
         QVERIFY(std::is_sorted(subindo.begin(), subindo.end()));
 
         QHeaderView* cabecalho = lista->header();
@@ -171,8 +171,8 @@ class ProblemasTest : public QObject {
         const QList<int> descendo = linhas();
         QVERIFY2(std::is_sorted(descendo.rbegin(), descendo.rend()),
                  qPrintable(QString::number(descendo[0])));
-        QCOMPARE(descendo.first(), 18);
-        QCOMPARE(descendo.last(), 1);
+        QCOMPARE(descendo.first(), 19);
+        QCOMPARE(descendo.last(), 2);
 
         clicar(kQuestao);
         QCOMPARE(lista->sortColumn(), int(kQuestao));
@@ -181,6 +181,19 @@ class ProblemasTest : public QObject {
         }
         QCOMPARE(lista->topLevelItem(0)->text(kQuestao), QString());
         QCOMPARE(lista->topLevelItem(lista->topLevelItemCount() - 1)->text(kQuestao), QStringLiteral("02"));
+
+        // "Tipo" going up puts the errors first, the warnings after them.
+        clicar(kTipo);
+        if (lista->header()->sortIndicatorOrder() != Qt::AscendingOrder) {
+            clicar(kTipo);
+        }
+        QStringList tipos;
+        for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+            tipos << lista->topLevelItem(i)->text(kTipo);
+        }
+        QVERIFY(tipos.contains(QStringLiteral("aviso")) && tipos.contains(QStringLiteral("erro")));
+        QCOMPARE(tipos.first(), QStringLiteral("erro"));
+        QCOMPARE(tipos.indexOf(QStringLiteral("erro"), tipos.indexOf(QStringLiteral("aviso"))), -1);
     }
 
     // A double-click on a finding opens the bank with that line highlighted and in sight, its text the
@@ -193,30 +206,37 @@ class ProblemasTest : public QObject {
         janela.show();
         Importar(janela, "Tipo2", banco);
         auto* lista = Filho<QTreeWidget>(janela, "ListaProblemas");
-        QTreeWidgetItem* dez = LinhaDaLista(*lista, 10);
+        QTreeWidgetItem* dez = LinhaDaLista(*lista, 11);
         QVERIFY(dez != nullptr);
         DuploClique(*lista, dez);
         TFormFonte* fonte = janela.Fonte();
         QVERIFY(fonte != nullptr);
         QTRY_VERIFY(fonte->isVisible());
-        QCOMPARE(fonte->windowTitle(), QStringLiteral("Fonte — problemas.txt (linha 10)"));
+        QCOMPARE(fonte->windowTitle(), QStringLiteral("Fonte — problemas.txt (linha 11)"));
         auto* visor = Filho<VisorTexto>(*fonte, "VisorFonte");
-        QCOMPARE(visor->LinhaDestacada(), std::size_t{9});
-        QCOMPARE(visor->Linha(9), LinhaDoArquivo(banco, 10));
-        QCOMPARE(visor->Linha(9), QStringLiteral("02 - Dois?"));
-        QVERIFY(visor->PrimeiraVisivel() <= 9 && 9 < visor->PrimeiraVisivel() + visor->LinhasVisiveis());
+        QCOMPARE(visor->LinhaDestacada(), std::size_t{10});
+        QCOMPARE(visor->Linha(10), LinhaDoArquivo(banco, 11));
+        QCOMPARE(visor->Linha(10), QStringLiteral("02 - Dois?"));
+        QVERIFY(visor->PrimeiraVisivel() <= 10 && 10 < visor->PrimeiraVisivel() + visor->LinhasVisiveis());
         QVERIFY(
-            Filho<QLabel>(*fonte, "LabelNota")->text().startsWith(QStringLiteral("Linha 10, questão 02: ")));
+            Filho<QLabel>(*fonte, "LabelNota")->text().startsWith(QStringLiteral("Linha 11, questão 02: ")));
+        // A click on the number and a Shift+click past the line's end select the line's text, whole.
+        const int altura = visor->fontMetrics().lineSpacing();
+        const int y = 4 + static_cast<int>(10 - visor->PrimeiraVisivel()) * altura + altura / 2;
+        QTest::mouseClick(visor->viewport(), Qt::LeftButton, {}, QPoint(2, y));
+        QTest::mouseClick(visor->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          QPoint(visor->viewport()->width() - 2, y));
+        QCOMPARE(visor->TextoSelecionado(), QStringLiteral("02 - Dois?"));
 
-        QTreeWidgetItem* dezoito = LinhaDaLista(*lista, 18);
+        QTreeWidgetItem* dezoito = LinhaDaLista(*lista, 19);
         QVERIFY(dezoito != nullptr);
         lista->setCurrentItem(dezoito);
         lista->setFocus();
         QTest::keyClick(lista, Qt::Key_Return);
         QCOMPARE(janela.Fonte(), fonte);
-        QCOMPARE(visor->LinhaDestacada(), std::size_t{17});
-        QCOMPARE(visor->Linha(17), LinhaDoArquivo(banco, 18));
-        QCOMPARE(fonte->windowTitle(), QStringLiteral("Fonte — problemas.txt (linha 18)"));
+        QCOMPARE(visor->LinhaDestacada(), std::size_t{18});
+        QCOMPARE(visor->Linha(18), LinhaDoArquivo(banco, 19));
+        QCOMPARE(fonte->windowTitle(), QStringLiteral("Fonte — problemas.txt (linha 19)"));
 
         QTest::keyClick(visor, Qt::Key_Escape);
         QTRY_VERIFY(!fonte->isVisible());
@@ -270,7 +290,7 @@ class ProblemasTest : public QObject {
         Importar(janela, "Tipo2", banco);
         auto* lista = Filho<QTreeWidget>(janela, "ListaProblemas");
         QVERIFY(lista->topLevelItemCount() > 0);
-        DuploClique(*lista, LinhaDaLista(*lista, 10));
+        DuploClique(*lista, LinhaDaLista(*lista, 11));
         QVERIFY(janela.Fonte() != nullptr && janela.Fonte()->isVisible());
         const QString exemplo = QStringLiteral(QUIZARNO_TEST_DATA "/importar/texto_exemplo.txt");
         Importar(janela, "Tipo2", exemplo);
