@@ -266,6 +266,24 @@ class ProblemasTest : public QObject {
         QCOMPARE(visor->Linha(0), QStringLiteral("Banco de questões"));
     }
 
+    // A finding about the whole bank has no line: its cell is empty, it sorts before the numbered ones,
+    // and opening it opens nothing.
+    void FindingWithoutALineOpensNothing() {
+        TFormGeraImportMoodle janela;
+        janela.show();
+        // A "Texto Question" bank read as "Padrão": no question, and a word on the layout it looks like.
+        const QString banco = QStringLiteral(QUIZARNO_TEST_DATA "/importar/texto_exemplo.txt");
+        Importar(janela, "Tipo0", banco);
+        auto* lista = Filho<QTreeWidget>(janela, "ListaProblemas");
+        ConfereLista(*lista, DoNucleo(import::TipoLayout::Padrao, banco));
+        QVERIFY(lista->topLevelItemCount() > 0);
+        QTreeWidgetItem* semLinha = lista->topLevelItem(0);
+        QCOMPARE(semLinha->text(kLinha), QString());
+        QVERIFY(!lista->topLevelItem(lista->topLevelItemCount() - 1)->text(kLinha).isEmpty());
+        DuploClique(*lista, semLinha);
+        QCOMPARE(janela.Fonte(), nullptr);
+    }
+
     // Tab reaches the list after the quiz pane, and goes on from it to the first box of the window.
     void TabReachesTheListAfterTheQuiz() {
         TFormGeraImportMoodle janela;
