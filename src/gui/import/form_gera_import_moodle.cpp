@@ -23,6 +23,7 @@
 
 #include "comum/dialogos.h"
 #include "comum/estilo.h"
+#include "comum/gravacao_quiz.h"
 #include "comum/mensagens.h"
 #include "comum/rotulo_elidido.h"
 #include "comum/teclado.h"
@@ -453,7 +454,7 @@ void TFormGeraImportMoodle::BitBtn2Click() {
     const QString banco = LabeledEditNomeDiretorio->text();
     const QString pasta = banco.isEmpty() ? QString() : QFileInfo(banco).absolutePath();
     const QString caminho = EscolherArquivoParaSalvar(this, kFiltroQuiz, QStringLiteral("xml"), pasta);
-    if (!caminho.isEmpty() && GravarQuiz(this, caminho, RichEditSalvar->Pedacos())) {
+    if (!caminho.isEmpty() && !GravarQuiz(this, caminho, RichEditSalvar->Pedacos()).isEmpty()) {
         SaidaPorSalvar_ = false;
     }
 }
