@@ -35,7 +35,7 @@ void LimparRotulos(Texto& texto) {
     const auto& rotulos = RotulosDisciplinaNivel();
     constexpr std::size_t kPorDisciplina = kQtdRotulos / std::size(kDisciplinas);
     for (std::size_t d = 0; d < std::size(kDisciplinas); ++d) {
-        if (texto.find(kDisciplinas[d]) == Texto::npos)
+        if (cp1252::Busca(texto, kDisciplinas[d]) == std::string_view::npos)
             continue;
         for (std::size_t i = d * kPorDisciplina; i < (d + 1) * kPorDisciplina; ++i)
             cp1252::SubstituiTodos(texto, rotulos[i], " ");
