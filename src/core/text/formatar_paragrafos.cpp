@@ -116,7 +116,7 @@ void PassoLetras(const Texto& t, Texto& r) {
 }  // namespace
 
 Texto FormatarParagrafos(Texto texto, const ListaRomanos& romanos) {
-    if (romanos != RomanosPreenchidos())
+    if (&romanos != &RomanosPreenchidos() && romanos != RomanosPreenchidos())
         return FormatarParagrafosLiteral(std::move(texto), romanos);
     // The passes write into two buffers in turn, so that a large text is not copied into new memory
     // at every pass.
