@@ -1,6 +1,7 @@
 #include "cp1252/texto.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "cp1252/reserva.h"
@@ -10,6 +11,18 @@ namespace {
 
 constexpr bool EhLetraAscii(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// FrequenciaEmExame of every byte: the searches weigh each byte of a marker at every call.
+constexpr std::array<unsigned char, 256> kFrequencia = [] {
+    std::array<unsigned char, 256> t{};
+    for (int b = 0; b < 256; ++b)
+        t[static_cast<std::size_t>(b)] = static_cast<unsigned char>(FrequenciaEmExame(static_cast<char>(b)));
+    return t;
+}();
+
+int Frequencia(char c) {
+    return kFrequencia[static_cast<unsigned char>(c)];
 }
 
 }  // namespace
@@ -54,9 +67,12 @@ std::size_t Pos(std::string_view marcador, std::string_view texto, std::size_t i
 
 std::size_t ByteMenosComum(std::string_view marcador) {
     std::size_t melhor = 0;
+    int menor = marcador.empty() ? 0 : Frequencia(marcador[0]);
     for (std::size_t i = 1; i < marcador.size(); ++i)
-        if (FrequenciaEmExame(marcador[i]) <= FrequenciaEmExame(marcador[melhor]))
+        if (const int f = Frequencia(marcador[i]); f <= menor) {
             melhor = i;
+            menor = f;
+        }
     return melhor;
 }
 
@@ -92,8 +108,8 @@ std::size_t BuscaSemCaixa(std::string_view texto, std::string_view marcador, std
     // fewer of than small letters, the search hops over its occurrences.
     std::size_t k = std::string_view::npos;
     for (std::size_t i = 0; i < marcador.size(); ++i)
-        if (!EhLetraAscii(marcador[i]) && FrequenciaEmExame(marcador[i]) < FrequenciaEmExame('a') &&
-            (k == std::string_view::npos || FrequenciaEmExame(marcador[i]) <= FrequenciaEmExame(marcador[k])))
+        if (!EhLetraAscii(marcador[i]) && Frequencia(marcador[i]) < Frequencia('a') &&
+            (k == std::string_view::npos || Frequencia(marcador[i]) <= Frequencia(marcador[k])))
             k = i;
     if (k != std::string_view::npos) {
         const std::size_t n = marcador.size();
