@@ -88,7 +88,10 @@ std::size_t BuscaPeloByte(std::string_view texto, std::string_view busca, std::s
             return std::string_view::npos;
         const std::size_t q = static_cast<std::size_t>(static_cast<const char*>(achado) - texto.data());
         const std::size_t inicio = q - k;
-        if (std::memcmp(texto.data() + inicio, busca.data(), n) == 0)
+        // The two ends first: most candidates fail there, without a call.
+        const char* const candidato = texto.data() + inicio;
+        if (candidato[0] == busca[0] && candidato[n - 1] == busca[n - 1] &&
+            std::memcmp(candidato, busca.data(), n) == 0)
             return inicio;
         p = q + 1;
     }
