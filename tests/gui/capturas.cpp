@@ -2,7 +2,8 @@
 // carries: the main window filled with a sample question, with red call-outs drawn over it.
 //
 //   QT_QPA_PLATFORM=offscreen quizarno_capturas PASTA [AJUDA.jpg]
-// writes PASTA/janela-principal.png, -importacao, -saida, -tabela and -ajuda.png and, when AJUDA.jpg is
+// writes PASTA/janela-principal.png, -importacao, -importacao-problemas, -fonte, -previa, -saida, -tabela
+// and -ajuda.png and, when AJUDA.jpg is
 // given, the 1366 × 640 help picture there.
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,11 +15,13 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTreeWidget>
 #include <algorithm>
 #include <cstdio>
 
 #include "app/form_gera_quizarno.h"
 #include "import/form_gera_import_moodle.h"
+#include "windows/form_fonte.h"
 #include "windows/form_image.h"
 #include "windows/form_previa.h"
 #include "windows/form_saida.h"
@@ -191,6 +194,23 @@ int main(int argc, char* argv[]) {
             ok &= Salvar(*previa, pasta.filePath(QStringLiteral("janela-previa.png")));
             previa->close();
         }
+    }
+
+    // A bank with problems: the list under the panes, and the source at the first problem's line.
+    TFormGeraImportMoodle problemas;
+    problemas.setWindowState(Qt::WindowNoState);
+    problemas.resize(1366, 700);
+    problemas.show();
+    Importar(problemas, QStringLiteral(QUIZARNO_TEST_DATA "/achados/texto.txt"));
+    ok &= Salvar(problemas, pasta.filePath(QStringLiteral("janela-importacao-problemas.png")));
+    auto* lista = Filho<QTreeWidget>(problemas, "ListaProblemas");
+    lista->setCurrentItem(lista->topLevelItem(0));
+    emit lista->itemActivated(lista->topLevelItem(0), 0);
+    if (problemas.Fonte() != nullptr) {
+        ok &= Salvar(*problemas.Fonte(), pasta.filePath(QStringLiteral("janela-fonte.png")));
+    } else {
+        std::fprintf(stderr, "a fonte não abriu\n");
+        ok = false;
     }
 
     TFormSaida saida;

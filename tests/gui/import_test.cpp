@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include "apoio.h"
 #include "app/form_gera_quizarno.h"
@@ -184,18 +185,25 @@ class ImportTest : public QObject {
         apoio::Guardar(destino + QStringLiteral(".xml"), banco + QStringLiteral(".xml"));
     }
 
-    void PicturesReachTheQuizAndOneLeftOutIsNamedInTheReport() {
+    void PicturesReachTheQuizAndOneLeftOutIsAProblem() {
         TFormGeraImportMoodle janela;
         janela.show();
         Filho<QLineEdit>(janela, "LabeledEditDisciplina")->setText(QStringLiteral("Teste"));
         Importar(janela, "Tipo0", QStringLiteral(QUIZARNO_TEST_DATA "/imagens/padrao.txt"));
         const QString golden = QStringLiteral(QUIZARNO_TEST_DATA "/imagens/padrao.xml");
         QCOMPARE(quizarno::cp1252::QuizParaSaida(janela.TextoSaida()), Bytes(golden));
-        const QString relatorio = Filho<QPlainTextEdit>(janela, "RichEditTextCarregar")->toPlainText();
-        QVERIFY2(relatorio.endsWith(
-                     QStringLiteral("linha 9, questão 2: A imagem \"nao-ha.png\" não foi encontrada e "
-                                    "não vai para o questionário; insira-a de novo.")),
-                 qPrintable(relatorio));
+        // The picture left out is a problem at its line, with its question.
+        auto* problemas = Filho<QTreeWidget>(janela, "ListaProblemas");
+        QList<QStringList> linhas;
+        for (int i = 0; i < problemas->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = problemas->topLevelItem(i);
+            linhas << QStringList{item->text(0), item->text(1), item->text(3)};
+        }
+        QVERIFY(linhas.contains(QStringList{
+            QStringLiteral("9"), QStringLiteral("2"),
+            QStringLiteral(
+                "A imagem \"nao-ha.png\" não foi encontrada e não vai para o questionário; insira-a "
+                "de novo.")}));
     }
 
     // The pane holds the quiz to be selected and copied: Ctrl+A, Ctrl+C put the whole quiz on the

@@ -5,10 +5,13 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,7 +24,9 @@
 #include "apoio.h"
 #include "app/form_gera_quizarno.h"
 #include "comum/estilo.h"
+#include "comum/gravacao_quiz.h"
 #include "import/form_gera_import_moodle.h"
+#include "quiz/verificacao.h"
 #include "windows/form_image.h"
 #include "windows/form_previa.h"
 #include "windows/form_saida.h"
@@ -53,12 +58,28 @@ void AdicionarUma(TFormGeraQuizarno& janela) {
 
 // A quiz of one question in the output window's text (Windows-1252): `certa` says whether its second
 // answer is at 100, without which Moodle refuses the whole file.
+// A quiz of one question per line, "Questão N" with N from `primeira`, each with or without a correct
+// answer.
+std::string Quiz(std::initializer_list<bool> certas, int primeira = 1) {
+    std::string quiz = "<quiz>\r\n";
+    int n = primeira;
+    for (const bool certa : certas) {
+        quiz +=
+            "<question type='multichoice'><name><text>Quest\xE3o " + std::to_string(n++) +
+            "</text></name><questiontext format='html'><text><![CDATA[<p>Qual?</p>]]></text></questiontext>"
+            "<answer fraction=\"0\"><text>um</text></answer><answer fraction=\"" +
+            (certa ? "100" : "0") + "\"><text>dois</text></answer></question>\r\n";
+    }
+    return quiz + "</quiz>\r\n";
+}
+
 std::string UmaQuestao(bool certa) {
-    return std::string(
-               "<quiz>\r\n<question type='multichoice'><name><text>Quest\xE3o 7</text></name>"
-               "<questiontext format='html'><text><![CDATA[<p>Qual?</p>]]></text></questiontext>"
-               "<answer fraction=\"0\"><text>um</text></answer><answer fraction=\"") +
-           (certa ? "100" : "0") + "\"><text>dois</text></answer></question>\r\n</quiz>\r\n";
+    return Quiz({certa}, 7);
+}
+
+// The number of questions in a saved file.
+qsizetype Questoes(const QByteArray& arquivo) {
+    return arquivo.count("<question ");
 }
 
 // The output window opened by the main window's "&Salvar".
@@ -587,6 +608,103 @@ class JanelasTest : public QObject {
             QCOMPARE(respostas.Respondidos(), 1);
             QVERIFY(QFile::exists(caminho));
         }
+    }
+
+    // Questions without an answer at 100% make Moodle refuse the whole file: the box before saving names
+    // them with their lines and "Deixar de fora" saves the others, in a file Moodle imports. When no
+    // question has an answer there is nothing to keep, and the way out is not offered.
+    void SavingCanLeaveOutTheQuestionsWithoutAnAnswer() {
+        QTemporaryDir pasta;
+        const QString caminho = pasta.filePath(QStringLiteral("quiz.xml"));
+        auto* saida = new TFormSaida;
+        saida->setAttribute(Qt::WA_DeleteOnClose);
+        saida->show();
+        saida->Mostrar(Quiz({true, false, true, false}));
+        auto* salvar = Filho<QPushButton>(*saida, "BitBtnSalvarComo");
+        {
+            apoio::Respostas respostas({apoio::Escolher(caminho), apoio::Clicar("Omitir")});
+            QTest::mouseClick(salvar, Qt::LeftButton);
+            QCOMPARE(respostas.Respondidos(), 2);
+            const QString aviso = respostas.Textos().at(1);
+            QVERIFY2(aviso.contains(
+                         QStringLiteral("Sem alternativa de 100% (o Moodle atual recusa o arquivo "
+                                        "inteiro por elas): Questão 2 (linha 3); Questão 4 (linha 5).")),
+                     qPrintable(aviso));
+            const QByteArray gravado = Ler(caminho);
+            QCOMPARE(Questoes(gravado), qsizetype{2});
+            QVERIFY(gravado.contains("Questão 1</text>") && gravado.contains("Questão 3</text>"));
+            QVERIFY(quizarno::quiz::Verificar(gravado.toStdString()).aceito);
+            QCOMPARE(Filho<QLabel>(*saida, "LabelMsg")->text(),
+                     QStringLiteral("Salvo em %1").arg(QDir::toNativeSeparators(caminho)));
+        }
+        saida->Mostrar(Quiz({false, false}));
+        {
+            bool semOmitir = false;
+            apoio::Respostas respostas({apoio::Escolher(pasta.filePath(QStringLiteral("nenhuma.xml"))),
+                                        [&semOmitir](QWidget& modal) {
+                                            auto* caixa = qobject_cast<QMessageBox*>(&modal);
+                                            QVERIFY(caixa != nullptr);
+                                            semOmitir = caixa->findChild<QPushButton*>(
+                                                            QStringLiteral("Omitir")) == nullptr;
+                                            apoio::Clicar("Nao")(modal);
+                                        }});
+            QTest::mouseClick(salvar, Qt::LeftButton);
+            QCOMPARE(respostas.Respondidos(), 2);
+            QVERIFY(semOmitir);
+        }
+    }
+
+    // A quiz over the upload limit is offered in numbered files of whole questions, each under the
+    // limit and each imported by Moodle; "Limite…" changes the limit, kept for the next saves, and a quiz
+    // under the new one is saved whole.
+    void SavingAQuizOverTheUploadLimitOffersNumberedParts() {
+        QTemporaryDir pasta;
+        const QString caminho = pasta.filePath(QStringLiteral("quiz.xml"));
+        auto* saida = new TFormSaida;
+        saida->setAttribute(Qt::WA_DeleteOnClose);
+        saida->show();
+        const std::string quiz = Quiz({true, true, true, true, true, true});
+        saida->Mostrar(quiz);
+        const std::size_t limite = quiz.size() / 3;
+        quizarno::gui::DefinirLimiteDeEnvio(limite);
+        auto* salvar = Filho<QPushButton>(*saida, "BitBtnSalvarComo");
+        {
+            apoio::Respostas respostas({apoio::Escolher(caminho), apoio::Clicar("Dividir")});
+            QTest::mouseClick(salvar, Qt::LeftButton);
+            QCOMPARE(respostas.Respondidos(), 2);
+            QVERIFY2(respostas.Textos().at(1).contains(QStringLiteral("(quiz-1.xml, quiz-2.xml, …)")),
+                     qPrintable(respostas.Textos().at(1)));
+        }
+        QVERIFY(!QFile::exists(caminho));
+        qsizetype questoes = 0;
+        int partes = 0;
+        for (; QFile::exists(pasta.filePath(QStringLiteral("quiz-%1.xml").arg(partes + 1))); ++partes) {
+            const QByteArray parte = Ler(pasta.filePath(QStringLiteral("quiz-%1.xml").arg(partes + 1)));
+            QVERIFY(static_cast<std::size_t>(parte.size()) <= limite);
+            QVERIFY(quizarno::quiz::Verificar(parte.toStdString()).aceito);
+            QVERIFY(parte.contains(QStringLiteral("Questão %1<").arg(questoes + 1).toUtf8()));
+            questoes += Questoes(parte);
+        }
+        QVERIFY(partes >= 3);
+        QCOMPARE(questoes, qsizetype{6});
+        QCOMPARE(Filho<QLabel>(*saida, "LabelMsg")->text(),
+                 QStringLiteral("Salvo em %1 arquivos: %2 … quiz-%1.xml")
+                     .arg(partes)
+                     .arg(QDir::toNativeSeparators(pasta.filePath(QStringLiteral("quiz-1.xml")))));
+        {
+            const QString outro = pasta.filePath(QStringLiteral("inteiro.xml"));
+            apoio::Respostas respostas({apoio::Escolher(outro), apoio::Clicar("Limite"), [](QWidget& modal) {
+                                            auto* dialogo = qobject_cast<QInputDialog*>(&modal);
+                                            QVERIFY(dialogo != nullptr);
+                                            dialogo->setDoubleValue(1.5);
+                                            dialogo->accept();
+                                        }});
+            QTest::mouseClick(salvar, Qt::LeftButton);
+            QCOMPARE(respostas.Respondidos(), 3);
+            QCOMPARE(Questoes(Ler(outro)), qsizetype{6});
+            QCOMPARE(quizarno::gui::LimiteDeEnvio(), std::size_t{1536 * 1024});
+        }
+        quizarno::gui::DefinirLimiteDeEnvio(2 * 1024 * 1024);
     }
 
     // "&Visualizar" shows the text as it will be saved, read back as Moodle reads it: one entry per

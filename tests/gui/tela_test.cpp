@@ -14,6 +14,7 @@
 #include "app/form_gera_quizarno.h"
 #include "comum/rotulo_elidido.h"
 #include "import/form_gera_import_moodle.h"
+#include "windows/form_fonte.h"
 #include "windows/form_image.h"
 #include "windows/form_saida.h"
 #include "windows/form_tabela.h"
@@ -82,6 +83,8 @@ class TelaTest : public QObject {
         ConfereDentro(ajuda);
         TFormGeraImportMoodle importacao;
         ConfereDentro(importacao);
+        TFormFonte fonte;
+        ConfereDentro(fonte);
     }
 
     // A 110-character subject in the result line: the line is cut with "…" and shows whole as its

@@ -20,8 +20,19 @@ std::string DivisaoQuiz::NomeDaParte(const std::string& base, std::size_t n) {
 }
 
 void DivisaoQuiz::Receber(const PedacoQuiz& pedaco) {
-    if (pedaco.tipo != TipoPedaco::Questao || falha_)
-        return;  // each part gets its own opening and closing lines
+    if (falha_)
+        return;
+    // Each part gets the opening and closing pieces of its own.
+    if (pedaco.tipo == TipoPedaco::Abertura) {
+        abertura_ = std::string(conversor_.Converter(pedaco.texto));
+        if (partes_.empty() && questoesNaParte_ == 0)
+            parte_ = abertura_;
+        return;
+    }
+    if (pedaco.tipo == TipoPedaco::Fechamento) {
+        fechamento_ = std::string(conversor_.Converter(pedaco.texto));
+        return;
+    }
     const std::string_view questao = conversor_.Converter(pedaco.texto);
     if (questoesNaParte_ > 0 && parte_.size() + questao.size() + fechamento_.size() > limite_) {
         Fechar();

@@ -1,8 +1,9 @@
 #pragma once
 // A quiz spread over numbered files of whole questions, each under a size limit (a site's upload
-// limit): "quiz.xml" gives "quiz-1.xml", "quiz-2.xml", … Each part is a quiz of its own, "<quiz>", some
-// questions, "</quiz>", and the parts' questions, in order, are the quiz's. A question is never cut: one
-// that alone passes the limit gets a part of its own, which then passes it.
+// limit): "quiz.xml" gives "quiz-1.xml", "quiz-2.xml", … Each part is a quiz of its own: the quiz's
+// opening piece ("<quiz>" and what came before it), some questions, "</quiz>" (the last part: the quiz's
+// closing piece), and the parts' questions, in order, are the quiz's. A question is never cut: one that
+// alone passes the limit gets a part of its own, which then passes it.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -36,7 +37,7 @@ class DivisaoQuiz final : public DestinoQuiz {
     std::string base_;
     std::size_t limite_;
     cp1252::ConversorSaida conversor_;
-    std::string abertura_, fechamento_;  // the two lines, converted
+    std::string abertura_, fechamento_;  // the pieces around the questions, converted
     std::string parte_;                  // the part being filled: its opening line and questions
     std::size_t questoesNaParte_ = 0;
     std::vector<std::string> partes_;

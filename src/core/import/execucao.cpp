@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -67,6 +68,28 @@ void AchadosDeImagensPerdidas(const Imagens& imagens, const std::vector<bool>& e
                                leitura::Mensagem(leitura::kImagemSemQuestao, {imagens[i].nome})});
 }
 
+// The bank as the author reads it: each picture's mark written "[imagem NOME]" (a mark holds no line
+// break, so the lines stay those the findings count), the line breaks as the queue splits them.
+std::shared_ptr<const Texto> BancoParaMostrar(std::string_view lido, const Imagens& imagens) {
+    auto banco = std::make_shared<Texto>();
+    if (lido.find(kMarcaImagem) == std::string_view::npos) {
+        banco->assign(lido);
+    } else {
+        banco->reserve(lido.size());
+        for (std::size_t i = 0; i < lido.size();) {
+            std::size_t indice = 0;
+            if (const std::size_t n = MarcaEm(lido, i, imagens.size(), indice); n > 0) {
+                *banco += "[imagem " + imagens[indice].nome + "]";
+                i += n;
+            } else {
+                *banco += lido[i++];
+            }
+        }
+    }
+    NormalizarQuebras(*banco);
+    return banco;
+}
+
 }  // namespace
 ResumoImportacao ExecutarImportacao(JanelaImportacao& janela, const Layout& layout,
                                     format::DestinoQuiz& destino) {
@@ -98,6 +121,8 @@ ResumoImportacao ExecutarImportacao(JanelaImportacao& janela, const Layout& layo
         resumo.arquivoLido = true;
         imagens = std::move(arquivo.imagens);
         resumo.achados = std::move(arquivo.achados);
+        if (estado.guardarBanco)
+            resumo.banco = BancoParaMostrar(*arquivo.texto, imagens);
         fila.DefinirTexto(text::LimparCaracteres(std::move(*arquivo.texto), text::TabelaLimpezaImportacao));
     }
     const std::string_view outroFormato = OutroFormato(layout, fila.Texto(), estado.marcadores);

@@ -4,6 +4,7 @@
 // and keeping a failed question from touching the others; it hands the quiz to its destination piece
 // by piece ("<quiz>", each question, "</quiz>") and reports.
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "cp1252/texto.h"
@@ -61,6 +62,10 @@ struct ResumoImportacao {
     Texto problemas;           // the problem list
     Achados achados;           // what the author should look at, by line: the reader's and the questions'
                                // (pictures that stayed out of the quiz carry their question)
+    // With EstadoImportacao::guardarBanco, the bank's lines as read, before the import cleans their
+    // characters, each picture shown as "[imagem NOME]", joined by CR LF: line N here is the line N a
+    // finding names. Null otherwise, or when the file could not be read.
+    std::shared_ptr<const Texto> banco;
 };
 
 inline constexpr std::string_view kMensagemErro = "Erro!!!!!!!";

@@ -9,9 +9,9 @@ namespace {
 
 constexpr std::string_view kQuebra = "\r\n";
 
-// Every line break (CR LF, lone LF, lone CR) written as CR LF; a break at the very end is dropped.
-// Gives the number of lines.
-std::size_t NormalizaLinhas(cp1252::Texto& texto) {
+}  // namespace
+
+std::size_t NormalizarQuebras(cp1252::Texto& texto) {
     if (texto.empty())
         return 0;
     if (!cp1252::QuebrasSaoCrLf(texto)) {
@@ -39,10 +39,8 @@ std::size_t NormalizaLinhas(cp1252::Texto& texto) {
     return linhas;
 }
 
-}  // namespace
-
 void FilaOrigem::DefinirTexto(cp1252::Texto texto) {
-    qtd_ = NormalizaLinhas(texto);
+    qtd_ = NormalizarQuebras(texto);
     texto_ = std::move(texto);
     inicio_ = leitura_ = 0;
     fim_ = texto_.size();

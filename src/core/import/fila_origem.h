@@ -21,6 +21,10 @@ namespace quizarno::import {
 
 using cp1252::Texto;
 
+// Every line break (CR LF, lone LF, lone CR) written as CR LF and a break at the very end dropped: the
+// lines as the queue counts them. Gives the number of lines.
+std::size_t NormalizarQuebras(Texto& texto);
+
 class FilaOrigem {
   public:
     // Replaces the contents by the lines of `texto` (Windows-1252).

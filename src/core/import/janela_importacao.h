@@ -29,6 +29,7 @@ struct EstadoImportacao {
     // after telling its progress and stops before the next question.
     std::atomic<bool> parar = false;
     bool entradaCp1252 = false;  // read the file's bytes as Windows-1252 as they are, without detection
+    bool guardarBanco = false;   // keep the bank's lines in the run's summary, for a window that shows them
 };
 
 // Where a run stands, told once per question before the question is converted.

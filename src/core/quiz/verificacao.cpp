@@ -15,19 +15,21 @@ namespace quizarno::quiz {
 
 using cp1252::Texto;
 using import::Achado;
+using import::Achados;
 using import::Gravidade;
 
-import::Achados TodosOsAchados(const Quiz& quiz){import::Achados todos;
-for (const Achado& a : quiz.achados)
-    if (a.linha > 0)
-        todos.push_back(a);
-for (const Questao& q : quiz.questoes)
-    todos.insert(todos.end(), q.achados.begin(), q.achados.end());
-for (const Achado& a : quiz.achados)
-    if (a.linha == 0)
-        todos.push_back(a);
-return todos;
-}  // namespace quizarno::quiz
+Achados TodosOsAchados(const Quiz& quiz) {
+    Achados todos;
+    for (const Achado& a : quiz.achados)
+        if (a.linha > 0)
+            todos.push_back(a);
+    for (const Questao& q : quiz.questoes)
+        todos.insert(todos.end(), q.achados.begin(), q.achados.end());
+    for (const Achado& a : quiz.achados)
+        if (a.linha == 0)
+            todos.push_back(a);
+    return todos;
+}
 
 namespace {
 
@@ -67,6 +69,15 @@ double Arredonda2(double x) {
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.15g", x * 100);
     return std::round(std::strtod(buf, nullptr)) / 100;
+}
+
+// The best grade among the answers Moodle saves (those with text); -1 when none has text.
+double MelhorNota(const Questao& q) {
+    double melhor = -1;
+    for (const Resposta& r : q.respostas)
+        if (!r.EmBranco())
+            melhor = std::max(melhor, r.fracao);
+    return melhor;
 }
 
 // A percentage for a message: "0", "50", "33.33333".
@@ -440,26 +451,19 @@ Quiz Verificador::Verificar() {
 
     // Current Moodle also refuses a one-answer question whose best choice is under 100%, and a
     // several-answer one whose positive grades do not add up to 100%; older releases import them as they are.
-    const auto melhorESoma = [](const Questao& q, double& melhor, double& soma) {
-        melhor = -1;
-        soma = 0;
-        for (const Resposta& r : q.respostas) {
-            if (r.EmBranco())
-                continue;
-            melhor = std::max(melhor, r.fracao);
-            soma += std::max(0.0, r.fracao);
-        }
-    };
     const bool atual = opcoes_.versaoMoodle >= 5;
     for (Questao& q : quiz_.questoes) {
         if (!q.lida)
             continue;
-        double melhor, soma;
-        melhorESoma(q, melhor, soma);
+        const double melhor = MelhorNota(q);
+        double soma = 0;
+        for (const Resposta& r : q.respostas)
+            if (!r.EmBranco())
+                soma += std::max(0.0, r.fracao);
         if (melhor < 0)
             continue;  // no saved choice: the two-choice rule speaks for it
         const std::size_t linha = q.respostas.empty() ? q.linha : q.respostas.front().linha;
-        if (q.unica && melhor != 1) {
+        if (SemRespostaCerta(q)) {
             if (atual)
                 culpadas.push_back(q.numero);
             DaQuestao(
@@ -547,6 +551,11 @@ Texto ResumoDaVerificacao(const Quiz& quiz) {
                                            : Contagem(importadas, "importada", "importadas")) +
                           "; " + Contagem(erros, "erro", "erros") + ", " +
                           Contagem(avisos, "aviso", "avisos"));
+}
+
+bool SemRespostaCerta(const Questao& questao) {
+    const double melhor = MelhorNota(questao);
+    return questao.lida && questao.unica && melhor >= 0 && melhor != 1;
 }
 
 Quiz Verificar(std::string_view bytes, const OpcoesVerificacao& opcoes) {

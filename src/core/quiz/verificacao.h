@@ -23,6 +23,10 @@ struct OpcoesVerificacao {
 // seen (with its verdict) and the findings; Quiz::aceito says whether Moodle imports the whole file.
 Quiz Verificar(std::string_view bytes, const OpcoesVerificacao& opcoes = {});
 
+// A one-answer question whose best saved answer is worth less than 100% (no correct answer): current
+// Moodle refuses the whole file for one of them; older releases import it as it is.
+bool SemRespostaCerta(const Questao& questao);
+
 // What Moodle does with a checked file, in one Windows-1252 sentence without a final stop: "o Moodle importa
 // o arquivo: 20 questões, 1 aviso" or "o Moodle não importa o arquivo como está: 20 questões, 3 delas
 // importadas; 2 erros, 1 aviso".

@@ -3,15 +3,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStringList>
-#include <algorithm>
 
+#include "comum/configuracao.h"
 #include "comum/mensagens.h"
-#include "comum/texto_qt.h"
-#include "cp1252/saida.h"
-#include "format/escrita.h"
-#include "quiz/verificacao.h"
 
 namespace quizarno::gui {
 
@@ -29,10 +24,6 @@ QStringList FiltrosQt(const char* filtro) {
 
 const QString kPastaAbrir = QStringLiteral("pastas/abrir");
 const QString kPastaSalvar = QStringLiteral("pastas/salvar");
-
-QSettings Configuracao() {
-    return QSettings(QStringLiteral("quizarno"), QStringLiteral("quizarno"));
-}
 
 // `pasta`, or the last folder kept under `chave`, when it still exists.
 QString PastaInicial(const QString& pasta, const QString& chave) {
@@ -93,78 +84,6 @@ QString EscolherArquivoParaSalvar(QWidget* pai, const char* filtro, const QStrin
         }
         dialogo.selectFile(info.fileName());
     }
-}
-
-QString AvisoAntesDeGravar(std::string_view quiz, const QString& nomeArquivo) {
-    quiz::OpcoesVerificacao opcoes;
-    opcoes.nomeArquivo = nomeArquivo.toStdString();
-    const quiz::Quiz verificado = quiz::Verificar(cp1252::QuizParaSaida(quiz), opcoes);
-    if (verificado.aceito && verificado.achados.empty()) {
-        return {};
-    }
-    // The errors first: they are why Moodle refuses the file.
-    import::Achados achados = quiz::TodosOsAchados(verificado);
-    std::stable_partition(achados.begin(), achados.end(),
-                          [](const import::Achado& a) { return a.gravidade == import::Gravidade::Erro; });
-    constexpr std::size_t kMostrados = 12;
-    QString lista;
-    for (std::size_t i = 0; i < achados.size() && i < kMostrados; ++i) {
-        const import::Achado& a = achados[i];
-        QString lugar;
-        if (a.linha != 0) {
-            lugar = QStringLiteral("Linha %1").arg(a.linha);
-        }
-        if (!a.questao.empty()) {
-            lugar += (lugar.isEmpty() ? QStringLiteral("Questão ") : QStringLiteral(", questão ")) +
-                     ParaQString(a.questao);
-        }
-        lista += QStringLiteral("• ") + (lugar.isEmpty() ? QString() : lugar + QStringLiteral(": ")) +
-                 ParaQString(a.mensagem) + u'\n';
-    }
-    if (achados.size() > kMostrados) {
-        lista += QStringLiteral("… e mais %1.\n").arg(achados.size() - kMostrados);
-    }
-    QString resumo = ParaQString(quiz::ResumoDaVerificacao(verificado));
-    if (!resumo.isEmpty()) {
-        resumo[0] = resumo[0].toUpper();
-    }
-    return resumo + QStringLiteral(".\n\n") + lista + QStringLiteral("\nSalvar assim mesmo?");
-}
-
-bool GravarQuiz(QWidget* pai, const QString& caminho, std::string_view quiz) {
-    return GravarQuiz(pai, caminho, std::vector<std::string_view>{quiz});
-}
-
-bool GravarQuiz(QWidget* pai, const QString& caminho, const std::vector<std::string_view>& pedacos) {
-    std::size_t tamanho = 0;
-    for (const std::string_view pedaco : pedacos) {
-        tamanho += pedaco.size();
-    }
-    cp1252::Texto quiz;
-    quiz.reserve(tamanho);
-    for (const std::string_view pedaco : pedacos) {
-        quiz += pedaco;
-    }
-    const QString aviso = AvisoAntesDeGravar(quiz, QFileInfo(caminho).fileName());
-    if (!aviso.isEmpty() && !PerguntarSimNao(pai, aviso)) {
-        return false;
-    }
-    const QByteArray local = QFile::encodeName(caminho);
-    arquivo::Gravacao gravacao;
-    arquivo::Falha falha =
-        gravacao.Abrir(std::string(local.constData(), static_cast<std::size_t>(local.size())));
-    if (!falha) {
-        format::EscritorQuiz escritor(gravacao);
-        for (const std::string_view pedaco : pedacos) {
-            escritor.Escrever(pedaco);
-        }
-        falha = escritor.Concluir();
-    }
-    if (falha) {
-        Erro(pai, QString::fromUtf8(falha->data(), static_cast<qsizetype>(falha->size())));
-        return false;
-    }
-    return true;
 }
 
 }  // namespace quizarno::gui

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <string>
 
 #include "comum/texto_qt.h"
 
@@ -108,6 +109,7 @@ std::vector<std::string_view> VisorTexto::Pedacos() const {
 }
 
 void VisorTexto::Limpar() {
+    destaque_ = kSemDestaque;
     pedacos_.clear();
     linhasAntes_.clear();
     tamanho_ = 0;
@@ -158,14 +160,52 @@ int VisorTexto::AlturaLinha() const {
     return std::max(1, fontMetrics().lineSpacing());
 }
 
+int VisorTexto::LarguraNumeracao() const {
+    if (!numerar_) {
+        return 0;
+    }
+    const auto digitos = static_cast<qsizetype>(std::to_string(Linhas()).size());
+    return fontMetrics().horizontalAdvance(QString(std::max<qsizetype>(digitos, 3), u'9')) + 3 * kMargem;
+}
+
+void VisorTexto::DefinirNumeracao(bool numerar) {
+    numerar_ = numerar;
+    AjustarBarras();
+    viewport()->update();
+}
+
+std::size_t VisorTexto::PrimeiraVisivel() const {
+    return static_cast<std::size_t>(verticalScrollBar()->value());
+}
+
+std::size_t VisorTexto::LinhasVisiveis() const {
+    return static_cast<std::size_t>(std::max(1, (viewport()->height() - kMargem) / AlturaLinha()));
+}
+
+void VisorTexto::DestacarLinha(std::size_t i) {
+    destaque_ = i < Linhas() ? i : kSemDestaque;
+    CentrarDestaque();
+    viewport()->update();
+}
+
+void VisorTexto::CentrarDestaque() {
+    if (destaque_ == kSemDestaque) {
+        return;
+    }
+    const std::size_t meio = LinhasVisiveis() / 2;
+    const std::size_t primeira = destaque_ > meio ? destaque_ - meio : 0;
+    verticalScrollBar()->setValue(static_cast<int>(std::min<std::size_t>(primeira, INT_MAX)));
+    horizontalScrollBar()->setValue(0);
+}
+
 void VisorTexto::AjustarBarras() {
     const int visiveis = std::max(1, (viewport()->height() - kMargem) / AlturaLinha());
     const auto linhas = static_cast<long long>(Linhas());
     verticalScrollBar()->setRange(0, static_cast<int>(std::clamp<long long>(linhas - visiveis, 0, INT_MAX)));
     verticalScrollBar()->setPageStep(visiveis);
     verticalScrollBar()->setSingleStep(1);
-    const long long largura =
-        static_cast<long long>(maiorLinha_) * fontMetrics().averageCharWidth() + 2 * kMargem;
+    const long long largura = static_cast<long long>(maiorLinha_) * fontMetrics().averageCharWidth() +
+                              2 * kMargem + LarguraNumeracao();
     horizontalScrollBar()->setRange(
         0, static_cast<int>(std::clamp<long long>(largura - viewport()->width(), 0, INT_MAX)));
     horizontalScrollBar()->setPageStep(viewport()->width());
@@ -175,6 +215,12 @@ void VisorTexto::AjustarBarras() {
 void VisorTexto::resizeEvent(QResizeEvent* evento) {
     QAbstractScrollArea::resizeEvent(evento);
     AjustarBarras();
+    // A marked line out of sight after the pane got its size (it was marked before the window showed)
+    // comes back to the middle.
+    const std::size_t primeira = PrimeiraVisivel();
+    if (destaque_ != kSemDestaque && (destaque_ < primeira || destaque_ >= primeira + LinhasVisiveis())) {
+        CentrarDestaque();
+    }
 }
 
 void VisorTexto::changeEvent(QEvent* evento) {
@@ -190,12 +236,19 @@ void VisorTexto::paintEvent(QPaintEvent*) {
     const QPalette& paleta = palette();
     const QPalette::ColorGroup grupo = isEnabled() ? QPalette::Active : QPalette::Disabled;
     const int altura = AlturaLinha();
-    const int x0 = kMargem - horizontalScrollBar()->value();
+    const int numeracao = LarguraNumeracao();
+    const int x0 = numeracao + kMargem - horizontalScrollBar()->value();
     const auto primeira = static_cast<std::size_t>(verticalScrollBar()->value());
     const auto [inicioSel, fimSel] = std::minmax(ancora_, cursor_);
+    const QColor corDestaque = QColor(255, 236, 140);
     int y = kMargem;
+    // The text scrolls sideways under the gutter, which stays.
+    pintor.setClipRect(numeracao, 0, viewport()->width() - numeracao, viewport()->height());
     for (std::size_t i = primeira; i < Linhas() && y < viewport()->height(); ++i, y += altura) {
         const QString linha = Linha(i);
+        if (i == destaque_) {
+            pintor.fillRect(numeracao, y, viewport()->width() - numeracao, altura, corDestaque);
+        }
         if (TemSelecao() && i >= inicioSel.linha && i <= fimSel.linha) {
             const qsizetype de = i == inicioSel.linha ? std::min(inicioSel.coluna, linha.size()) : 0;
             const int esquerda = metricas.horizontalAdvance(linha.left(de));
@@ -206,8 +259,27 @@ void VisorTexto::paintEvent(QPaintEvent*) {
             pintor.fillRect(x0 + esquerda, y, direita - esquerda, altura,
                             paleta.color(grupo, QPalette::Highlight));
         }
-        pintor.setPen(paleta.color(grupo, QPalette::Text));
+        pintor.setPen(i == destaque_ ? QColor(Qt::black) : paleta.color(grupo, QPalette::Text));
         pintor.drawText(x0, y + metricas.ascent(), linha);
+    }
+    if (numeracao > 0) {
+        pintor.setClipping(false);
+        pintor.fillRect(0, 0, numeracao, viewport()->height(), paleta.color(grupo, QPalette::Window));
+        pintor.setPen(paleta.color(grupo, QPalette::Mid));
+        pintor.drawLine(numeracao - 1, 0, numeracao - 1, viewport()->height());
+        y = kMargem;
+        for (std::size_t i = primeira; i < Linhas() && y < viewport()->height(); ++i, y += altura) {
+            const QRect caixa(0, y, numeracao - 2 * kMargem, altura);
+            if (i == destaque_) {
+                pintor.fillRect(0, y, numeracao - 1, altura, corDestaque);
+            }
+            QFont fonte = pintor.font();
+            fonte.setBold(i == destaque_);
+            pintor.setFont(fonte);
+            pintor.setPen(i == destaque_ ? QColor(Qt::black)
+                                         : paleta.color(grupo, QPalette::PlaceholderText));
+            pintor.drawText(caixa, Qt::AlignRight | Qt::AlignVCenter, QString::number(i + 1));
+        }
     }
 }
 
@@ -217,7 +289,7 @@ VisorTexto::Posicao VisorTexto::PosicaoEm(QPoint ponto) const {
         static_cast<long long>(verticalScrollBar()->value()) + std::max(0, ponto.y() - kMargem) / altura;
     Posicao p;
     p.linha = static_cast<std::size_t>(std::min<long long>(linha, static_cast<long long>(Linhas()) - 1));
-    const int x = ponto.x() - kMargem + horizontalScrollBar()->value();
+    const int x = ponto.x() - LarguraNumeracao() - kMargem + horizontalScrollBar()->value();
     p.coluna = x <= 0 ? 0 : ColunaEm(fontMetrics(), Linha(p.linha), x);
     return p;
 }

@@ -3,7 +3,8 @@
 // (shared, never copied into one block) and where each line starts, and draws only the lines in sight,
 // so a quiz of a hundred thousand questions shows at once where a text box would spend a minute laying
 // it out. The user scrolls, selects with the mouse (Shift+click extends), and copies with Ctrl+C or the
-// context menu; Ctrl+A selects everything.
+// context menu; Ctrl+A selects everything. It may number the lines in a gutter on the left and mark
+// one line with a highlight.
 #include <QAbstractScrollArea>
 #include <QByteArray>
 #include <cstddef>
@@ -36,6 +37,16 @@ class VisorTexto final : public QAbstractScrollArea {
     void Acrescentar(const QByteArray& texto);
     void Limpar();
 
+    // The gutter with each line's number (1-based), off unless asked for.
+    void DefinirNumeracao(bool numerar);
+    // Line `i` (0-based) is marked and scrolled into the middle of the pane; kSemDestaque marks none.
+    static constexpr std::size_t kSemDestaque = static_cast<std::size_t>(-1);
+    void DestacarLinha(std::size_t i);
+    std::size_t LinhaDestacada() const { return destaque_; }
+    // The first line in sight (0-based) and how many lines the pane's height holds.
+    std::size_t PrimeiraVisivel() const;
+    std::size_t LinhasVisiveis() const;
+
     bool TemSelecao() const { return ancora_ != cursor_; }
     QString TextoSelecionado() const;
     void SelecionarTudo();
@@ -67,6 +78,10 @@ class VisorTexto final : public QAbstractScrollArea {
 
     void AjustarBarras();
     int AlturaLinha() const;
+    // Width of the line numbers' gutter; 0 without numbering.
+    int LarguraNumeracao() const;
+    // Scrolls so the marked line is in the middle of the pane.
+    void CentrarDestaque();
     Posicao PosicaoEm(QPoint ponto) const;
     // Where line `i` starts in the whole text.
     std::size_t InicioDaLinha(std::size_t i) const;
@@ -82,6 +97,8 @@ class VisorTexto final : public QAbstractScrollArea {
     std::size_t maiorLinha_ = 0;    // bytes of the longest line, for the horizontal bar
     Posicao ancora_;
     Posicao cursor_;
+    bool numerar_ = false;
+    std::size_t destaque_ = kSemDestaque;
 };
 
 }  // namespace quizarno::gui

@@ -7,19 +7,23 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "comum/dialogos.h"
 #include "comum/estilo.h"
+#include "comum/gravacao_quiz.h"
 #include "comum/mensagens.h"
 #include "comum/rotulo_elidido.h"
 #include "comum/teclado.h"
@@ -30,6 +34,7 @@
 #include "import/importacao_em_segundo_plano.h"
 #include "import/layouts.h"
 #include "import/padrao_formatacao.h"
+#include "windows/form_fonte.h"
 #include "windows/form_previa.h"
 
 namespace quizarno::gui {
@@ -58,6 +63,65 @@ QPlainTextEdit* Painel(const QString& nome, QWidget* pai) {
     TabMudaFoco(*caixa);
     return caixa;
 }
+
+// The problem list's columns.
+enum ColunaProblema { kColunaLinha, kColunaQuestao, kColunaTipo, kColunaMensagem };
+
+// A finding in the list. The line and the question sort by their numbers (a finding without a line, or
+// without a question, comes first going up); the kind sorts errors before warnings.
+class ItemProblema final : public QTreeWidgetItem {
+  public:
+    ItemProblema(const import::Achado& achado, QTreeWidget* lista)
+        : QTreeWidgetItem(lista), linha_(achado.linha), erro_(achado.gravidade == import::Gravidade::Erro) {
+        const QString mensagem = ParaQString(achado.mensagem);
+        if (linha_ > 0) {
+            setText(kColunaLinha, QString::number(linha_));
+        }
+        setText(kColunaQuestao, ParaQString(achado.questao));
+        setText(kColunaTipo, erro_ ? QStringLiteral("erro") : QStringLiteral("aviso"));
+        setText(kColunaMensagem, mensagem);
+        setToolTip(kColunaMensagem, mensagem);
+        setTextAlignment(kColunaLinha, Qt::AlignRight | Qt::AlignVCenter);
+        setTextAlignment(kColunaQuestao, Qt::AlignRight | Qt::AlignVCenter);
+        const QStyle* estilo = lista->style();
+        setIcon(kColunaTipo,
+                estilo->standardIcon(erro_ ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxWarning));
+        if (erro_) {
+            setForeground(kColunaTipo, QColor(0xb0, 0x00, 0x20));
+        }
+    }
+
+    std::size_t Linha() const { return linha_; }
+
+    bool operator<(const QTreeWidgetItem& outro) const override {
+        const auto& o = static_cast<const ItemProblema&>(outro);
+        switch (treeWidget()->sortColumn()) {
+            case kColunaLinha:
+                return linha_ < o.linha_;
+            case kColunaQuestao: {
+                bool a = false;
+                bool b = false;
+                const qulonglong na = text(kColunaQuestao).toULongLong(&a);
+                const qulonglong nb = o.text(kColunaQuestao).toULongLong(&b);
+                if (a && b && na != nb) {
+                    return na < nb;
+                }
+                if (a != b) {
+                    return text(kColunaQuestao).isEmpty() || b;
+                }
+                return text(kColunaQuestao) < o.text(kColunaQuestao);
+            }
+            case kColunaTipo:
+                return erro_ && !o.erro_;
+            default:
+                return QTreeWidgetItem::operator<(outro);
+        }
+    }
+
+  private:
+    std::size_t linha_;
+    bool erro_;
+};
 
 }  // namespace
 
@@ -152,7 +216,42 @@ TFormGeraImportMoodle::TFormGeraImportMoodle(QWidget* pai) : QWidget(pai, Qt::Wi
     d->addWidget(RichEditSalvar);
     panes->addWidget(esquerda, 1);
     panes->addWidget(direita, 1);
-    coluna->addLayout(panes, 1);
+
+    // The panes above and the problem list below share the height; the user moves the border.
+    auto* divisor = new QSplitter(Qt::Vertical, this);
+    divisor->setObjectName(QStringLiteral("DivisorProblemas"));
+    divisor->setChildrenCollapsible(false);
+    auto* acima = new QWidget(divisor);
+    panes->setContentsMargins(0, 0, 0, 0);
+    acima->setLayout(panes);
+    GroupBoxProblemas = new QGroupBox(QStringLiteral("Problemas"), divisor);
+    GroupBoxProblemas->setObjectName(QStringLiteral("GroupBoxProblemas"));
+    auto* p = new QVBoxLayout(GroupBoxProblemas);
+    ListaProblemas = new QTreeWidget(GroupBoxProblemas);
+    ListaProblemas->setObjectName(QStringLiteral("ListaProblemas"));
+    ListaProblemas->setRootIsDecorated(false);
+    ListaProblemas->setUniformRowHeights(true);
+    ListaProblemas->setAlternatingRowColors(true);
+    ListaProblemas->setHeaderLabels({QStringLiteral("Linha"), QStringLiteral("Questão"),
+                                     QStringLiteral("Tipo"), QStringLiteral("Mensagem")});
+    ListaProblemas->setToolTip(
+        QStringLiteral("Clique duas vezes num problema para ver o arquivo nessa linha"));
+    ListaProblemas->setSortingEnabled(true);
+    ListaProblemas->sortByColumn(kColunaLinha, Qt::AscendingOrder);
+    QHeaderView* cabecalho = ListaProblemas->header();
+    cabecalho->setStretchLastSection(true);
+    cabecalho->resizeSection(kColunaLinha, 70);
+    cabecalho->resizeSection(kColunaQuestao, 80);
+    cabecalho->resizeSection(kColunaTipo, 80);
+    ListaProblemas->setMinimumHeight(60);
+    p->setContentsMargins(4, 2, 4, 4);
+    p->addWidget(ListaProblemas);
+    divisor->addWidget(acima);
+    divisor->addWidget(GroupBoxProblemas);
+    divisor->setStretchFactor(0, 1);
+    divisor->setStretchFactor(1, 0);
+    divisor->setSizes({400, 140});
+    coluna->addWidget(divisor, 1);
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -177,6 +276,8 @@ TFormGeraImportMoodle::TFormGeraImportMoodle(QWidget* pai) : QWidget(pai, Qt::Wi
     connect(BitBtnVisualizar, &QPushButton::clicked, this, &TFormGeraImportMoodle::BitBtnVisualizarClick);
     connect(BitBtn1, &QPushButton::clicked, this, &TFormGeraImportMoodle::BitBtn1Click);
 
+    // The bank's lines stay after the run, for the source view of a finding.
+    Estado_.guardarBanco = true;
     Importacao_ = new ImportacaoEmSegundoPlano(Estado_, this);
     connect(LabeledEditDisciplina, &QLineEdit::textChanged, this,
             [this] { Importacao_->DefinirDisciplina(TextoDaCaixaLinha(*LabeledEditDisciplina)); });
@@ -193,6 +294,7 @@ TFormGeraImportMoodle::TFormGeraImportMoodle(QWidget* pai) : QWidget(pai, Qt::Wi
     connect(Importacao_, &ImportacaoEmSegundoPlano::DisciplinaDefinida, LabeledEditDisciplina,
             &QLineEdit::setText);
     connect(Importacao_, &ImportacaoEmSegundoPlano::Achados, this, &TFormGeraImportMoodle::ImportacaoAchados);
+    connect(ListaProblemas, &QTreeWidget::itemActivated, this, &TFormGeraImportMoodle::AbrirProblema);
     connect(Importacao_, &ImportacaoEmSegundoPlano::SaidaHabilitada, this,
             &TFormGeraImportMoodle::ImportacaoSaidaHabilitada);
     connect(Importacao_, &ImportacaoEmSegundoPlano::Terminou, this,
@@ -245,6 +347,13 @@ void TFormGeraImportMoodle::BitBtnLocalizarClick() {
     LabeledEditNomeDiretorio->setText(caminho);
     const QByteArray local = QFile::encodeName(caminho);
     RichEditSalvar->Limpar();
+    // The findings and the source view belong to the last run: they go with it.
+    ListaProblemas->clear();
+    GroupBoxProblemas->setTitle(QStringLiteral("Problemas"));
+    if (Fonte_ != nullptr) {
+        Fonte_->close();
+    }
+    NomeBanco_ = QFileInfo(caminho).fileName();
     SaidaCompleta_ = false;
     SaidaPorSalvar_ = false;
     // The pane shows the queue shrinking, a few times a second: nothing there to undo.
@@ -282,14 +391,39 @@ void TFormGeraImportMoodle::ImportacaoRelatorio(const QString& relatorio) {
     RichEditTextCarregar->setPalette(paleta);
 }
 
-void TFormGeraImportMoodle::ImportacaoAchados(const QString& linhas) {
-    // What the author should look at (pictures that stayed out, with their question) follows the
-    // problem report, in its red.
-    QString relatorio = RichEditTextCarregar->toPlainText();
-    if (!relatorio.isEmpty()) {
-        relatorio += u'\n';
+void TFormGeraImportMoodle::ImportacaoAchados(const import::Achados& achados,
+                                              const std::shared_ptr<const cp1252::Texto>& banco) {
+    Banco_ = banco;
+    ListaProblemas->setSortingEnabled(false);
+    ListaProblemas->clear();
+    for (const import::Achado& achado : achados) {
+        new ItemProblema(achado, ListaProblemas);
     }
-    RichEditTextCarregar->setPlainText(relatorio + linhas);
+    ListaProblemas->setSortingEnabled(true);
+    GroupBoxProblemas->setTitle(achados.empty() ? QStringLiteral("Problemas: nenhum")
+                                                : QStringLiteral("Problemas (%1)").arg(achados.size()));
+}
+
+void TFormGeraImportMoodle::AbrirProblema(QTreeWidgetItem* item) {
+    const auto* problema = static_cast<const ItemProblema*>(item);
+    if (problema == nullptr || problema->Linha() == 0 || Banco_ == nullptr) {
+        return;
+    }
+    if (Fonte_ == nullptr) {
+        Fonte_ = new TFormFonte(this);
+    }
+    if (Fonte_->isHidden()) {
+        Fonte_->DefinirBanco(Banco_, NomeBanco_);
+    }
+    QString nota = QStringLiteral("Linha %1").arg(problema->Linha());
+    if (!problema->text(kColunaQuestao).isEmpty()) {
+        nota += QStringLiteral(", questão ") + problema->text(kColunaQuestao);
+    }
+    nota += QStringLiteral(": ") + problema->text(kColunaMensagem);
+    Fonte_->MostrarLinha(problema->Linha(), nota);
+    Fonte_->show();
+    Fonte_->raise();
+    Fonte_->activateWindow();
 }
 
 void TFormGeraImportMoodle::ImportacaoSaidaHabilitada() {
@@ -320,7 +454,7 @@ void TFormGeraImportMoodle::BitBtn2Click() {
     const QString banco = LabeledEditNomeDiretorio->text();
     const QString pasta = banco.isEmpty() ? QString() : QFileInfo(banco).absolutePath();
     const QString caminho = EscolherArquivoParaSalvar(this, kFiltroQuiz, QStringLiteral("xml"), pasta);
-    if (!caminho.isEmpty() && GravarQuiz(this, caminho, RichEditSalvar->Pedacos())) {
+    if (!caminho.isEmpty() && !GravarQuiz(this, caminho, RichEditSalvar->Pedacos()).isEmpty()) {
         SaidaPorSalvar_ = false;
     }
 }
@@ -358,6 +492,10 @@ void TFormGeraImportMoodle::closeEvent(QCloseEvent* evento) {
     if (Importando_ && testAttribute(Qt::WA_DeleteOnClose)) {
         setAttribute(Qt::WA_DeleteOnClose, false);
         ApagarAoTerminar_ = true;
+    }
+    // The source view belongs to this window's bank: it goes with it.
+    if (Fonte_ != nullptr) {
+        Fonte_->close();
     }
     QWidget::closeEvent(evento);
 }

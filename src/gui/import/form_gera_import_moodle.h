@@ -1,11 +1,14 @@
 #pragma once
 // The import window: a whole question bank, in one of three layouts, turned into a quiz in one run.
 // The left pane holds the pattern set, then the source file while it is consumed, then the problem
-// report; the right pane holds the quiz, which "&Salvar" writes to a file.
+// report; the right pane holds the quiz, which "&Salvar" writes to a file. Below them, the list of
+// "Problemas" the run found, each at its line; opening one shows the bank at that line.
 #include <QWidget>
+#include <memory>
 #include <string>
 
 #include "cp1252/texto.h"
+#include "import/achado.h"
 #include "import/janela_importacao.h"
 
 class QButtonGroup;
@@ -16,10 +19,13 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QStatusBar;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace quizarno::gui {
 
 class ImportacaoEmSegundoPlano;
+class TFormFonte;
 class VisorTexto;
 
 // The import itself runs on a thread of its own (import/importacao_em_segundo_plano.h); the window
@@ -37,6 +43,8 @@ class TFormGeraImportMoodle final : public QWidget {
     bool Importando() const { return Importando_; }
     // The output buffer's text, Windows-1252 with CR LF (a copy).
     cp1252::Texto TextoSaida() const;
+    // The source view, once a finding was opened (it stays for the next one); null before.
+    TFormFonte* Fonte() const { return Fonte_; }
 
   protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -51,7 +59,9 @@ class TFormGeraImportMoodle final : public QWidget {
     void ImportacaoAndou(int posicao, qulonglong linhasSaida, const QString& fila);
     void ImportacaoMensagem(const QString& texto, bool erro);
     void ImportacaoRelatorio(const QString& relatorio);
-    void ImportacaoAchados(const QString& linhas);
+    void ImportacaoAchados(const import::Achados& achados, const std::shared_ptr<const cp1252::Texto>& banco);
+    // Shows the bank at the finding's line (a finding without a line opens nothing).
+    void AbrirProblema(QTreeWidgetItem* item);
     void ImportacaoSaidaHabilitada();
     void ImportacaoTerminou(const QString& falha);
     // Enables the controls as the window stands: running, or waiting for the user.
@@ -68,6 +78,8 @@ class TFormGeraImportMoodle final : public QWidget {
     QProgressBar* ProgressBar1 = nullptr;
     QLabel* LabelMsg = nullptr;
     QPlainTextEdit* RichEditTextCarregar = nullptr;
+    QGroupBox* GroupBoxProblemas = nullptr;
+    QTreeWidget* ListaProblemas = nullptr;
     VisorTexto* RichEditSalvar = nullptr;
     QStatusBar* StatusBar1 = nullptr;
     QLabel* Painel0 = nullptr;
@@ -75,6 +87,10 @@ class TFormGeraImportMoodle final : public QWidget {
 
     quizarno::import::EstadoImportacao Estado_;
     ImportacaoEmSegundoPlano* Importacao_ = nullptr;
+    // The last run's bank, as the findings count its lines, and its file's name.
+    std::shared_ptr<const cp1252::Texto> Banco_;
+    QString NomeBanco_;
+    TFormFonte* Fonte_ = nullptr;  // a child of this window, kept once made
     bool Importando_ = false;
     // The last import ran to its end: its quiz is whole and "&Salvar" may write it.
     bool SaidaCompleta_ = false;

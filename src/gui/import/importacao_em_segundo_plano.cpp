@@ -8,7 +8,6 @@
 
 #include "comum/texto_qt.h"
 #include "format/destino.h"
-#include "import/achado.h"
 
 namespace quizarno::gui {
 
@@ -137,19 +136,13 @@ bool ImportacaoEmSegundoPlano::Iniciar(const import::DefinicaoLayout& layout, st
     thread_.reset(QThread::create([this, &layout, arquivo = std::move(arquivo)]() mutable {
         JanelaRemota janela(*this, estado_, std::move(arquivo));
         QString falha;
+        quizarno::import::ResumoImportacao resumo;
         try {
-            const quizarno::import::ResumoImportacao resumo = layout.Importar(janela, janela);
-            if (!resumo.achados.empty()) {
-                cp1252::Texto linhas;
-                for (const quizarno::import::Achado& achado : resumo.achados) {
-                    linhas += linhas.empty() ? "" : "\r\n";
-                    linhas += quizarno::import::LinhaDoAchado(achado);
-                }
-                emit Achados(ParaQString(linhas));
-            }
+            resumo = layout.Importar(janela, janela);
         } catch (const std::exception& e) {
             falha = QString::fromLocal8Bit(e.what());
         }
+        emit Achados(resumo.achados, resumo.banco);
         janela.EnviarSaida();
         rodando_ = false;
         emit Terminou(falha);

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "cp1252/texto.h"
+#include "import/achado.h"
 #include "import/janela_importacao.h"
 #include "import/layouts.h"
 
@@ -68,8 +69,10 @@ class ImportacaoEmSegundoPlano final : public QObject {
     void Conclusao(const QString& texto);
     void Relatorio(const QString& texto);
     void DisciplinaDefinida(const QString& texto);
-    // The findings of the run, one line each ("linha N, questão M: …"), after the problem report.
-    void Achados(const QString& linhas);
+    // At the run's end: its findings, by line, and the bank's lines they count (joined by CR LF; null
+    // when the file could not be read).
+    void Achados(const quizarno::import::Achados& achados,
+                 const std::shared_ptr<const quizarno::cp1252::Texto>& banco);
     void SaidaHabilitada();
     // The run is over (its thread ends now); a failure that escaped it carries its text.
     void Terminou(const QString& falha);

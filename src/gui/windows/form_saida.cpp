@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -11,6 +12,7 @@
 
 #include "comum/dialogos.h"
 #include "comum/estilo.h"
+#include "comum/gravacao_quiz.h"
 #include "comum/janelas.h"
 #include "comum/mensagens.h"
 #include "comum/rotulo_elidido.h"
@@ -127,10 +129,20 @@ void TFormSaida::closeEvent(QCloseEvent* evento) {
 
 void TFormSaida::BitBtnSalvarComoClick() {
     const QString caminho = EscolherArquivoParaSalvar(this, kFiltroQuiz, QStringLiteral("xml"));
-    if (!caminho.isEmpty() && GravarQuiz(this, caminho, TextoDaCaixa(*RichEditTextoSave))) {
-        Modificado_ = false;
-        LabelMsg->setText(QStringLiteral("Salvo em %1").arg(QDir::toNativeSeparators(caminho)));
+    if (caminho.isEmpty()) {
+        return;
     }
+    const QStringList gravados = GravarQuiz(this, caminho, TextoDaCaixa(*RichEditTextoSave));
+    if (gravados.isEmpty()) {
+        return;
+    }
+    Modificado_ = false;
+    LabelMsg->setText(gravados.size() == 1
+                          ? QStringLiteral("Salvo em %1").arg(QDir::toNativeSeparators(gravados.constFirst()))
+                          : QStringLiteral("Salvo em %1 arquivos: %2 … %3")
+                                .arg(gravados.size())
+                                .arg(QDir::toNativeSeparators(gravados.constFirst()),
+                                     QFileInfo(gravados.constLast()).fileName()));
 }
 
 void TFormSaida::BitBtnVisualizarClick() {

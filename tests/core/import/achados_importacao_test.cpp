@@ -2,10 +2,12 @@
 // line of the bank where the author finds what to fix.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "cp1252/conversao.h"
 #include "import/execucao.h"
+#include "import/imagem.h"
 #include "import/layout_texto.h"
 #include "import/mensagens.h"
 #include "janela_teste.h"
@@ -142,6 +144,87 @@ TEST(AchadosDaImportacao, FailedQuestionGivesItsCauseAtItsLine) {
     EXPECT_EQ(janela.mensagens, std::vector<Texto>{"Erro!!!!!!!"});
     EXPECT_EQ(r.achados,
               (Achados{Erro(2, "", Mensagem(kMsgFalhaConversao, {"o texto dela é longo demais"}))}));
+}
+
+}  // namespace
+}  // namespace quizarno::import
+
+namespace quizarno::import {
+namespace {
+
+// Line `n` (1-based) of a text whose lines are joined by CR LF.
+std::string_view LinhaDoBanco(std::string_view banco, std::size_t n) {
+    for (; n > 1; --n) {
+        const std::size_t quebra = banco.find("\r\n");
+        if (quebra == std::string_view::npos)
+            return {};
+        banco.remove_prefix(quebra + 2);
+    }
+    return banco.substr(0, banco.find("\r\n"));
+}
+
+// The bank kept for a window that shows the source: line N of it is where a finding at line N points,
+// whatever line breaks the file uses, with the characters as the file has them ("?" is not cleaned).
+TEST(AchadosDaImportacao, KeptBankHasTheLinesTheFindingsCount) {
+    const struct {
+        const char* nome;
+        std::string bytes;
+    } casos[] = {
+        {"CR LF", "t\xC3\xADtulo?\r\n01 - Qual?\r\na) 1\r\nResposta Certa A\r\nKORVENA\r\n"},
+        {"LF", "t\xC3\xADtulo?\n01 - Qual?\na) 1\nResposta Certa A\nKORVENA\n"},
+        {"lone CR and LF mixed", "t\xC3\xADtulo?\r01 - Qual?\na) 1\rResposta Certa A\r\nKORVENA\r"},
+    };
+    for (const auto& c : casos) {
+        JanelaTeste janela(ArquivoTemporario("banco.txt", c.bytes), "D");
+        janela.estado.guardarBanco = true;
+        const ResumoImportacao r = janela.Rodar(TipoLayout::Texto);
+        ASSERT_NE(r.banco, nullptr) << c.nome;
+        EXPECT_TRUE(std::any_of(r.achados.begin(), r.achados.end(), [](const Achado& a) {
+            return a.linha == 2 && a.questao == "01";
+        })) << c.nome;
+        EXPECT_EQ(LinhaDoBanco(*r.banco, 1), "t\xEDtulo?") << c.nome;
+        EXPECT_EQ(LinhaDoBanco(*r.banco, 2), "01 - Qual?") << c.nome;
+        EXPECT_EQ(LinhaDoBanco(*r.banco, 5), "KORVENA") << c.nome;
+    }
+}
+
+// A picture stands in the kept bank as "[imagem NOME]" at its place, never as the mark the import
+// carries; the lines stay where they were.
+TEST(AchadosDaImportacao, KeptBankNamesItsPictures) {
+    JanelaTeste janela(std::string(QUIZARNO_TEST_DATA) + "/imagens/padrao.txt", "D");
+    janela.estado.guardarBanco = true;
+    const ResumoImportacao r = janela.Rodar(TipoLayout::Padrao);
+    ASSERT_NE(r.banco, nullptr);
+    EXPECT_EQ(r.banco->find(kMarcaImagem), std::string::npos);
+    EXPECT_EQ(LinhaDoBanco(*r.banco, 4), "b) listrado [imagem listras.gif]");
+    EXPECT_TRUE(LinhaDoBanco(*r.banco, 9).starts_with("2)<*> Qual selo [imagem selo.svg] "))
+        << LinhaDoBanco(*r.banco, 9);
+}
+
+TEST(AchadosDaImportacao, BankIsKeptOnlyWhenAsked) {
+    JanelaTeste janela(ArquivoTemporario("banco.txt", "01 - Qual?\r\nKORVENA\r\n"), "D");
+    EXPECT_EQ(janela.Rodar(TipoLayout::Texto).banco, nullptr);
+    JanelaTeste ausente("/nao/existe/banco.txt", "D");
+    ausente.estado.guardarBanco = true;
+    EXPECT_EQ(ausente.Rodar(TipoLayout::Texto).banco, nullptr);
+}
+
+// In a .docx a line is a paragraph: the kept bank holds the paragraphs, and each finding's line names
+// the paragraph of its question.
+TEST(AchadosDaImportacao, KeptBankOfADocumentIsItsParagraphs) {
+    JanelaTeste janela(std::string(QUIZARNO_TEST_DATA) + "/achados/texto.docx", "D");
+    janela.estado.guardarBanco = true;
+    const ResumoImportacao r = janela.Rodar(TipoLayout::Texto);
+    ASSERT_NE(r.banco, nullptr);
+    bool comQuestao = false;
+    for (const Achado& a : r.achados) {
+        if (a.linha == 0 || a.questao.empty())
+            continue;
+        comQuestao = true;
+        EXPECT_TRUE(LinhaDoBanco(*r.banco, a.linha).starts_with(a.questao))
+            << a.linha << ": " << LinhaDoBanco(*r.banco, a.linha);
+    }
+    EXPECT_TRUE(comQuestao);
 }
 
 }  // namespace

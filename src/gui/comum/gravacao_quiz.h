@@ -1,0 +1,30 @@
+#pragma once
+// The one way a quiz reaches a file from a window: checked first as Moodle's import would read it, the
+// author told what Moodle would refuse and offered a way out, then written.
+#include <QString>
+#include <QStringList>
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+class QWidget;
+
+namespace quizarno::gui {
+
+// The upload limit of the author's Moodle, in bytes, kept in the user's settings (2 MB, PHP's default,
+// until the author says otherwise when a quiz passes it).
+std::size_t LimiteDeEnvio();
+void DefinirLimiteDeEnvio(std::size_t bytes);
+
+// Writes a quiz (Windows-1252 text, whole or in pieces written one after the other) to `caminho` as UTF-8
+// with CR LF (format/escrita.h: a regular file replaced atomically, a symbolic link kept, a device written
+// directly). The quiz is checked first, off the interface thread, and the author is asked before a file
+// Moodle would refuse is written: "&Sim" saves it as it is, "&Não" writes nothing, and when questions
+// without an answer at 100% are the cause, "Deixar de &fora" saves the quiz without them. A quiz larger
+// than the upload limit is offered to be split into numbered files of whole questions, each under it
+// ("quiz.xml" gives "quiz-1.xml", "quiz-2.xml", …); the limit can be changed there. A failure is shown in
+// an error box with its cause. Returns the files written, none when nothing was.
+QStringList GravarQuiz(QWidget* pai, const QString& caminho, std::string_view quiz);
+QStringList GravarQuiz(QWidget* pai, const QString& caminho, const std::vector<std::string_view>& pedacos);
+
+}  // namespace quizarno::gui
