@@ -1,11 +1,31 @@
 #include "cp1252/texto.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "cp1252/reserva.h"
 
 namespace quizarno::cp1252 {
+namespace {
+
+constexpr bool EhLetraAscii(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// FrequenciaEmExame of every byte: the searches weigh each byte of a marker at every call.
+constexpr std::array<unsigned char, 256> kFrequencia = [] {
+    std::array<unsigned char, 256> t{};
+    for (int b = 0; b < 256; ++b)
+        t[static_cast<std::size_t>(b)] = static_cast<unsigned char>(FrequenciaEmExame(static_cast<char>(b)));
+    return t;
+}();
+
+int Frequencia(char c) {
+    return kFrequencia[static_cast<unsigned char>(c)];
+}
+
+}  // namespace
 
 Texto MaiusculasAscii(std::string_view texto) {
     Texto r(texto);
@@ -41,19 +61,77 @@ bool QuebrasSaoCrLf(std::string_view texto) {
 std::size_t Pos(std::string_view marcador, std::string_view texto, std::size_t inicio) {
     if (marcador.empty() || inicio < 1 || inicio > texto.size())
         return 0;
-    const auto p = texto.find(marcador, inicio - 1);
+    const auto p = Busca(texto, marcador, inicio - 1);
     return p == std::string_view::npos ? 0 : p + 1;
+}
+
+std::size_t ByteMenosComum(std::string_view marcador) {
+    std::size_t melhor = 0;
+    int menor = marcador.empty() ? 0 : Frequencia(marcador[0]);
+    for (std::size_t i = 1; i < marcador.size(); ++i)
+        if (const int f = Frequencia(marcador[i]); f <= menor) {
+            melhor = i;
+            menor = f;
+        }
+    return melhor;
+}
+
+std::size_t BuscaPeloByte(std::string_view texto, std::string_view busca, std::size_t k, std::size_t de) {
+    const std::size_t n = busca.size();
+    if (n == 0 || texto.size() < n || de > texto.size() - n)
+        return std::string_view::npos;
+    const std::size_t ultimoInicio = texto.size() - n;
+    std::size_t p = de + k;
+    while (p - k <= ultimoInicio) {
+        const void* achado = std::memchr(texto.data() + p, busca[k], ultimoInicio + k + 1 - p);
+        if (achado == nullptr)
+            return std::string_view::npos;
+        const std::size_t q = static_cast<std::size_t>(static_cast<const char*>(achado) - texto.data());
+        const std::size_t inicio = q - k;
+        // The two ends first: most candidates fail there, without a call.
+        const char* const candidato = texto.data() + inicio;
+        if (candidato[0] == busca[0] && candidato[n - 1] == busca[n - 1] &&
+            std::memcmp(candidato, busca.data(), n) == 0)
+            return inicio;
+        p = q + 1;
+    }
+    return std::string_view::npos;
 }
 
 std::size_t Busca(std::string_view texto, std::string_view marcador, std::size_t de) {
     if (marcador.empty())
         return std::string_view::npos;
-    return texto.find(marcador, de);
+    return BuscaPeloByte(texto, marcador, ByteMenosComum(marcador), de);
 }
 
 std::size_t BuscaSemCaixa(std::string_view texto, std::string_view marcador, std::size_t de) {
     if (marcador.empty() || de > texto.size() || marcador.size() > texto.size() - de)
         return std::string_view::npos;
+    // A byte that is no letter matches only itself: when the marker holds one that exam text holds
+    // fewer of than small letters, the search hops over its occurrences.
+    std::size_t k = std::string_view::npos;
+    for (std::size_t i = 0; i < marcador.size(); ++i)
+        if (!EhLetraAscii(marcador[i]) && Frequencia(marcador[i]) < Frequencia('a') &&
+            (k == std::string_view::npos || Frequencia(marcador[i]) <= Frequencia(marcador[k])))
+            k = i;
+    if (k != std::string_view::npos) {
+        const std::size_t n = marcador.size();
+        const std::size_t ultimoInicio = texto.size() - n;
+        for (std::size_t p = de + k; p - k <= ultimoInicio;) {
+            const void* achado = std::memchr(texto.data() + p, marcador[k], ultimoInicio + k + 1 - p);
+            if (achado == nullptr)
+                return std::string_view::npos;
+            const std::size_t q = static_cast<std::size_t>(static_cast<const char*>(achado) - texto.data());
+            const char* const inicio = texto.data() + (q - k);
+            std::size_t i = 0;
+            while (i < n && MaiusculaAscii(inicio[i]) == MaiusculaAscii(marcador[i]))
+                ++i;
+            if (i == n)
+                return q - k;
+            p = q + 1;
+        }
+        return std::string_view::npos;
+    }
     const char primeira = MaiusculaAscii(marcador[0]);
     const char outra = (primeira >= 'A' && primeira <= 'Z') ? static_cast<char>(primeira + 32) : primeira;
     const char* const fimBusca = texto.data() + (texto.size() - marcador.size()) + 1;
@@ -136,7 +214,8 @@ void Remove(Texto& texto, long long indice, long long n) {
 std::size_t SubstituiTodos(Texto& texto, std::string_view busca, std::string_view troca) {
     if (busca.empty())
         return 0;
-    std::size_t p = texto.find(busca);
+    const std::size_t k = ByteMenosComum(busca);
+    std::size_t p = BuscaPeloByte(texto, busca, k, 0);
     if (p == Texto::npos)
         return 0;
     Texto r;
@@ -147,7 +226,7 @@ std::size_t SubstituiTodos(Texto& texto, std::string_view busca, std::string_vie
         r.append(troca);
         de = p + busca.size();
         ++n;
-        p = texto.find(busca, de);
+        p = BuscaPeloByte(texto, busca, k, de);
     }
     r.append(texto, de, Texto::npos);
     texto.swap(r);

@@ -32,6 +32,23 @@ Texto MaiusculasAscii(std::string_view texto);
 // 0-based offset of the first exact occurrence of `marcador` at or after offset `de`; npos when absent or
 // when `marcador` is empty. For searching a large text where it stands (the import's source queue).
 std::size_t Busca(std::string_view texto, std::string_view marcador, std::size_t de = 0);
+// As Busca, hopping from one occurrence of busca[k] (k < busca.size()) to the next: fast when the text
+// holds few of that byte.
+std::size_t BuscaPeloByte(std::string_view texto, std::string_view busca, std::size_t k, std::size_t de = 0);
+// How common a byte is in exam text, roughly (0 rare … 4 the space; accented letters are common in
+// Portuguese), and the index of the byte of `marcador` that scores least (the last of equals).
+constexpr int FrequenciaEmExame(char c) {
+    if (c == ' ')
+        return 4;
+    if (c >= 'a' && c <= 'z')
+        return 3;
+    if (c == '<' || c == '>' || c == '.' || c == ',' || static_cast<unsigned char>(c) >= 0xC0)
+        return 2;
+    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+        return 1;
+    return 0;
+}
+std::size_t ByteMenosComum(std::string_view marcador);
 // As Busca, folding a-z on both sides, without copying either text.
 std::size_t BuscaSemCaixa(std::string_view texto, std::string_view marcador, std::size_t de = 0);
 

@@ -1,6 +1,8 @@
 #include "format/preenchimento.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 
 #include "cp1252/referencia.h"
@@ -33,10 +35,25 @@ constexpr std::array<bool, 256> kAtencaoCdata = [] {
     return t;
 }();
 
+// Whether none of the eight bytes at `p` needs a look: none below 0x20 and no "]". (A byte below n
+// borrows in x - n·0x01…01 where no byte of x has its top bit; that test is exact for the word as a
+// whole, and a byte of 0x80 or more never passes for one below 0x20.)
+bool OitoSemAtencao(const char* p) {
+    constexpr std::uint64_t kUns = 0x0101010101010101, kAltos = 0x8080808080808080;
+    std::uint64_t x;
+    std::memcpy(&x, p, sizeof x);
+    const std::uint64_t controle = (x - kUns * 0x20) & ~x & kAltos;
+    const std::uint64_t y = x ^ (kUns * static_cast<unsigned char>(']'));
+    const std::uint64_t colchete = (y - kUns) & ~y & kAltos;
+    return (controle | colchete) == 0;
+}
+
 void AcrescentaCdata(Texto& destino, std::string_view valor) {
     constexpr std::string_view kFimCdata = "]]>";
     std::size_t copiado = 0;  // valor[..copiado) is in destino already
     for (std::size_t i = 0; i < valor.size(); ++i) {
+        while (i + 8 <= valor.size() && OitoSemAtencao(valor.data() + i))
+            i += 8;
         while (i < valor.size() && !kAtencaoCdata[static_cast<unsigned char>(valor[i])])
             ++i;
         if (i == valor.size())

@@ -107,7 +107,10 @@ void ConverterPadrao(Questao& q) {
                                {ParaUtf8(m.feedbackFim), LinhasDe(de, de + fila.Quantidade() - 1)})});
     }
     Texto feedback = LerFeedback(fila, m.feedback, m.feedbackFim);
-    feedback = text::FormatarArtigos(text::FormatarParagrafos(std::move(feedback), q.estado.romanos));
+    // The run filled the window's numeral list with these before the first question: the shared copy
+    // spares comparing the two lists for every question.
+    feedback =
+        text::FormatarArtigos(text::FormatarParagrafos(std::move(feedback), text::RomanosPreenchidos()));
 
     q.bloco = format::PreencherQuestao(Rotulo(numero, q.janela.Disciplina()), enunciado, feedback, respostas);
     q.numero = std::move(numero);

@@ -52,7 +52,10 @@ void ConverterTexto(Questao& q, Texto w) {
         q.problemas += " " + numero;
 
     Texto feedback = ExtrairExplicacao(kReferencia, std::move(w));
-    feedback = text::FormatarArtigos(text::FormatarParagrafos(std::move(feedback), q.estado.romanos));
+    // The run filled the window's numeral list with these before the first question: the shared copy
+    // spares comparing the two lists for every question.
+    feedback =
+        text::FormatarArtigos(text::FormatarParagrafos(std::move(feedback), text::RomanosPreenchidos()));
 
     q.bloco = format::PreencherQuestao(Rotulo(numero, q.janela.Disciplina()), enunciado, feedback,
                                        lista.Respostas());

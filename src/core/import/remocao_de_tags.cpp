@@ -48,15 +48,16 @@ using hash::TabelaHash;
 // the next ">" with no "<" inside, removing one joins nothing into a new tag, and the rounds remove every
 // such span, each in one of them.
 bool TagsSimples(std::string_view texto) {
-    bool aberta = false;
-    for (char c : texto) {
-        if (c == '<') {
-            if (aberta)
-                return false;
-            aberta = true;
-        } else if (c == '>') {
-            aberta = false;
-        }
+    // Hops from one "<" to the next: the ">" that closes it must come first.
+    constexpr auto npos = std::string_view::npos;
+    for (std::size_t a = texto.find('<'); a != npos;) {
+        const std::size_t proximo = texto.find('<', a + 1);
+        if (proximo == npos)
+            return true;
+        const std::size_t fecha = texto.find('>', a + 1);
+        if (fecha == npos || proximo < fecha)
+            return false;
+        a = proximo;
     }
     return true;
 }

@@ -35,10 +35,14 @@ void LimparRotulos(Texto& texto) {
     const auto& rotulos = RotulosDisciplinaNivel();
     constexpr std::size_t kPorDisciplina = kQtdRotulos / std::size(kDisciplinas);
     for (std::size_t d = 0; d < std::size(kDisciplinas); ++d) {
-        if (texto.find(kDisciplinas[d]) == Texto::npos)
+        if (cp1252::Busca(texto, kDisciplinas[d]) == std::string_view::npos)
             continue;
+        // Each label starts with its subject code: the search hops over the code's least common byte,
+        // which the quiz's own markup (tabs, small letters) does not hold.
+        const std::size_t k = cp1252::ByteMenosComum(kDisciplinas[d]);
         for (std::size_t i = d * kPorDisciplina; i < (d + 1) * kPorDisciplina; ++i)
-            cp1252::SubstituiTodos(texto, rotulos[i], " ");
+            if (cp1252::BuscaPeloByte(texto, rotulos[i], k) != std::string_view::npos)
+                cp1252::SubstituiTodos(texto, rotulos[i], " ");
     }
 }
 

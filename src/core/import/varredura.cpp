@@ -1,5 +1,8 @@
 #include "import/varredura.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "import/remocao_de_tags.h"
 
 namespace quizarno::import {
@@ -14,23 +17,44 @@ void CortaAteDepoisDe(std::string_view marcador, Texto& texto) {
     Remove(texto, 1, p - 1 + static_cast<long long>(marcador.size()));
 }
 
-void RemoveTodos(Texto& texto, char c) {
-    std::erase(texto, c);
+// Removes every LF and every CR (the order of the two makes no difference), moving the text down in
+// the stretches between them; a text without either is left untouched after two memchr.
+void RemoveQuebras(Texto& texto) {
+    constexpr auto npos = Texto::npos;
+    std::size_t lf = texto.find('\n'), cr = texto.find('\r');
+    if (lf == npos && cr == npos)
+        return;
+    char* const dados = texto.data();
+    std::size_t escrito = 0, de = 0;
+    for (;;) {
+        const std::size_t q = std::min(lf, cr);
+        const std::size_t ate = q == npos ? texto.size() : q;
+        std::memmove(dados + escrito, dados + de, ate - de);
+        escrito += ate - de;
+        if (q == npos)
+            break;
+        de = q + 1;
+        // Only what lies from `de` on is searched: the writes stay before it.
+        if (q == lf)
+            lf = texto.find('\n', de);
+        else
+            cr = texto.find('\r', de);
+    }
+    texto.resize(escrito);
 }
 
 }  // namespace
 
 Texto RemoverMarcacao(std::string_view entrada) {
     Texto texto(Apara(entrada));
-    RemoveTodos(texto, '\n');
-    RemoveTodos(texto, '\r');
+    RemoveQuebras(texto);
     return Texto(Apara(RemoveTags(texto)));
 }
 
 Texto RemoverMarcacaoLiteral(std::string_view entrada) {
     Texto texto(Apara(entrada));
-    RemoveTodos(texto, '\n');
-    RemoveTodos(texto, '\r');
+    std::erase(texto, '\n');
+    std::erase(texto, '\r');
     // Every round removes at least the tag it found, so the loop ends.
     for (;;) {
         const std::size_t a = texto.find('<');

@@ -34,8 +34,8 @@ constexpr std::array<Substituicao, 18> kFechamento = {{
 
 // One repair pass; false when it leaves the text as it was (then every later pass would too).
 bool RepararRotulo(Texto& texto) {
-    const std::size_t quebra = texto.find(kQuebra);
-    const std::size_t traco = texto.find(kSeparador);
+    const std::size_t quebra = cp1252::Busca(texto, kQuebra);
+    const std::size_t traco = cp1252::Busca(texto, kSeparador);
     if (quebra == Texto::npos || traco == Texto::npos || traco <= quebra)
         return false;
     const Texto segmento = texto.substr(quebra, traco - quebra);

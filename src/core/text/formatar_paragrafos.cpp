@@ -103,8 +103,10 @@ void PassoLetras(const Texto& t, Texto& r) {
     r.clear();
     r.reserve(t.size() + t.size() / 16);
     std::size_t copiadoAte = 0;
-    for (std::size_t i = 1; i + 1 < t.size(); ++i) {
-        if (t[i + 1] == ')' && EhLetra(t[i]) && EhSeparador(t[i - 1])) {
+    // Hops from one ")" to the next (memchr): the item's letter stands before it, the separator before that.
+    for (std::size_t q = t.find(')', 2); q != Texto::npos; q = t.find(')', q + 1)) {
+        const std::size_t i = q - 1;
+        if (EhLetra(t[i]) && EhSeparador(t[i - 1])) {
             r.append(t, copiadoAte, i - copiadoAte);
             r.append(kQuebra);
             copiadoAte = i;
@@ -116,7 +118,7 @@ void PassoLetras(const Texto& t, Texto& r) {
 }  // namespace
 
 Texto FormatarParagrafos(Texto texto, const ListaRomanos& romanos) {
-    if (romanos != RomanosPreenchidos())
+    if (&romanos != &RomanosPreenchidos() && romanos != RomanosPreenchidos())
         return FormatarParagrafosLiteral(std::move(texto), romanos);
     // The passes write into two buffers in turn, so that a large text is not copied into new memory
     // at every pass.

@@ -20,38 +20,20 @@ std::size_t Byte(char c) {
     return static_cast<unsigned char>(c);
 }
 
-// First occurrence of `busca` starting at or after `de`, found by scanning for busca[k] with memchr.
-std::size_t Acha(std::string_view texto, std::string_view busca, std::size_t k, std::size_t de) {
-    const std::size_t n = busca.size();
-    if (texto.size() < n)
-        return std::string_view::npos;
-    const std::size_t ultimoInicio = texto.size() - n;
-    std::size_t p = de + k;
-    while (p - k <= ultimoInicio) {
-        const void* achado = std::memchr(texto.data() + p, busca[k], ultimoInicio + k + 1 - p);
-        if (achado == nullptr)
-            return std::string_view::npos;
-        const std::size_t q = static_cast<std::size_t>(static_cast<const char*>(achado) - texto.data());
-        const std::size_t inicio = q - k;
-        if (std::memcmp(texto.data() + inicio, busca.data(), n) == 0)
-            return inicio;
-        p = q + 1;
-    }
-    return std::string_view::npos;
-}
-
 // The rows' filters. Each says whether a row can occur in the text (false is a proof that it cannot)
 // and which byte of the row to search from, and learns what a row's replacements changed.
 
 // For a small text: no filter at all when the table is short; otherwise the pairs of adjacent bytes
-// the text holds, hashed into 4096 bits (a pair may be reported that is not there, never the reverse).
+// the text holds, hashed into 4096 flags (a pair may be reported that is not there, never the reverse).
 // After a row has replaced, only what its replacements brought in is marked: the bits of what they took
 // out stay, which costs at most a search. A row is searched from its byte that exam text holds least.
 class FiltroPares {
   public:
     FiltroPares(std::string_view texto, Tabela tabela) : ativo_(tabela.size() > kLinhasParaPares) {
-        if (ativo_)
+        if (ativo_) {
+            pares_.fill(0);
             Marca(texto, 0, texto.size());
+        }
     }
 
     // A one-byte search string has no pair: it is always searched.
@@ -62,13 +44,7 @@ class FiltroPares {
         return true;
     }
 
-    std::size_t Indice(std::string_view busca) const {
-        std::size_t melhor = 0;
-        for (std::size_t i = 1; i < busca.size(); ++i)
-            if (Frequencia(busca[i]) <= Frequencia(busca[melhor]))
-                melhor = i;
-        return melhor;
-    }
+    std::size_t Indice(std::string_view busca) const { return cp1252::ByteMenosComum(busca); }
 
     // `texto` is the new text; `posicoes` where each replacement `linha.troca` stands in it.
     void Aplicou(std::string_view texto, const Substituicao& linha, const std::vector<std::size_t>& posicoes,
@@ -80,30 +56,18 @@ class FiltroPares {
     bool QuerPosicoes() const { return ativo_; }
 
   private:
-    // How common a byte is in exam text, roughly (accented letters are common in Portuguese).
-    static int Frequencia(char c) {
-        if (c == ' ')
-            return 4;
-        if (c >= 'a' && c <= 'z')
-            return 3;
-        if (c == '<' || c == '>' || c == '.' || c == ',' || Byte(c) >= 0xC0)
-            return 2;
-        if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
-            return 1;
-        return 0;
-    }
-
     // Marks the pairs that end in texto[de, ate).
     void Marca(std::string_view texto, std::size_t de, std::size_t ate) {
         for (std::size_t i = std::max<std::size_t>(de, 1); i < ate; ++i)
             Liga(Par(texto[i - 1], texto[i]));
     }
-    void Liga(std::size_t i) { pares_[i / 64] |= std::uint64_t{1} << (i % 64); }
-    bool Tem(std::size_t i) const { return (pares_[i / 64] >> (i % 64)) & 1; }
+    // One byte per pair rather than one bit: marking is then a store that waits on no load.
+    void Liga(std::size_t i) { pares_[i] = 1; }
+    bool Tem(std::size_t i) const { return pares_[i] != 0; }
     static std::size_t Par(char a, char b) { return ((Byte(a) << 5) ^ Byte(b)) % 4096; }
 
     bool ativo_;
-    std::array<std::uint64_t, 64> pares_{};
+    std::array<unsigned char, 4096> pares_;  // cleared and filled only when active
 };
 
 // For a large text: the count of each byte, kept exact while rows run, so that "a byte the row needs is
@@ -158,7 +122,7 @@ void Aplica(Texto& texto, Tabela tabela, Texto& saida) {
         if (linha.busca.empty() || !filtro.PodeOcorrer(linha.busca))
             continue;
         const std::size_t k = filtro.Indice(linha.busca);
-        std::size_t p = Acha(texto, linha.busca, k, 0);
+        std::size_t p = cp1252::BuscaPeloByte(texto, linha.busca, k, 0);
         if (p == std::string_view::npos)
             continue;
         saida.clear();
@@ -173,7 +137,7 @@ void Aplica(Texto& texto, Tabela tabela, Texto& saida) {
             saida.append(linha.troca);
             de = p + linha.busca.size();
             ++trocas;
-            p = Acha(texto, linha.busca, k, de);
+            p = cp1252::BuscaPeloByte(texto, linha.busca, k, de);
         }
         saida.append(texto, de, Texto::npos);
         texto.swap(saida);

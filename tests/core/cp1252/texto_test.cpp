@@ -24,6 +24,36 @@ TEST(PosSemCaixa, FoldsOnlyAsciiLetters) {
     EXPECT_EQ(PosSemCaixa("", "abc"), 0u);
 }
 
+// The searches hop over the marker's least common byte; every offset they give is the one a plain
+// left-to-right comparison at each offset gives.
+std::size_t BuscaSimples(std::string_view texto, std::string_view marcador, std::size_t de, bool semCaixa) {
+    if (marcador.empty())
+        return std::string_view::npos;
+    for (std::size_t i = de; i + marcador.size() <= texto.size(); ++i) {
+        std::size_t k = 0;
+        while (k < marcador.size() && (semCaixa ? MaiusculaAscii(texto[i + k]) == MaiusculaAscii(marcador[k])
+                                                : texto[i + k] == marcador[k]))
+            ++k;
+        if (k == marcador.size())
+            return i;
+    }
+    return std::string_view::npos;
+}
+
+TEST(Busca, AgreesWithAPlainSearchOnRandomTexts) {
+    teste::TextosAleatorios textos(teste::Bytes("aAbB) :-<>\xE7"), 7);
+    teste::TextosAleatorios marcadores(teste::Bytes("aAbB) :-<>\xE7"), 8);
+    for (int i = 0; i < 40000; ++i) {
+        const std::string t = textos.Gerar(0, 30);
+        const std::string m = marcadores.Gerar(0, 4);
+        const std::size_t de = static_cast<std::size_t>(i) % (t.size() + 2);
+        ASSERT_EQ(Busca(t, m, de), BuscaSimples(t, m, de, false)) << t << " | " << m << " | " << de;
+        ASSERT_EQ(BuscaSemCaixa(t, m, de), BuscaSimples(t, m, de, true)) << t << " | " << m << " | " << de;
+        ASSERT_EQ(Pos(m, t), BuscaSimples(t, m, 0, false) + 1) << t << " | " << m;
+        ASSERT_EQ(PosSemCaixa(m, t), BuscaSimples(t, m, 0, true) + 1) << t << " | " << m;
+    }
+}
+
 TEST(Apara, RemovesCodesUpTo32ButNotNoBreakSpace) {
     EXPECT_EQ(Apara("\t\r\n x \x01\x1F "), "x");
     EXPECT_EQ(Apara("\xA0x\xA0"), "\xA0x\xA0");

@@ -50,7 +50,8 @@ TEST(RemoverMarcacao, NestedTagsGoAsTheRoundsTakeThem) {
 }
 
 TEST(RemoverMarcacao, AgreesWithTagByTagRemovalOnRandomTexts) {
-    teste::TextosAleatorios textos({"<", ">", "<b>", "</b>", "<p>", "a", " ", "\r\n", "<<", ">>", "x"}, 3);
+    teste::TextosAleatorios textos(
+        {"<", ">", "<b>", "</b>", "<p>", "a", " ", "\r\n", "\r", "\n", "<<", ">>", "x"}, 3);
     for (int i = 0; i < 20000; ++i) {
         const std::string t = textos.Gerar(0, 25);
         ASSERT_EQ(RemoverMarcacao(t), RemoverMarcacaoLiteral(t)) << t;
