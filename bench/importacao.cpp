@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "argumentos.h"
 #include "banco_questoes.h"
 #include "import/layouts.h"
 
@@ -112,16 +113,6 @@ Medida Melhor(const std::vector<std::string>& comando, const std::string& saida)
     return melhor;
 }
 
-std::vector<int> Numeros(const std::string& lista) {
-    std::vector<int> r;
-    for (std::size_t p = 0; p < lista.size();) {
-        const std::size_t v = lista.find(',', p);
-        r.push_back(std::atoi(lista.substr(p, v - p).c_str()));
-        p = v == std::string::npos ? lista.size() : v + 1;
-    }
-    return r;
-}
-
 struct Linha {
     std::string layout;
     int questoes;
@@ -165,7 +156,7 @@ int main(int argc, char** argv) {
         else if (opcao == "--pasta")
             pasta = argv[i + 1];
         else if (opcao == "--questoes")
-            quantidades = Numeros(argv[i + 1]);
+            quantidades = bench::Numeros(argv[i + 1]);
     }
     const bool comReferencia = !referencia.empty();
     const std::string prefixo = (pasta / ("quizarno-bench-" + std::to_string(getpid()))).string();

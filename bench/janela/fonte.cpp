@@ -6,6 +6,9 @@
 // in less time than the iconv pass.
 //
 // Usage: QT_QPA_PLATFORM=offscreen fonte [--questoes N,N…] [--repeticoes N] [--pasta PASTA]
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -20,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "../argumentos.h"
 #include "../banco_questoes.h"
 #include "comum/texto_qt.h"
 #include "comum/visor_texto.h"
@@ -31,22 +35,23 @@ namespace {
 namespace fs = std::filesystem;
 using namespace quizarno;
 
+// One iconv pass over the bank into /dev/null, run directly (no shell: the folder comes from the
+// command line); its seconds, -1 when it failed.
 double Iconv(const std::string& banco) {
-    const std::string comando = "iconv -f CP1252 -t UTF-8 '" + banco + "' > /dev/null";
+    posix_spawn_file_actions_t acoes;
+    posix_spawn_file_actions_init(&acoes);
+    posix_spawn_file_actions_addopen(&acoes, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    std::string a0 = "iconv", a1 = "-f", a2 = "CP1252", a3 = "-t", a4 = "UTF-8", a5 = banco;
+    char* argumentos[] = {a0.data(), a1.data(), a2.data(), a3.data(), a4.data(), a5.data(), nullptr};
     const auto t0 = std::chrono::steady_clock::now();
-    const int r = std::system(comando.c_str());
+    pid_t filho = 0;
+    int estado = -1;
+    const bool iniciou = posix_spawnp(&filho, "iconv", &acoes, nullptr, argumentos, environ) == 0;
+    posix_spawn_file_actions_destroy(&acoes);
+    if (!iniciou || waitpid(filho, &estado, 0) != filho)
+        return -1;
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    return r == 0 ? s : -1;
-}
-
-std::vector<int> Numeros(const std::string& lista) {
-    std::vector<int> r;
-    for (std::size_t p = 0; p < lista.size();) {
-        const std::size_t v = lista.find(',', p);
-        r.push_back(std::atoi(lista.substr(p, v - p).c_str()));
-        p = v == std::string::npos ? lista.size() : v + 1;
-    }
-    return r;
+    return WIFEXITED(estado) && WEXITSTATUS(estado) == 0 ? s : -1;
 }
 
 // Line `n` (1-based) of a text joined by CR LF.
@@ -67,7 +72,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string_view opcao = argv[i];
         if (opcao == "--questoes")
-            quantidades = Numeros(argv[i + 1]);
+            quantidades = bench::Numeros(argv[i + 1]);
         else if (opcao == "--repeticoes")
             repeticoes = std::max(1, std::atoi(argv[i + 1]));
         else if (opcao == "--pasta")

@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "../argumentos.h"
 #include "../banco_questoes.h"
 #include "cp1252/saida.h"
 #include "import/form_gera_import_moodle.h"
@@ -131,16 +132,6 @@ Janela PelaJanela(int tipo, const QString& banco) {
     return r;
 }
 
-std::vector<int> Numeros(const std::string& lista) {
-    std::vector<int> r;
-    for (std::size_t p = 0; p < lista.size();) {
-        const std::size_t v = lista.find(',', p);
-        r.push_back(std::atoi(lista.substr(p, v - p).c_str()));
-        p = v == std::string::npos ? lista.size() : v + 1;
-    }
-    return r;
-}
-
 std::string Ler(const std::string& caminho) {
     std::ifstream f(caminho, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});
@@ -160,7 +151,7 @@ int main(int argc, char** argv) {
         if (opcao == "--tipo")
             palavra = argv[i + 1];
         else if (opcao == "--questoes")
-            quantidades = Numeros(argv[i + 1]);
+            quantidades = bench::Numeros(argv[i + 1]);
         else if (opcao == "--repeticoes")
             repeticoes = std::max(1, std::atoi(argv[i + 1]));
         else if (opcao == "--pasta")

@@ -59,20 +59,32 @@ std::optional<Marcacao> LerMarcacao(std::string_view t, std::size_t i) {
     return std::nullopt;
 }
 
+// The next markup from `de` on, with where its "<" stands; empty when there is none or it cannot be read.
+struct Achada {
+    std::size_t inicio;
+    Marcacao m;
+};
+std::optional<Achada> Proxima(std::string_view t, std::size_t de) {
+    const std::size_t j = t.find('<', de);
+    if (j == npos)
+        return std::nullopt;
+    const std::optional<Marcacao> m = LerMarcacao(t, j);
+    if (!m)
+        return std::nullopt;
+    return Achada{j, *m};
+}
+
 // Just past the element whose start tag ends at `de` (its content and end tag); npos when it is left open.
 std::size_t FimDoElemento(std::string_view t, std::size_t de) {
     for (int profundidade = 1; profundidade > 0;) {
-        const std::size_t j = t.find('<', de);
-        if (j == npos)
+        const std::optional<Achada> a = Proxima(t, de);
+        if (!a)
             return npos;
-        const std::optional<Marcacao> m = LerMarcacao(t, j);
-        if (!m)
-            return npos;
-        if (m->tipo == Marcacao::Abre)
+        if (a->m.tipo == Marcacao::Abre)
             ++profundidade;
-        else if (m->tipo == Marcacao::Fecha)
+        else if (a->m.tipo == Marcacao::Fecha)
             --profundidade;
-        de = m->fim;
+        de = a->m.fim;
     }
     return de;
 }
@@ -102,42 +114,37 @@ std::optional<QuizRepartido> RepartirQuiz(std::string_view t) {
     // The root element, after the declaration, comments and instructions.
     std::size_t i = 0;
     for (;;) {
-        const std::size_t j = t.find('<', i);
-        if (j == npos)
+        const std::optional<Achada> a = Proxima(t, i);
+        if (!a)
             return std::nullopt;
-        const std::optional<Marcacao> m = LerMarcacao(t, j);
-        if (!m)
-            return std::nullopt;
-        i = m->fim;
-        if (m->tipo == Marcacao::Outra)
+        i = a->m.fim;
+        if (a->m.tipo == Marcacao::Outra)
             continue;
-        if (m->tipo != Marcacao::Abre || m->nome != "quiz")
+        if (a->m.tipo != Marcacao::Abre || a->m.nome != "quiz")
             return std::nullopt;
         break;
     }
     QuizRepartido r;
     std::size_t fimAnterior = npos;  // of the last question piece
     for (;;) {
-        const std::size_t j = t.find('<', i);
-        if (j == npos)
+        const std::optional<Achada> a = Proxima(t, i);
+        if (!a)
             return std::nullopt;
-        const std::optional<Marcacao> m = LerMarcacao(t, j);
-        if (!m)
-            return std::nullopt;
-        if (m->tipo == Marcacao::Outra) {
-            i = m->fim;
+        const Marcacao& m = a->m;
+        if (m.tipo == Marcacao::Outra) {
+            i = m.fim;
             continue;
         }
-        if (m->tipo == Marcacao::Fecha)
+        if (m.tipo == Marcacao::Fecha)
             break;  // the root's end tag
-        const std::size_t fimElemento = m->tipo == Marcacao::Vazia ? m->fim : FimDoElemento(t, m->fim);
+        const std::size_t fimElemento = m.tipo == Marcacao::Vazia ? m.fim : FimDoElemento(t, m.fim);
         if (fimElemento == npos)
             return std::nullopt;
         i = fimElemento;
-        if (m->nome != "question")
+        if (m.nome != "question")
             continue;  // goes with the next question
         if (fimAnterior == npos) {
-            fimAnterior = InicioDaLinha(t, j);
+            fimAnterior = InicioDaLinha(t, a->inicio);
             r.abertura = t.substr(0, fimAnterior);
         }
         const std::size_t fim = FimDaLinha(t, fimElemento);
