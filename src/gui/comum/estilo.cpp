@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPalette>
 
@@ -12,6 +13,16 @@ void PintarFundo(QWidget& widget, const QColor& cor) {
     paleta.setColor(QPalette::Window, cor);
     widget.setPalette(paleta);
     widget.setAutoFillBackground(true);
+}
+
+QWidget* AreaAzul(QWidget& janela) {
+    auto* externo = new QGridLayout(&janela);
+    externo->setContentsMargins(0, 0, 0, 0);
+    auto* area = new QWidget(&janela);
+    area->setObjectName(QStringLiteral("GroupBox1"));
+    PintarFundo(*area, kAzulCeu);
+    externo->addWidget(area);
+    return area;
 }
 
 QColor FundoDeInformacao() {

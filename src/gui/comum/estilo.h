@@ -14,6 +14,8 @@ inline const QColor kVerdeDinheiro{192, 220, 192};
 
 // Paints the widget's own background (not its children's boxes) in the given colour.
 void PintarFundo(QWidget& widget, const QColor& cor);
+// The sky-blue area "GroupBox1" that fills a window edge to edge; the window lays its controls on it.
+QWidget* AreaAzul(QWidget& janela);
 // The light-yellow info background that every text box carries; a disabled box is greyed.
 QColor FundoDeInformacao();
 void FundoDeCaixa(QWidget& caixa);

@@ -93,18 +93,6 @@ QString Tamanho(std::size_t bytes) {
     return brasil.toString(megas, 'f', megas == std::floor(megas) ? 0 : 1) + QStringLiteral(" MB");
 }
 
-QString Lugar(const import::Achado& a) {
-    QString lugar;
-    if (a.linha != 0) {
-        lugar = QStringLiteral("Linha %1").arg(a.linha);
-    }
-    if (!a.questao.empty()) {
-        lugar += (lugar.isEmpty() ? QStringLiteral("Questão ") : QStringLiteral(", questão ")) +
-                 ParaQString(a.questao);
-    }
-    return lugar;
-}
-
 // The questions that can be left out for having no answer at 100% (indexes into the pieces); none when
 // leaving them out would leave nothing.
 std::vector<std::size_t> SemResposta(const Exame& e) {
@@ -133,17 +121,12 @@ QString Aviso(const Exame& e, const std::vector<std::size_t>& semResposta) {
     constexpr std::size_t kMostrados = 12;
     QString lista;
     for (std::size_t i = 0; i < achados.size() && i < kMostrados; ++i) {
-        const QString lugar = Lugar(achados[i]);
-        lista += QStringLiteral("• ") + (lugar.isEmpty() ? QString() : lugar + QStringLiteral(": ")) +
-                 ParaQString(achados[i].mensagem) + u'\n';
+        lista += QStringLiteral("• ") + ComoFrase(ParaQString(import::LinhaDoAchado(achados[i]))) + u'\n';
     }
     if (achados.size() > kMostrados) {
         lista += QStringLiteral("… e mais %1.\n").arg(achados.size() - kMostrados);
     }
-    QString resumo = ParaQString(quiz::ResumoDaVerificacao(e.verificado));
-    if (!resumo.isEmpty()) {
-        resumo[0] = resumo[0].toUpper();
-    }
+    const QString resumo = ComoFrase(ParaQString(quiz::ResumoDaVerificacao(e.verificado)));
     QString omissao;
     if (!semResposta.empty()) {
         omissao = QStringLiteral(

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "comum/texto_qt.h"
+
 namespace quizarno::gui {
 
 void Mensagem(QWidget* pai, const QString& texto) {
@@ -38,12 +40,8 @@ void Informar(QWidget* pai, const QString& texto) {
 void Erro(QWidget* pai, const QString& texto) {
     // The core's causes are written to follow a program name ("quizarno-cli: não foi possível …"); a box
     // shows them as a sentence of its own.
-    QString frase = texto;
-    if (!frase.isEmpty()) {
-        frase[0] = frase.at(0).toUpper();
-    }
-    QMessageBox caixa(QMessageBox::Critical, QApplication::applicationName(), frase, QMessageBox::NoButton,
-                      pai);
+    QMessageBox caixa(QMessageBox::Critical, QApplication::applicationName(), ComoFrase(texto),
+                      QMessageBox::NoButton, pai);
     caixa.setObjectName(QStringLiteral("Erro"));
     caixa.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     caixa.exec();

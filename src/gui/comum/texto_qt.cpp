@@ -169,4 +169,11 @@ void DevolverTexto(QLineEdit& caixa, std::string_view texto) {
         caixa.setText(*novo);
 }
 
+QString ComoFrase(QString texto) {
+    if (!texto.isEmpty()) {
+        texto[0] = texto.at(0).toUpper();
+    }
+    return texto;
+}
+
 }  // namespace quizarno::gui

@@ -80,19 +80,10 @@ TFormPrevia::TFormPrevia(std::string_view quiz, const QString& titulo, QWidget* 
     const std::string nome = titulo.toStdString();
     const quiz::Previa previa = quiz::MontarPrevia(quiz, nome);
 
-    auto* externo = new QGridLayout(this);
-    externo->setContentsMargins(0, 0, 0, 0);
-    auto* GroupBox1 = new QWidget(this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    PintarFundo(*GroupBox1, kAzulCeu);
-    externo->addWidget(GroupBox1);
+    QWidget* GroupBox1 = AreaAzul(*this);
     auto* grade = new QGridLayout(GroupBox1);
 
-    QString resumo = ParaQString(previa.resumo);
-    if (!resumo.isEmpty()) {
-        resumo[0] = resumo[0].toUpper();
-    }
-    LabelResumo = new QLabel(resumo + u'.', GroupBox1);
+    LabelResumo = new QLabel(ComoFrase(ParaQString(previa.resumo)) + u'.', GroupBox1);
     LabelResumo->setObjectName(QStringLiteral("LabelResumo"));
     LabelResumo->setWordWrap(true);
     Negrito(*LabelResumo);

@@ -31,12 +31,7 @@ constexpr int kAltura = 636;
 TFormSaida::TFormSaida(QWidget* pai) : QWidget(pai, Qt::Window) {
     setObjectName(QStringLiteral("FormSaida"));
     setWindowTitle(QStringLiteral("FormSaida"));
-    auto* externo = new QGridLayout(this);
-    externo->setContentsMargins(0, 0, 0, 0);
-    auto* GroupBox1 = new QWidget(this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    PintarFundo(*GroupBox1, kAzulCeu);
-    externo->addWidget(GroupBox1);
+    QWidget* GroupBox1 = AreaAzul(*this);
 
     auto* grade = new QGridLayout(GroupBox1);
     auto* Label1 = new RotuloElidido(
