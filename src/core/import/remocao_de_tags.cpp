@@ -192,8 +192,8 @@ class Remocao {
             if (regiao == 0) {
                 const Peca& p = pecas_[--k];
                 desde = p.rodada + 1;
-                if (desde > melhor)
-                    break;  // what is further left joined too late to do better
+                if (desde >= melhor)
+                    break;  // what is further left joined too late to do better: its rounds start at `desde`
                 regiao = p.tamanho;
                 limite = MaiorDesde(desde);
                 if (andado >= limite)
