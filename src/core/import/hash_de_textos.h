@@ -121,7 +121,7 @@ class Zerados {
     T* p_ = nullptr;
 };
 
-// Open addressing from a hash value to a value; grows at half full. Key and value share a slot, and a
+// Open addressing from a hash value to a value; grows at two thirds full. Key and value share a slot, and a
 // small filter (two bits of one word per key) answers most look-ups of absent keys without touching the
 // slots.
 template <typename V>
@@ -149,7 +149,7 @@ class TabelaHash {
 
     // The value under `chave`, put there as `inicial` when absent.
     V& Poe(std::uint64_t chave, V inicial) {
-        if (2 * (usados_ + 1) > capacidade_)
+        if (3 * (usados_ + 1) > 2 * capacidade_)
             Realoca(capacidade_ == 0 ? 64 : 2 * capacidade_);
         for (std::size_t i = Casa(chave);; i = (i + 1) & mascara_) {
             if (casas_[i].chave == chave + 1)
@@ -196,7 +196,7 @@ class TabelaHash {
 
     void Realoca(std::size_t capacidade) {
         Zerados<Casa_> antigas = std::exchange(casas_, Zerados<Casa_>(capacidade));
-        filtro_ = Zerados<std::uint64_t>(capacidade / 16);  // 4 bits a slot: 8 or more a key
+        filtro_ = Zerados<std::uint64_t>(capacidade / 16);  // 4 bits a slot: 6 or more a key
         const std::size_t antiga = std::exchange(capacidade_, capacidade);
         mascara_ = capacidade - 1;
         mascaraFiltro_ = capacidade / 16 - 1;
