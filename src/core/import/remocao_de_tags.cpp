@@ -175,7 +175,7 @@ class Remocao {
             ++andado;
             if (c == '<') {
                 --menores;
-                if (!haTags)
+                if (!haTags || !ComecoDeTag(i, andado))
                     continue;
                 tabelaTags_.Antecipa(hash.Valor());
                 candidatos[qtd++] = {hash.Valor(), andado};
@@ -212,7 +212,8 @@ class Remocao {
                 break;  // no tag ends with what was walked
             if (c == '<') {
                 --menores;
-                considera(hash.Valor(), andado, desde);
+                if (ComecoDeTag(i, andado))
+                    considera(hash.Valor(), andado, desde);
             }
         }
         if (melhor != kNenhuma) {
@@ -259,6 +260,17 @@ class Remocao {
         }
     }
 
+    // The byte after a tag's "<" (256 for a tag that is a "<" alone): a set of them, small enough to stay
+    // in the cache, spares the look-up of most texts that are no tag.
+    static std::size_t Segundo(char depois, std::size_t tamanho) {
+        return tamanho < 2 ? 256 : static_cast<unsigned char>(depois);
+    }
+    // May the `tamanho` bytes of saida_ from `i` on (starting with "<") be a tag?
+    bool ComecoDeTag(std::size_t i, std::size_t tamanho) const {
+        const std::size_t s = Segundo(tamanho < 2 ? '\0' : saida_[i + 1], tamanho);
+        return (segundos_[s / 64] >> (s % 64)) & 1;
+    }
+
     bool Registra(std::string_view tag) {
         const std::uint64_t hash = hash::De(tag, base_);
         const auto tamanho = static_cast<Indice>(tag.size());
@@ -274,6 +286,8 @@ class Remocao {
             bytesTags_.append(reinterpret_cast<const char*>(&tamanho), sizeof tamanho);
             tabelaTags_.PoeAdiante(hash, {static_cast<Indice>(bytesTags_.size()), rodadas_});
             bytesTags_.append(tag);
+            const std::size_t s = Segundo(tag.size() < 2 ? '\0' : tag[1], tag.size());
+            segundos_[s / 64] |= std::uint64_t{1} << (s % 64);
             if (comFins_)
                 AnotaFins(tag);
         }
@@ -341,6 +355,7 @@ class Remocao {
     Indice rodadas_ = 0;
     Texto bytesTags_;
     TabelaHash<Tag> tabelaTags_;
+    std::uint64_t segundos_[5] = {};  // Segundo of every tag, as bits
     std::vector<std::vector<Indice>> repeticoes_;
     std::vector<Comprimento> maiores_;  // rounds rising, lengths falling: the longest tag since a round
     bool comFins_ = false;
