@@ -46,9 +46,18 @@ void RemoveQuebras(Texto& texto) {
 }  // namespace
 
 Texto RemoverMarcacao(std::string_view entrada) {
-    Texto texto(Apara(entrada));
-    RemoveQuebras(texto);
-    return Texto(Apara(RemoveTags(texto)));
+    const std::string_view aparado = Apara(entrada);
+    Texto r;
+    // A text of one line is read where it stands; only line breaks to take out need a copy of it.
+    if (aparado.find_first_of("\r\n") == std::string_view::npos) {
+        r = RemoveTags(aparado);
+    } else {
+        Texto texto(aparado);
+        RemoveQuebras(texto);
+        r = RemoveTags(texto);
+    }
+    AparaNoLugar(r);
+    return r;
 }
 
 Texto RemoverMarcacaoLiteral(std::string_view entrada) {
