@@ -379,9 +379,11 @@ int main(int argc, char** argv) {
     for (const Caso& caso : Casos()) {
         if (caso.nome.find(filtro) == std::string::npos)
             continue;
-        // Short runs are repeated more: on a shared machine their least time is the one to trust.
+        // On a shared machine the least time of a few runs is the one to trust. Both sizes get as many
+        // runs (a run of over 2 s is not repeated): the least of more runs would favour the side that had
+        // them.
         const Medida a = Medir(caso, kMB, limite, 7);
-        const Medida b = a.segundos < 0 ? Medida{} : Medir(caso, 10 * kMB, limite, 3);
+        const Medida b = a.segundos < 0 ? Medida{} : Medir(caso, 10 * kMB, limite, 7);
         // Ratios of time per byte, so that a generator that overshoots its size a little is fair.
         const bool medido = a.segundos > 0 && b.segundos >= 0;
         const double razao = medido ? Razao(a.segundos, a.bytes, b.segundos, b.bytes) : -1;
