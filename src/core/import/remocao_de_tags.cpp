@@ -89,7 +89,10 @@ class Remocao {
     // False when two different texts met under one hash value: the caller runs again with another base.
     bool Executa(std::string_view texto, Texto& saida) {
         saida_.reserve(texto.size());
-        bytesTags_.reserve(texto.size());  // every tag's bytes were removed from the text
+        // Every tag's bytes were removed from the text, and each round's tag was closed by a ">" of its own:
+        // room for all of them and their lengths, so that the tags' bytes are never moved.
+        const auto fechos = static_cast<std::size_t>(std::count(texto.begin(), texto.end(), '>'));
+        bytesTags_.reserve(texto.size() + fechos * sizeof(Indice));
         std::size_t i = 0;
         while (i < texto.size()) {
             const void* achado = std::memchr(texto.data() + i, '>', texto.size() - i);
