@@ -265,12 +265,12 @@ class Remocao {
 
     // The byte after a tag's "<" (256 for a tag that is a "<" alone): a set of them, small enough to stay
     // in the cache, spares the look-up of most texts that are no tag.
-    static std::size_t Segundo(char depois, std::size_t tamanho) {
-        return tamanho < 2 ? 256 : static_cast<unsigned char>(depois);
+    static std::size_t Segundo(std::string_view tag) {
+        return tag.size() < 2 ? 256 : static_cast<unsigned char>(tag[1]);
     }
     // May the `tamanho` bytes of saida_ from `i` on (starting with "<") be a tag?
     bool ComecoDeTag(std::size_t i, std::size_t tamanho) const {
-        const std::size_t s = Segundo(tamanho < 2 ? '\0' : saida_[i + 1], tamanho);
+        const std::size_t s = Segundo(std::string_view(saida_).substr(i, tamanho));
         return (segundos_[s / 64] >> (s % 64)) & 1;
     }
 
@@ -289,7 +289,7 @@ class Remocao {
             bytesTags_.append(reinterpret_cast<const char*>(&tamanho), sizeof tamanho);
             tabelaTags_.PoeAdiante(hash, {static_cast<Indice>(bytesTags_.size()), rodadas_});
             bytesTags_.append(tag);
-            const std::size_t s = Segundo(tag.size() < 2 ? '\0' : tag[1], tag.size());
+            const std::size_t s = Segundo(tag);
             segundos_[s / 64] |= std::uint64_t{1} << (s % 64);
             if (comFins_)
                 AnotaFins(tag);

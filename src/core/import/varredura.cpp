@@ -49,7 +49,7 @@ Texto RemoverMarcacao(std::string_view entrada) {
     const std::string_view aparado = Apara(entrada);
     Texto r;
     // A text of one line is read where it stands; only line breaks to take out need a copy of it.
-    if (aparado.find_first_of("\r\n") == std::string_view::npos) {
+    if (aparado.find('\n') == std::string_view::npos && aparado.find('\r') == std::string_view::npos) {
         r = RemoveTags(aparado);
     } else {
         Texto texto(aparado);

@@ -59,11 +59,11 @@ TEST(RemoverMarcacao, AgreesWithTagByTagRemovalOnRandomTexts) {
 }
 
 // Few letters and many "<": tags hold other "<", removals join new tags far from the front, and the same
-// tag comes back in later rounds.
+// tag comes back in later rounds. One alphabet adds line breaks, taken out, and blanks, trimmed.
 TEST(RemoverMarcacao, AgreesWithTagByTagRemovalOnNestedTexts) {
     std::vector<teste::TextosAleatorios> alfabetos;
     std::uint32_t semente = 11;
-    for (const char* letras : {"<<>ab", "<>a", "<>>ab", "<<<>a", "<>", "<<>>abc"})
+    for (const char* letras : {"<<>ab", "<>a", "<>>ab", "<<<>a", "<>", "<<>>abc", "<<>\r\n a"})
         alfabetos.emplace_back(teste::Bytes(letras), semente++);
     for (int i = 0; i < 60000; ++i) {
         const std::string t = alfabetos[static_cast<std::size_t>(i) % alfabetos.size()].Gerar(0, 48);
