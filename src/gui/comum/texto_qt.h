@@ -28,10 +28,10 @@ cp1252::Texto TextoDaCaixaLinha(const QLineEdit& caixa);
 // Windows-1252 bytes as a QString, each reference read back as its character; CR LF and lone CR
 // become the LF Qt uses for a line break.
 QString ParaQString(std::string_view texto);
-// A text shown as a sentence of its own: its first letter capitalised.
-QString ComoFrase(QString texto);
 // The same with the line ends kept as they are (for the clipboard and files).
 QString ParaQStringCrLf(std::string_view texto);
+// A text shown as a sentence of its own: its first letter capitalised.
+QString ComoFrase(QString texto);
 void PorTexto(QTextEdit& caixa, std::string_view texto);
 void PorTexto(QPlainTextEdit& caixa, std::string_view texto);
 
