@@ -22,11 +22,11 @@
 
 #include "cp1252/conversao.h"
 #include "format/modelo.h"
-#include "import/janela_em_memoria.h"
-#include "import/layout_html.h"
-#include "import/layout_padrao.h"
-#include "import/layout_texto.h"
-#include "import/varredura.h"
+#include "importacao/janela_em_memoria.h"
+#include "importacao/layout_html.h"
+#include "importacao/layout_padrao.h"
+#include "importacao/layout_texto.h"
+#include "importacao/varredura.h"
 #include "text/formatar_artigos.h"
 #include "text/formatar_paragrafos.h"
 #include "text/formatar_texto.h"
@@ -227,7 +227,7 @@ struct Caso {
 };
 
 // The output is counted, not kept: what is measured is the import's own work, not a growing buffer.
-class JanelaQueConta final : public import::JanelaEmMemoria {
+class JanelaQueConta final : public importacao::JanelaEmMemoria {
   public:
     using JanelaEmMemoria::JanelaEmMemoria;
     void Receber(const format::PedacoQuiz& pedaco) override { bytes += pedaco.texto.size(); }
@@ -241,9 +241,9 @@ std::size_t Importa(Layout l, const std::string& banco) {
     std::ofstream(caminho, std::ios::binary) << banco;
     JanelaQueConta janela(caminho, "Direito");
     janela.estado.entradaCp1252 = true;
-    janela.Importar(import::LayoutDe(l == Layout::Padrao ? import::TipoLayout::Padrao
-                                     : l == Layout::Html ? import::TipoLayout::Html
-                                                         : import::TipoLayout::Texto));
+    janela.Importar(importacao::LayoutDe(l == Layout::Padrao ? importacao::TipoLayout::Padrao
+                                     : l == Layout::Html ? importacao::TipoLayout::Html
+                                                         : importacao::TipoLayout::Texto));
     std::filesystem::remove(caminho);
     return janela.bytes;
 }
@@ -268,15 +268,15 @@ std::vector<Caso> Casos() {
         {"FormatarArtigos: incisos e artigos", IncisosEArtigos,
          [](const std::string& t) { return text::FormatarArtigos(t).size(); }},
         {"RemoverMarcacao: < aninhados", TagsAninhadas,
-         [](const std::string& t) { return import::RemoverMarcacao(t).size(); }},
+         [](const std::string& t) { return importacao::RemoverMarcacao(t).size(); }},
         {"RemoverMarcacao: tags distintas", TagsDistintas,
-         [](const std::string& t) { return import::RemoverMarcacao(t).size(); }},
+         [](const std::string& t) { return importacao::RemoverMarcacao(t).size(); }},
         {"RemoverMarcacao: matematica", Matematica,
-         [](const std::string& t) { return import::RemoverMarcacao(t).size(); }},
+         [](const std::string& t) { return importacao::RemoverMarcacao(t).size(); }},
         {"RemoverMarcacao: <<<a>>> profundo", MenoresEMaioresAninhados,
-         [](const std::string& t) { return import::RemoverMarcacao(t).size(); }},
+         [](const std::string& t) { return importacao::RemoverMarcacao(t).size(); }},
         {"RemoverMarcacao: < carregados", MenoresCarregados,
-         [](const std::string& t) { return import::RemoverMarcacao(t).size(); }},
+         [](const std::string& t) { return importacao::RemoverMarcacao(t).size(); }},
     };
     struct Banco {
         const char* nome;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "import/layouts.h"
+#include "importacao/layouts.h"
 
 namespace quizarno::bench {
 
@@ -55,7 +55,7 @@ inline constexpr const char* kExplicacao =
 }  // namespace banco
 
 // A bank of `n` well-formed questions in `layout`, the same for the same arguments.
-inline std::string Banco(import::TipoLayout layout, int n) {
+inline std::string Banco(importacao::TipoLayout layout, int n) {
     using namespace banco;
     std::mt19937 rng(42);
     std::string b;
@@ -66,14 +66,14 @@ inline std::string Banco(import::TipoLayout layout, int n) {
         const char* enunciado = kEnunciados[rng() % 3];
         const char chave = letras[rng() % 4];
         switch (layout) {
-            case import::TipoLayout::Padrao:
+            case importacao::TipoLayout::Padrao:
                 b += num + ")<*> " + enunciado + "\r\n" + static_cast<char>(chave - 32) + ")<**>\r\n";
                 for (int a = 0; a < 4; ++a)
                     b += std::string(1, letras[a]) + ") " + kAlternativas[(i + a) % 4] + "\r\n";
                 b += std::string("f<*> ") + kExplicacao +
                      "\r\nVer tamb\xE9m a S\xFAmula 473 do STF. f<**>\r\n\r\n";
                 break;
-            case import::TipoLayout::Html:
+            case importacao::TipoLayout::Html:
                 b += "<table>\r\n<tr><td><b>" + num + "</b> -  <font color=\"#000080\">" + enunciado +
                      "</font><p>\r\n";
                 for (int a = 0; a < 4; ++a)
@@ -82,7 +82,7 @@ inline std::string Banco(import::TipoLayout layout, int n) {
                      "</b><br>\r\nRefer\xEAncia : Lei 8.112, art. 20 Explica\xE7\xE3o : " + kExplicacao +
                      "\r\n</td></tr></table>\r\n<p></p>\r\n";
                 break;
-            case import::TipoLayout::Texto:
+            case importacao::TipoLayout::Texto:
                 b += num +
                      " - VEDU F\xC1"
                      "CIL " +

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "cp1252/conversao.h"
-#include "import/carregamento.h"
-#include "import/janela_em_memoria.h"
-#include "import/layouts.h"
+#include "leitura/carregamento.h"
+#include "importacao/janela_em_memoria.h"
+#include "importacao/layouts.h"
 #include "leitura/zip_em_memoria.h"
 #include "texto_exame.h"
 
@@ -149,17 +149,17 @@ int main(int argc, char** argv) {
     std::ofstream(docx, std::ios::binary) << b.docx;
 
     // Both files must be the same bank, or the comparison means nothing.
-    const import::ArquivoCarregado lidoTxt = import::CarregarArquivo(txt, true);
-    const import::ArquivoCarregado lidoDocx = import::CarregarArquivo(docx);
+    const leitura::ArquivoCarregado lidoTxt = leitura::CarregarArquivo(txt, true);
+    const leitura::ArquivoCarregado lidoDocx = leitura::CarregarArquivo(docx);
     if (!lidoTxt.texto || !lidoDocx.texto || *lidoTxt.texto != *lidoDocx.texto) {
         std::fprintf(stderr, "the .docx does not give the text bank's lines (%s, %s)\n", txt.c_str(),
                      docx.c_str());
         return 1;
     }
     auto importar = [](const std::string& arquivo, bool cp1252) {
-        import::JanelaEmMemoria janela(arquivo, "Direito Administrativo");
+        importacao::JanelaEmMemoria janela(arquivo, "Direito Administrativo");
         janela.estado.entradaCp1252 = cp1252;
-        return janela.Importar(import::LayoutDe(import::TipoLayout::Padrao)).questoes;
+        return janela.Importar(importacao::LayoutDe(importacao::TipoLayout::Padrao)).questoes;
     };
     if (importar(txt, true) != static_cast<std::size_t>(questoes) ||
         importar(docx, false) != static_cast<std::size_t>(questoes)) {
@@ -169,7 +169,7 @@ int main(int argc, char** argv) {
 
     constexpr int kVezes = 15;
     const auto [lerTxt, lerDocx] = Melhores(
-        kVezes, [&] { import::CarregarArquivo(txt, true); }, [&] { import::CarregarArquivo(docx); });
+        kVezes, [&] { leitura::CarregarArquivo(txt, true); }, [&] { leitura::CarregarArquivo(docx); });
     const auto [impTxt, impDocx] = Melhores(
         kVezes, [&] { importar(txt, true); }, [&] { importar(docx, false); });
     std::printf(

@@ -27,7 +27,7 @@
 
 #include "argumentos.h"
 #include "banco_questoes.h"
-#include "import/layouts.h"
+#include "importacao/layouts.h"
 
 namespace {
 
@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
     if (argc >= 5 && std::string_view(argv[1]) == "--lancar")
         return Lancar(std::atoi(argv[2]), argv[3], argv + 4);
     if (argc == 5 && std::string_view(argv[1]) == "--gerar") {
-        const import::DefinicaoLayout* l = import::LayoutDaPalavra(argv[2]);
+        const importacao::DefinicaoLayout* l = importacao::LayoutDaPalavra(argv[2]);
         if (!l)
             return 2;
         std::ofstream(argv[4], std::ios::binary) << bench::Banco(l->tipo, std::atoi(argv[3]));
@@ -168,7 +168,7 @@ int main(int argc, char** argv) {
         std::printf("   %8s %7s %7s %8s", "ref s", "razao", "relogio", "pico MB");
     std::printf("\n");
     std::vector<Linha> linhas;
-    for (const import::DefinicaoLayout& layout : import::kLayouts) {
+    for (const importacao::DefinicaoLayout& layout : importacao::kLayouts) {
         for (int n : quantidades) {
             std::ofstream(banco, std::ios::binary) << bench::Banco(layout.tipo, n);
             Linha l{std::string(layout.palavra),

@@ -2,7 +2,7 @@
 // (one std::string replace pass per table row) as the baseline. Run: build/bench/normalizadores
 #include <benchmark/benchmark.h>
 
-#include "import/varredura.h"
+#include "importacao/varredura.h"
 #include "text/formatar_artigos.h"
 #include "text/formatar_paragrafos.h"
 #include "text/formatar_texto.h"
@@ -59,7 +59,7 @@ void FormatarArtigosFechamentoLiteral(benchmark::State& s) {
     Mede(s, [](const Texto& t) { return AplicaTabelaLiteral(t, TabelaFechamentoArtigos); });
 }
 void RemoverMarcacaoTexto(benchmark::State& s) {
-    Mede(s, [](const Texto& t) { return import::RemoverMarcacao(FormatarTexto(t, TabelaTextoImportacao)); });
+    Mede(s, [](const Texto& t) { return importacao::RemoverMarcacao(FormatarTexto(t, TabelaTextoImportacao)); });
 }
 
 }  // namespace

@@ -30,11 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     const std::string quiz = cp1252::QuizParaSaida("<quiz>\r\n" + bloco + "</quiz>\r\n");
     fuzz::Exige(fuzz::ContaQuestoes(quiz) == 1, "one well-formed question");
 
-    static const import::Imagens imagens = {{"a.png", "png", "\x89PNG", 4, 3, 1},
+    static const comum::Imagens imagens = {{"a.png", "png", "\x89PNG", 4, 3, 1},
                                             {"b.svg", "svg", "<svg/>", 0, 0, 1},
                                             {"c.wmf", "wmf", "", 0, 0, 2}};
     format::EmbutirImagens(bloco, imagens);
-    fuzz::Exige(bloco.find(import::kMarcaImagem) == std::string::npos, "no mark left");
+    fuzz::Exige(bloco.find(comum::kMarcaImagem) == std::string::npos, "no mark left");
     const std::string comImagens = cp1252::QuizParaSaida("<quiz>\r\n" + bloco + "</quiz>\r\n");
     fuzz::Exige(fuzz::ContaQuestoes(comImagens) == 1, "one well-formed question with its pictures");
     return 0;

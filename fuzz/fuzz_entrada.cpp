@@ -4,19 +4,20 @@
 #include <string_view>
 
 #include "cp1252/conversao.h"
+#include "leitura/codificacao.h"
 #include "cp1252/saida.h"
 #include "invariantes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
     using namespace quizarno;
     const std::string_view bytes(reinterpret_cast<const char*>(dados), tamanho);
-    const cp1252::Texto texto = cp1252::DeEntrada(bytes);
-    if (cp1252::Detecta(bytes) == cp1252::Codificacao::Windows1252)
+    const cp1252::Texto texto = leitura::DeEntrada(bytes);
+    if (leitura::Detecta(bytes) == leitura::Codificacao::Windows1252)
         fuzz::Exige(texto == bytes, "windows-1252 kept as is");
     fuzz::Exige(cp1252::DeUtf8(cp1252::ParaUtf8(texto)) == texto, "utf-8 round trip");
     const std::string saida = cp1252::QuizParaSaida(texto);
     fuzz::Exige(
-        cp1252::Detecta(saida) != cp1252::Codificacao::Windows1252 || saida == cp1252::NormalizaCrLf(texto),
+        leitura::Detecta(saida) != leitura::Codificacao::Windows1252 || saida == cp1252::NormalizaCrLf(texto),
         "output is utf-8");
     return 0;
 }

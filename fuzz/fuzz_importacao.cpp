@@ -10,14 +10,14 @@
 
 #include "cp1252/conversao.h"
 #include "cp1252/saida.h"
-#include "import/janela_em_memoria.h"
-#include "import/layouts.h"
+#include "importacao/janela_em_memoria.h"
+#include "importacao/layouts.h"
 #include "invariantes.h"
 
 namespace {
 
 using namespace quizarno;
-using namespace quizarno::import;
+using namespace quizarno::importacao;
 
 // Progress must stay within the bar's range; everything else is kept as plain values. Each piece of
 // the quiz is also converted as it comes, as the writer of a file does it.

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "import/remocao_de_tags.h"
-#include "import/varredura.h"
+#include "importacao/remocao_de_tags.h"
+#include "importacao/varredura.h"
 #include "invariantes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
@@ -15,14 +15,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     if (tamanho > 8192)
         return 0;
     const std::string bytes(reinterpret_cast<const char*>(dados), tamanho);
-    fuzz::Exige(import::RemoverMarcacao(bytes) == import::RemoverMarcacaoLiteral(bytes),
+    fuzz::Exige(importacao::RemoverMarcacao(bytes) == importacao::RemoverMarcacaoLiteral(bytes),
                 "one scan matches tag by tag (bytes)");
     std::string poucas(tamanho, ' ');
     for (std::size_t i = 0; i < tamanho; ++i)
         poucas[i] = "<<>>abc<"[dados[i] & 7];
-    const cp1252::Texto literal = import::RemoverMarcacaoLiteral(poucas);
-    fuzz::Exige(import::RemoverMarcacao(poucas) == literal, "one scan matches tag by tag (few letters)");
-    if (const auto r = import::RemoveTagsComBase(poucas, 1 + (tamanho & 1)))
+    const cp1252::Texto literal = importacao::RemoverMarcacaoLiteral(poucas);
+    fuzz::Exige(importacao::RemoverMarcacao(poucas) == literal, "one scan matches tag by tag (few letters)");
+    if (const auto r = importacao::RemoveTagsComBase(poucas, 1 + (tamanho & 1)))
         fuzz::Exige(*r == literal, "a colliding hash base is caught");
     return 0;
 }

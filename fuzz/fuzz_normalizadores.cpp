@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "import/varredura.h"
+#include "importacao/varredura.h"
 #include "invariantes.h"
 #include "text/formatar_artigos.h"
 #include "text/formatar_paragrafos.h"
@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         fuzz::Exige(AplicaTabela(texto, t) == AplicaTabelaLiteral(texto, t), "table matches row by row");
     (void)FormatarTexto(texto, TabelaTextoEditor);
     (void)FormatarArtigos(texto);
-    const Texto limpo = import::RemoverMarcacao(texto);
+    const Texto limpo = importacao::RemoverMarcacao(texto);
     fuzz::Exige(limpo.find_first_of("\r\n") == Texto::npos, "no line break left after tag removal");
     // The literal paragraph formatter makes about 3,100 passes: compare on short inputs only.
     if (tamanho <= 512)

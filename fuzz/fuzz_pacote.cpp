@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "import/rtf.h"
+#include "leitura/rtf.h"
 #include "invariantes.h"
 #include "leitura/documento.h"
 #include "leitura/zip_em_memoria.h"
@@ -51,19 +51,19 @@ const std::string kNumeracao =
     "<w:lvlText w:val=\"%1)\"/></w:lvl></w:abstractNum><w:num w:numId=\"1\"><w:abstractNumId "
     "w:val=\"1\"/></w:num></w:numbering>";
 
-void Confere(const std::string& texto, const import::Imagens& imagens) {
+void Confere(const std::string& texto, const comum::Imagens& imagens) {
     for (std::size_t i = 0; i < texto.size(); ++i) {
-        if (texto[i] != import::kMarcaImagem)
+        if (texto[i] != comum::kMarcaImagem)
             continue;
         std::size_t j = i + 1, n = 0;
         while (j < texto.size() && texto[j] >= '0' && texto[j] <= '9' && j - i < 12)
             n = n * 10 + static_cast<std::size_t>(texto[j++] - '0');
-        fuzz::Exige(j > i + 1 && j < texto.size() && texto[j] == import::kMarcaImagem, "a mark is whole");
+        fuzz::Exige(j > i + 1 && j < texto.size() && texto[j] == comum::kMarcaImagem, "a mark is whole");
         fuzz::Exige(n < imagens.size(), "a mark names a picture of the list");
         i = j;
     }
     std::set<std::string> nomes;
-    for (const import::Imagem& im : imagens) {
+    for (const comum::Imagem& im : imagens) {
         fuzz::Exige(
             !im.nome.empty() &&
                 im.nome.find_first_not_of(
@@ -78,7 +78,7 @@ void Confere(const std::string& texto, const import::Imagens& imagens) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
     const std::string_view bytes(reinterpret_cast<const char*>(dados), tamanho);
     if (bytes.starts_with("{\\rtf")) {
-        const import::RtfLido r = import::LerRtf(bytes);
+        const leitura::RtfLido r = leitura::LerRtf(bytes);
         Confere(r.texto, r.imagens);
         return 0;
     }

@@ -10,8 +10,8 @@
 
 #include "cp1252/conversao.h"
 #include "cp1252/saida.h"
-#include "import/janela_em_memoria.h"
-#include "import/layouts.h"
+#include "importacao/janela_em_memoria.h"
+#include "importacao/layouts.h"
 #include "invariantes.h"
 #include "quiz/previa.h"
 #include "quiz/verificacao.h"
@@ -28,7 +28,7 @@ void ConfereVerificacao(const std::string& bytes) {
         todas = todas && q.questoes[i].importada;
     }
     fuzz::Exige(q.aceito == todas, "a file is accepted exactly when every question is imported");
-    for (const import::Achado& a : quiz::TodosOsAchados(q))
+    for (const comum::Achado& a : quiz::TodosOsAchados(q))
         fuzz::Exige(!a.mensagem.empty(), "every finding says something");
     const quiz::Previa p = quiz::MontarPrevia(bytes, "quiz.xml");
     fuzz::Exige(p.questoes.size() == q.questoes.size(), "the preview shows every question");
@@ -40,9 +40,9 @@ const std::string& CaminhoTemporario() {
     return caminho;
 }
 
-void ConfereImportacao(const import::DefinicaoLayout& layout) {
-    import::JanelaEmMemoria janela(CaminhoTemporario(), "Direito & <Adm>");
-    const import::ResumoImportacao resumo = janela.Importar(layout);
+void ConfereImportacao(const importacao::DefinicaoLayout& layout) {
+    importacao::JanelaEmMemoria janela(CaminhoTemporario(), "Direito & <Adm>");
+    const importacao::ResumoImportacao resumo = janela.Importar(layout);
     if (!resumo.arquivoLido)
         return;
     const quiz::Quiz q = quiz::Verificar(cp1252::QuizParaSaida(janela.quiz));
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     const std::string entrada(reinterpret_cast<const char*>(dados), tamanho);
     ConfereVerificacao(entrada);
     std::ofstream(CaminhoTemporario(), std::ios::binary | std::ios::trunc) << entrada;
-    for (const import::DefinicaoLayout& layout : import::kLayouts)
+    for (const importacao::DefinicaoLayout& layout : importacao::kLayouts)
         ConfereImportacao(layout);
     return 0;
 }

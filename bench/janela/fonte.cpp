@@ -27,7 +27,7 @@
 #include "../banco_questoes.h"
 #include "comum/texto_qt.h"
 #include "comum/visor_texto.h"
-#include "import/fila_origem.h"
+#include "importacao/fila_origem.h"
 #include "windows/form_fonte.h"
 
 namespace {
@@ -83,9 +83,9 @@ int main(int argc, char** argv) {
                 "razao", "igual");
     bool ok = true;
     for (int n : quantidades) {
-        auto texto = std::make_shared<std::string>(bench::Banco(import::TipoLayout::Texto, n));
+        auto texto = std::make_shared<std::string>(bench::Banco(importacao::TipoLayout::Texto, n));
         std::ofstream(banco, std::ios::binary) << *texto;
-        const std::size_t linhas = import::NormalizarQuebras(*texto);
+        const std::size_t linhas = importacao::NormalizarQuebras(*texto);
         const std::size_t meio = linhas / 2 + 1;
         double iconv = -1;
         double fonte = -1;

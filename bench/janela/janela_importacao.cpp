@@ -34,7 +34,7 @@
 #include "../banco_questoes.h"
 #include "cp1252/saida.h"
 #include "import/form_gera_import_moodle.h"
-#include "import/layouts.h"
+#include "importacao/layouts.h"
 
 namespace {
 
@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
         else if (opcao == "--pasta")
             pasta = argv[i + 1];
     }
-    const import::DefinicaoLayout* layout = import::LayoutDaPalavra(palavra);
+    const importacao::DefinicaoLayout* layout = importacao::LayoutDaPalavra(palavra);
     if (layout == nullptr) {
         std::fprintf(stderr, "tipo desconhecido: %s\n", palavra.c_str());
         return 2;

@@ -7,7 +7,7 @@
 
 namespace quizarno::cli {
 
-std::string LinhaDeAchado(const Contexto& ctx, std::string_view arquivo, const import::Achado& a) {
+std::string LinhaDeAchado(const Contexto& ctx, std::string_view arquivo, const comum::Achado& a) {
     std::string r(arquivo);
     r += ':';
     if (a.linha > 0)
@@ -16,14 +16,14 @@ std::string LinhaDeAchado(const Contexto& ctx, std::string_view arquivo, const i
     Texto resto;
     if (!a.questao.empty())
         resto += cp1252::DeUtf8("questão ") + a.questao + ": ";
-    resto += a.gravidade == import::Gravidade::Erro ? "erro: " : "aviso: ";
+    resto += a.gravidade == comum::Gravidade::Erro ? "erro: " : "aviso: ";
     resto += a.mensagem;
     return r + ParaSaida(ctx, resto);
 }
 
 void EscreverAchados(const Contexto& ctx, std::FILE* saida, std::string_view arquivo,
-                     const import::Achados& achados) {
-    for (const import::Achado& a : achados) {
+                     const comum::Achados& achados) {
+    for (const comum::Achado& a : achados) {
         const std::string linha = LinhaDeAchado(ctx, arquivo, a) + "\n";
         std::fwrite(linha.data(), 1, linha.size(), saida);
     }
@@ -73,14 +73,14 @@ std::string TextoJson(std::string_view utf8) {
     return r + "\"";
 }
 
-std::string AchadosEmJson(const import::Achados& achados) {
+std::string AchadosEmJson(const comum::Achados& achados) {
     std::string r = "[";
     for (std::size_t i = 0; i < achados.size(); ++i) {
-        const import::Achado& a = achados[i];
+        const comum::Achado& a = achados[i];
         r += i ? ",\n  " : "\n  ";
         r += "{\"linha\": " + std::to_string(a.linha) +
              ", \"questao\": " + TextoJson(cp1252::ParaUtf8(a.questao)) + ", \"gravidade\": \"" +
-             (a.gravidade == import::Gravidade::Erro ? "erro" : "aviso") +
+             (a.gravidade == comum::Gravidade::Erro ? "erro" : "aviso") +
              "\", \"mensagem\": " + TextoJson(cp1252::ParaUtf8(a.mensagem)) + "}";
     }
     return r + (achados.empty() ? "]" : "\n]");

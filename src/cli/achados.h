@@ -6,21 +6,21 @@
 #include <string_view>
 
 #include "cli/comum.h"
-#include "import/achado.h"
+#include "comum/achado.h"
 
 namespace quizarno::cli {
 
 // "ARQUIVO:LINHA: questão N: erro: mensagem" — without "LINHA:" when the finding has no line, without
 // "questão N: " when it is about the whole file. In the context's encoding, no line end.
-std::string LinhaDeAchado(const Contexto& ctx, std::string_view arquivo, const import::Achado& achado);
+std::string LinhaDeAchado(const Contexto& ctx, std::string_view arquivo, const comum::Achado& achado);
 
 // Every finding, one line each.
 void EscreverAchados(const Contexto& ctx, std::FILE* saida, std::string_view arquivo,
-                     const import::Achados& achados);
+                     const comum::Achados& achados);
 
 // A JSON array of objects {"linha": N, "questao": "N", "gravidade": "erro"|"aviso", "mensagem": "…"}
 // (linha 0 and questao "" when absent), always UTF-8.
-std::string AchadosEmJson(const import::Achados& achados);
+std::string AchadosEmJson(const comum::Achados& achados);
 
 // A JSON string literal of UTF-8 text: quotes, backslashes and control characters escaped.
 std::string TextoJson(std::string_view utf8);

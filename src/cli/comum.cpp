@@ -6,6 +6,7 @@
 
 #include "arquivo/leitura.h"
 #include "cp1252/conversao.h"
+#include "leitura/codificacao.h"
 
 namespace quizarno::cli {
 
@@ -13,14 +14,14 @@ Texto LerEntradaPadrao(const Contexto& ctx) {
     arquivo::Lido lido = arquivo::LerDescritor(STDIN_FILENO, "a entrada padrão");
     if (!lido.bytes)
         throw ErroDeUso(lido.erro);
-    return ctx.cp1252 ? std::move(*lido.bytes) : cp1252::DeEntrada(*lido.bytes);
+    return ctx.cp1252 ? std::move(*lido.bytes) : leitura::DeEntrada(*lido.bytes);
 }
 
 Texto LerArquivo(const Contexto& ctx, const std::string& caminho) {
     arquivo::Lido lido = arquivo::LerBytes(caminho);
     if (!lido.bytes)
         throw ErroDeUso(lido.erro);
-    return ctx.cp1252 ? std::move(*lido.bytes) : cp1252::DeEntrada(*lido.bytes);
+    return ctx.cp1252 ? std::move(*lido.bytes) : leitura::DeEntrada(*lido.bytes);
 }
 
 Texto Argumento(const Contexto& ctx, const std::string& valor) {

@@ -16,17 +16,17 @@
 #include "format/divisao.h"
 #include "format/escrita.h"
 #include "format/omissao.h"
-#include "import/janela_importacao.h"
-#include "import/layouts.h"
-#include "import/padrao_formatacao.h"
+#include "importacao/janela_importacao.h"
+#include "importacao/layouts.h"
+#include "importacao/padrao_formatacao.h"
 
 namespace quizarno::cli {
 namespace {
 
-using import::ResumoImportacao;
+using importacao::ResumoImportacao;
 
 struct Opcoes {
-    const import::DefinicaoLayout* layout = nullptr;
+    const importacao::DefinicaoLayout* layout = nullptr;
     std::string disciplina, padrao, saida, arquivo;
     bool detalhes = false;           // each finding on stderr after the report and the completion text
     std::string json;                // the findings as JSON into this file ("-": stderr)
@@ -36,9 +36,9 @@ struct Opcoes {
 
 std::string PalavrasDosLayouts() {
     std::string r;
-    for (const auto& l : import::kLayouts)
+    for (const auto& l : importacao::kLayouts)
         r += (r.empty()                                ? ""
-              : l.tipo == import::kLayouts.back().tipo ? " ou "
+              : l.tipo == importacao::kLayouts.back().tipo ? " ou "
                                                        : ", ") +
              std::string(l.palavra);
     return r;
@@ -55,7 +55,7 @@ Opcoes LerOpcoes(const std::vector<std::string>& args) {
         const std::string& a = args[i];
         if (a == "--tipo") {
             const std::string& t = valor(i);
-            o.layout = import::LayoutDaPalavra(t);
+            o.layout = importacao::LayoutDaPalavra(t);
             if (!o.layout)
                 throw ErroDeUso("tipo desconhecido: " + t + " (use " + PalavrasDosLayouts() + ")");
         } else if (a == "--disciplina") {
@@ -95,7 +95,7 @@ Opcoes LerOpcoes(const std::vector<std::string>& args) {
 
 // The window's controls as plain values; messages go to stderr, one per line, and a terminal sees the
 // progress a few times a second.
-class JanelaCli final : public import::JanelaImportacao {
+class JanelaCli final : public importacao::JanelaImportacao {
   public:
     JanelaCli(const Contexto& ctx, std::string arquivo, Texto disciplina)
         : ctx_(ctx),
@@ -103,7 +103,7 @@ class JanelaCli final : public import::JanelaImportacao {
           disciplina_(std::move(disciplina)),
           terminal_(::isatty(STDERR_FILENO) == 1) {}
 
-    import::EstadoImportacao& Estado() override { return estado_;
+    importacao::EstadoImportacao& Estado() override { return estado_;
 } std::string ArquivoEscolhido() override {
     return arquivo_;
 }
@@ -117,7 +117,7 @@ void DefinirProgressoMaximo(int maximo) override {
     maximo_ = maximo;
 }
 void DefinirProgresso(int) override {}
-void Avancar(const import::Andamento& andamento) override {
+void Avancar(const importacao::Andamento& andamento) override {
     if (!terminal_)
         return;
     const auto agora = std::chrono::steady_clock::now();
@@ -151,7 +151,7 @@ private:
 static constexpr std::chrono::milliseconds kIntervalo{100};
 
 const Contexto& ctx_;
-import::EstadoImportacao estado_;
+importacao::EstadoImportacao estado_;
 std::string arquivo_;
 Texto disciplina_;
 bool terminal_;
@@ -183,7 +183,7 @@ Texto Parte(const std::string& nome, std::size_t n, const std::vector<std::size_
 // failed write stops the import before its next question.
 class SaidaCli final : public format::DestinoQuiz {
   public:
-    SaidaCli(format::EscritorQuiz& escritor, import::EstadoImportacao& estado)
+    SaidaCli(format::EscritorQuiz& escritor, importacao::EstadoImportacao& estado)
         : escritor_(escritor), estado_(estado) {}
 
     void Receber(const format::PedacoQuiz& pedaco) override {
@@ -202,7 +202,7 @@ class SaidaCli final : public format::DestinoQuiz {
 
   private:
     format::EscritorQuiz& escritor_;
-    import::EstadoImportacao& estado_;
+    importacao::EstadoImportacao& estado_;
     Texto abertura_;
 };
 
@@ -212,10 +212,10 @@ int ExecutarImportar(const Contexto& ctx) {
     const Opcoes o = LerOpcoes(ctx.argumentos);
 
     JanelaCli janela(ctx, o.arquivo, Argumento(ctx, o.disciplina));
-    import::EstadoImportacao& estado = janela.Estado();
+    importacao::EstadoImportacao& estado = janela.Estado();
     estado.entradaCp1252 = ctx.cp1252;
     // The pattern pane: the given file's lines, or the five lines the window starts with.
-    import::LerPadraoFormatacao(o.padrao.empty() ? Texto(import::kPadraoInicial) : LerArquivo(ctx, o.padrao),
+    importacao::LerPadraoFormatacao(o.padrao.empty() ? Texto(importacao::kPadraoInicial) : LerArquivo(ctx, o.padrao),
                                 estado.marcadores);
 
     // Without -o the quiz goes to standard output; "-o -" says the same. With --dividir, the parts.

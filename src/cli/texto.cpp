@@ -2,7 +2,7 @@
 #include <string>
 
 #include "cli/comum.h"
-#include "import/varredura.h"
+#include "importacao/varredura.h"
 #include "text/formatar_artigos.h"
 #include "text/formatar_paragrafos.h"
 #include "text/formatar_texto.h"
@@ -53,7 +53,7 @@ int ExecutarTexto(const Contexto& ctx) {
         saida = text::FormatarArtigos(LerEntradaPadrao(ctx));
     } else if (op == "remover-marcacao") {
         SemOpcoes(args);
-        saida = import::RemoverMarcacao(LerEntradaPadrao(ctx));
+        saida = importacao::RemoverMarcacao(LerEntradaPadrao(ctx));
     } else {
         throw ErroDeUso("operação desconhecida: texto " + op);
     }

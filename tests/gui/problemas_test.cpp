@@ -16,15 +16,16 @@
 #include "comum/texto_qt.h"
 #include "comum/visor_texto.h"
 #include "import/form_gera_import_moodle.h"
-#include "import/janela_em_memoria.h"
-#include "import/layouts.h"
+#include "importacao/janela_em_memoria.h"
+#include "importacao/layouts.h"
 #include "windows/form_fonte.h"
 
 using apoio::Filho;
 using quizarno::gui::TFormFonte;
 using quizarno::gui::TFormGeraImportMoodle;
 using quizarno::gui::VisorTexto;
-namespace import = quizarno::import;
+namespace importacao = quizarno::importacao;
+namespace comum = quizarno::comum;
 
 namespace {
 
@@ -70,21 +71,21 @@ void Importar(TFormGeraImportMoodle& janela, const char* layout, const QString& 
 }
 
 // The findings the core makes of `banco` in `layout`, as the window's run makes them.
-import::Achados DoNucleo(import::TipoLayout layout, const QString& banco){
-    import::JanelaEmMemoria janela(QFile::encodeName(banco).toStdString());
-return janela.Importar(import::LayoutDe(layout)).achados;
+comum::Achados DoNucleo(importacao::TipoLayout layout, const QString& banco){
+    importacao::JanelaEmMemoria janela(QFile::encodeName(banco).toStdString());
+return janela.Importar(importacao::LayoutDe(layout)).achados;
 }  // namespace
 
 // The list, row by row, against the core's findings in their order.
-void ConfereLista(const QTreeWidget& lista, const import::Achados& esperados) {
+void ConfereLista(const QTreeWidget& lista, const comum::Achados& esperados) {
     QCOMPARE(lista.topLevelItemCount(), static_cast<int>(esperados.size()));
     for (int i = 0; i < lista.topLevelItemCount(); ++i) {
         const QTreeWidgetItem* item = lista.topLevelItem(i);
-        const import::Achado& a = esperados[static_cast<std::size_t>(i)];
+        const comum::Achado& a = esperados[static_cast<std::size_t>(i)];
         QCOMPARE(item->text(kLinha), a.linha == 0 ? QString() : QString::number(a.linha));
         QCOMPARE(item->text(kQuestao), quizarno::gui::ParaQString(a.questao));
         QCOMPARE(item->text(kTipo),
-                 a.gravidade == import::Gravidade::Erro ? QStringLiteral("erro") : QStringLiteral("aviso"));
+                 a.gravidade == comum::Gravidade::Erro ? QStringLiteral("erro") : QStringLiteral("aviso"));
         QCOMPARE(item->text(kMensagem), quizarno::gui::ParaQString(a.mensagem));
     }
 }
@@ -131,7 +132,7 @@ class ProblemasTest : public QObject {
         TFormGeraImportMoodle janela;
         janela.show();
         Importar(janela, "Tipo2", banco);
-        const import::Achados esperados = DoNucleo(import::TipoLayout::Texto, banco);
+        const comum::Achados esperados = DoNucleo(importacao::TipoLayout::Texto, banco);
         QVERIFY(esperados.size() >= 3);
         auto* lista = Filho<QTreeWidget>(janela, "ListaProblemas");
         ConfereLista(*lista, esperados);
@@ -275,7 +276,7 @@ class ProblemasTest : public QObject {
         const QString banco = QStringLiteral(QUIZARNO_TEST_DATA "/importar/texto_exemplo.txt");
         Importar(janela, "Tipo0", banco);
         auto* lista = Filho<QTreeWidget>(janela, "ListaProblemas");
-        ConfereLista(*lista, DoNucleo(import::TipoLayout::Padrao, banco));
+        ConfereLista(*lista, DoNucleo(importacao::TipoLayout::Padrao, banco));
         QVERIFY(lista->topLevelItemCount() > 0);
         QTreeWidgetItem* semLinha = lista->topLevelItem(0);
         QCOMPARE(semLinha->text(kLinha), QString());
@@ -312,7 +313,7 @@ class ProblemasTest : public QObject {
         QVERIFY(janela.Fonte() != nullptr && janela.Fonte()->isVisible());
         const QString exemplo = QStringLiteral(QUIZARNO_TEST_DATA "/importar/texto_exemplo.txt");
         Importar(janela, "Tipo2", exemplo);
-        const import::Achados esperados = DoNucleo(import::TipoLayout::Texto, exemplo);
+        const comum::Achados esperados = DoNucleo(importacao::TipoLayout::Texto, exemplo);
         ConfereLista(*lista, esperados);
         QCOMPARE(Filho<QGroupBox>(janela, "GroupBoxProblemas")->title(),
                  esperados.empty() ? QStringLiteral("Problemas: nenhum")

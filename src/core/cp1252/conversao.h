@@ -16,16 +16,6 @@ char32_t ParaUnicode(unsigned char byte);
 // otherwise the decimal reference "&#N;" so that it survives into Moodle's HTML.
 void AcrescentaCodigo(Texto& destino, char32_t codigo);
 
-enum class Codificacao { Windows1252, Utf8, Utf16LE, Utf16BE };
-
-// How DeEntrada reads a file's bytes: a UTF-8 BOM, or valid UTF-8 holding at least one multi-byte
-// sequence, means UTF-8; a UTF-16 BOM means UTF-16; anything else is Windows-1252.
-Codificacao Detecta(std::string_view bytes);
-
-// Decodes a file's bytes (any of the encodings above) into internal text. A BOM is dropped; an
-// ill-formed UTF-8 byte is kept as the Windows-1252 character it would be, so nothing is lost.
-Texto DeEntrada(std::string_view bytes);
-
 // Decodes UTF-8 that is known to be UTF-8 (text from the user interface or the command line).
 Texto DeUtf8(std::string_view utf8);
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "cp1252/texto.h"
-#include "import/imagem.h"
+#include "comum/imagem.h"
 
 namespace quizarno::editor {
 
@@ -32,7 +32,7 @@ struct Editor {
     Texto saida;
     Texto LabelMsg;  // the red result line; empty at start
     // Every picture inserted since start ("Inserir imagem…"); the boxes hold their marks (editor/imagens.h).
-    import::Imagens imagens;
+    comum::Imagens imagens;
 
     // Private fields. TextoQuestao and TextoFeedback keep the values of the last assembly that got that far.
     Texto TextoQuestao;

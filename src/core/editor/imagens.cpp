@@ -4,7 +4,7 @@
 
 #include "arquivo/leitura.h"
 #include "cp1252/conversao.h"
-#include "import/imagem.h"
+#include "comum/imagem.h"
 #include "leitura/colecao_imagens.h"
 #include "leitura/limites.h"
 #include "leitura/mensagens.h"
@@ -55,7 +55,7 @@ Texto MarcasParaRotulos(const Editor& e, std::string_view texto) {
     r.reserve(texto.size());
     for (std::size_t i = 0; i < texto.size();) {
         std::size_t indice = 0;
-        if (const std::size_t n = import::MarcaEm(texto, i, e.imagens.size(), indice); n > 0) {
+        if (const std::size_t n = comum::MarcaEm(texto, i, e.imagens.size(), indice); n > 0) {
             r += RotuloDaImagem(e, indice);
             i += n;
         } else {
@@ -92,7 +92,7 @@ Texto RotulosParaMarcas(const Editor& e, std::string_view texto) {
             r += texto[i++];
             continue;
         }
-        import::AcrescentaMarca(r, achada);
+        comum::AcrescentaMarca(r, achada);
         i = fim + 1;
     }
     r.append(texto, i);

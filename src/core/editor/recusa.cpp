@@ -5,8 +5,8 @@
 
 #include "cp1252/conversao.h"
 #include "editor/alternativas.h"
-#include "import/analise_questao.h"
-#include "import/mensagens.h"
+#include "importacao/analise_questao.h"
+#include "importacao/mensagens.h"
 #include "leitura/mensagens.h"
 #include "text/limpar_caracteres.h"
 
@@ -14,7 +14,7 @@ namespace quizarno::editor {
 namespace {
 
 using leitura::Mensagem;
-using namespace import;
+using namespace importacao;
 
 bool EhNumero(std::string_view numero) {
     return !numero.empty() && numero.size() < 19 &&

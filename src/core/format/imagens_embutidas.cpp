@@ -33,7 +33,7 @@ class ListaUnica {
     std::vector<std::size_t> lista_;
 };
 
-void AcrescentaImg(Texto& r, const import::Imagem& imagem) {
+void AcrescentaImg(Texto& r, const comum::Imagem& imagem) {
     r += "<img src=\"@@PLUGINFILE@@/";
     r += imagem.nome;
     r += '"';
@@ -53,18 +53,18 @@ void SeparaCdata(Texto& r, std::string_view resto) {
 
 class Embutidor {
   public:
-    explicit Embutidor(const import::Imagens& imagens) : imagens_(imagens) {}
+    explicit Embutidor(const comum::Imagens& imagens) : imagens_(imagens) {}
 
     // Copies `trecho` to `r`; each mark becomes an <img> (in HTML) or nothing (elsewhere).
     void Copia(Texto& r, std::string_view trecho, bool html) {
         std::size_t i = 0;
         while (i < trecho.size()) {
-            const std::size_t marca = trecho.find(import::kMarcaImagem, i);
+            const std::size_t marca = trecho.find(comum::kMarcaImagem, i);
             r.append(trecho.substr(i, marca == std::string_view::npos ? std::string_view::npos : marca - i));
             if (marca == std::string_view::npos)
                 return;
             std::size_t indice = 0;
-            const std::size_t n = import::MarcaEm(trecho, marca, imagens_.size(), indice);
+            const std::size_t n = comum::MarcaEm(trecho, marca, imagens_.size(), indice);
             i = marca + (n > 0 ? n : 1);
             if (n > 0 && html && !imagens_[indice].bytes.empty()) {
                 AcrescentaImg(r, imagens_[indice]);
@@ -81,7 +81,7 @@ class Embutidor {
     // The files of the field just closed, then a fresh list for the next one.
     void FechaCampo(Texto& r) {
         for (const std::size_t indice : doCampo_.Lista()) {
-            const import::Imagem& imagem = imagens_[indice];
+            const comum::Imagem& imagem = imagens_[indice];
             r += "<file name=\"";
             r += imagem.nome;
             r += "\" path=\"/\" encoding=\"base64\">";
@@ -95,14 +95,14 @@ class Embutidor {
     ImagensDaQuestao Resultado() const { return {embutidas_.Lista(), deixadas_.Lista()}; }
 
   private:
-    const import::Imagens& imagens_;
+    const comum::Imagens& imagens_;
     ListaUnica doCampo_, embutidas_, deixadas_;
 };
 
 }  // namespace
 
-ImagensDaQuestao EmbutirImagens(Texto& bloco, const import::Imagens& imagens) {
-    if (bloco.find(import::kMarcaImagem) == Texto::npos)
+ImagensDaQuestao EmbutirImagens(Texto& bloco, const comum::Imagens& imagens) {
+    if (bloco.find(comum::kMarcaImagem) == Texto::npos)
         return {};
     Embutidor embutidor(imagens);
     const std::string_view b = bloco;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cp1252/texto.h"
-#include "import/imagem.h"
+#include "comum/imagem.h"
 
 namespace quizarno::format {
 
@@ -23,6 +23,6 @@ struct ImagensDaQuestao {
 // names are unique within the list and made of [A-Za-z0-9._-]. A mark outside a CDATA section (the name
 // element holds plain text) and the mark of a picture without bytes leave nothing behind. The size
 // attributes are left out where the picture's size is unknown. A block without marks is left as it is.
-ImagensDaQuestao EmbutirImagens(Texto& bloco, const import::Imagens& imagens);
+ImagensDaQuestao EmbutirImagens(Texto& bloco, const comum::Imagens& imagens);
 
 }  // namespace quizarno::format

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "cp1252/texto.h"
-#include "import/achado.h"
-#include "import/imagem.h"
+#include "comum/achado.h"
+#include "comum/imagem.h"
 
 namespace quizarno::leitura {
 
@@ -17,8 +17,8 @@ struct BancoLido {
     std::optional<Texto> texto;
     // Why it was refused: a Portuguese cause (Windows-1252) that follows the file's name in a message.
     Texto causa;
-    import::Imagens imagens;  // the marks' pictures, by index
-    import::Achados achados;  // what the reader dropped, each with its line
+    comum::Imagens imagens;  // the marks' pictures, by index
+    comum::Achados achados;  // what the reader dropped, each with its line
 };
 
 inline BancoLido Recusado(Texto causa) {

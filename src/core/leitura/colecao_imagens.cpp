@@ -69,9 +69,9 @@ Tamanho Exibido(Tamanho exibido, Tamanho proprio) {
 
 }  // namespace
 
-ColecaoImagens::ColecaoImagens(import::Imagens existentes) : imagens_(std::move(existentes)) {
+ColecaoImagens::ColecaoImagens(comum::Imagens existentes) : imagens_(std::move(existentes)) {
     motivos_.resize(imagens_.size());
-    for (const import::Imagem& i : imagens_)
+    for (const comum::Imagem& i : imagens_)
         nomes_.insert(Minusculas(i.nome));
 }
 
@@ -96,7 +96,7 @@ ColecaoImagens::Posta ColecaoImagens::Acrescentar(FiguraLida figura) {
         if (const auto it = porChave_.find(figura.chave); it != porChave_.end())
             return {it->second, motivos_[it->second]};
     }
-    import::Imagem imagem;
+    comum::Imagem imagem;
     Texto motivo;
     if (figura.bytes) {
         const FormatoImagem formato = FormatoPorConteudo(*figura.bytes);

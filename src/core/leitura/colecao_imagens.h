@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cp1252/texto.h"
-#include "import/imagem.h"
+#include "comum/imagem.h"
 #include "leitura/formato_imagem.h"
 
 namespace quizarno::leitura {
@@ -36,7 +36,7 @@ class ColecaoImagens {
   public:
     ColecaoImagens() = default;
     // Goes on from a list already made (its names stay taken; new pictures are numbered after it).
-    explicit ColecaoImagens(import::Imagens existentes);
+    explicit ColecaoImagens(comum::Imagens existentes);
 
     struct Posta {
         std::size_t indice = 0;  // in the list (the number its mark carries)
@@ -47,15 +47,15 @@ class ColecaoImagens {
     // hold, stays in the list without bytes (so its mark can still name it) and gets a `motivo`.
     Posta Acrescentar(FiguraLida figura);
 
-    import::Imagens& Lista(){return imagens_;
-} const import::Imagens& Lista() const {
+    comum::Imagens& Lista(){return imagens_;
+} const comum::Imagens& Lista() const {
     return imagens_;
 }
 
 private:
 std::string NomeUnico(std::string_view nome, std::string_view extensao);
 
-import::Imagens imagens_;
+comum::Imagens imagens_;
 std::vector<Texto> motivos_;
 std::unordered_map<std::string, std::size_t> porChave_;
 std::unordered_set<std::string> nomes_;                 // lower-cased: unique on any file system

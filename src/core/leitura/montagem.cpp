@@ -9,6 +9,8 @@
 
 namespace quizarno::leitura {
 
+using comum::Achado;
+
 bool Montagem::Excedeu() const {
     std::uint64_t n = saida_.size();
     for (std::size_t i = 0; i < profundidade_; ++i)
@@ -98,15 +100,15 @@ void Montagem::Figura(FiguraLida figura) {
         AbrirParagrafo();
     const ColecaoImagens::Posta posta = imagens_.Acrescentar(std::move(figura));
     Paragrafo& p = Atual();
-    import::AcrescentaMarca(p.texto, posta.indice);
+    comum::AcrescentaMarca(p.texto, posta.indice);
     p.pendentes.push_back({true, posta.indice, p.quebras});
     if (!posta.motivo.empty())
-        Achado(import::Gravidade::Erro, posta.motivo);
+        Achado(comum::Gravidade::Erro, posta.motivo);
     if (propria)
         FecharParagrafo();
 }
 
-void Montagem::Achado(import::Gravidade gravidade, Texto mensagem) {
+void Montagem::Achado(comum::Gravidade gravidade, Texto mensagem) {
     achados_.push_back({0, {}, gravidade, std::move(mensagem)});
     if (profundidade_ > 0)
         Atual().pendentes.push_back({false, achados_.size() - 1, Atual().quebras});

@@ -44,7 +44,7 @@ class Montagem {
     void Figura(FiguraLida figura);
 
     // A finding at this place, its line set when the paragraph is written.
-    void Achado(import::Gravidade gravidade, Texto mensagem);
+    void Achado(comum::Gravidade gravidade, Texto mensagem);
 
     // Closes what is still open and hands the bank over.
     BancoLido Concluir();
@@ -69,7 +69,7 @@ class Montagem {
     Texto saida_;
     std::size_t linhas_ = 0;
     ColecaoImagens imagens_;
-    import::Achados achados_;
+    comum::Achados achados_;
 };
 
 }  // namespace quizarno::leitura

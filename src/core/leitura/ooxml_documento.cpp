@@ -15,6 +15,8 @@
 #include "leitura/xml.h"
 
 namespace quizarno::leitura {
+
+using comum::Achado;
 namespace {
 
 using No = LeitorXml::No;
@@ -359,7 +361,7 @@ class LeitorOoxml {
         if (u)
             m_.Caractere(*u);
         else
-            m_.Achado(import::Gravidade::Aviso, Mensagem(kSimboloSemCaractere, {fonte, codigo}));
+            m_.Achado(comum::Gravidade::Aviso, Mensagem(kSimboloSemCaractere, {fonte, codigo}));
     }
 
     void Figura(const std::string& id, bool vinculada, Tamanho exibido) {

@@ -12,8 +12,8 @@
 namespace quizarno::quiz {
 
 using cp1252::Texto;
-using import::Achado;
-using import::Gravidade;
+using comum::Achado;
+using comum::Gravidade;
 
 std::string Letra(std::size_t k) {
     return k < 26 ? std::string(1, static_cast<char>('A' + k)) : std::to_string(k + 1);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "import/achado.h"
+#include "comum/achado.h"
 
 namespace quizarno::quiz {
 
@@ -58,19 +58,19 @@ struct Questao {
     std::vector<Resposta> respostas;
 
     bool importada = false;   // Moodle saves this question
-    import::Achados achados;  // findings about this question, in file order
+    comum::Achados achados;  // findings about this question, in file order
 };
 
 struct Quiz {
     std::size_t tamanho = 0;  // bytes of the file
     std::vector<Questao> questoes;
-    import::Achados achados;  // findings about the whole file
+    comum::Achados achados;  // findings about the whole file
     // Moodle imports the file and every question of it (moodle-check's exit status 0).
     bool aceito = false;
 };
 
 // Every finding: the file's findings that have a line, each question's in order, then the file's findings
 // without a line (the verdict on the whole file, its size).
-import::Achados TodosOsAchados(const Quiz& quiz);
+comum::Achados TodosOsAchados(const Quiz& quiz);
 
 }  // namespace quizarno::quiz

@@ -11,8 +11,8 @@
 namespace quizarno::quiz {
 namespace {
 
-using import::Achado;
-using import::Gravidade;
+using comum::Achado;
+using comum::Gravidade;
 
 // The page's look: a list of questions on the left, the questions as cards, findings beside each one.
 constexpr std::string_view kEstilo = R"(
@@ -177,7 +177,7 @@ std::string EmLinha(std::string html) {
     return r;
 }
 
-std::string ListaDeAchados(const import::Achados& achados) {
+std::string ListaDeAchados(const comum::Achados& achados) {
     std::string r = "<ul>";
     for (const Achado& a : achados) {
         const bool erro = a.gravidade == Gravidade::Erro;

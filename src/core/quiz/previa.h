@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "import/achado.h"
+#include "comum/achado.h"
 #include "quiz/verificacao.h"
 
 namespace quizarno::quiz {
@@ -19,12 +19,12 @@ struct QuestaoPrevia {
     std::string nome;         // as Moodle stores it (UTF-8)
     bool importada = false;   // Moodle saves this question
     std::string html;         // the question's section of the page: an HTML fragment, UTF-8
-    import::Achados achados;  // the findings about this question (Windows-1252, as every finding)
+    comum::Achados achados;  // the findings about this question (Windows-1252, as every finding)
 };
 
 struct Previa {
     cp1252::Texto resumo;              // what Moodle does with the file (ResumoDaVerificacao)
-    import::Achados achadosDoArquivo;  // findings about the whole file
+    comum::Achados achadosDoArquivo;  // findings about the whole file
     std::vector<QuestaoPrevia> questoes;
     std::string pagina;  // the whole page, UTF-8 HTML
 };

@@ -14,9 +14,9 @@
 namespace quizarno::quiz {
 
 using cp1252::Texto;
-using import::Achado;
-using import::Achados;
-using import::Gravidade;
+using comum::Achado;
+using comum::Achados;
+using comum::Gravidade;
 
 Achados TodosOsAchados(const Quiz& quiz) {
     Achados todos;

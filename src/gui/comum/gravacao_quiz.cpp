@@ -115,13 +115,13 @@ QString Aviso(const Exame& e, const std::vector<std::size_t>& semResposta) {
     if (e.verificado.aceito && e.verificado.achados.empty()) {
         return {};
     }
-    import::Achados achados = quiz::TodosOsAchados(e.verificado);
+    comum::Achados achados = quiz::TodosOsAchados(e.verificado);
     std::stable_partition(achados.begin(), achados.end(),
-                          [](const import::Achado& a) { return a.gravidade == import::Gravidade::Erro; });
+                          [](const comum::Achado& a) { return a.gravidade == comum::Gravidade::Erro; });
     constexpr std::size_t kMostrados = 12;
     QString lista;
     for (std::size_t i = 0; i < achados.size() && i < kMostrados; ++i) {
-        lista += QStringLiteral("• ") + ComoFrase(ParaQString(import::LinhaDoAchado(achados[i]))) + u'\n';
+        lista += QStringLiteral("• ") + ComoFrase(ParaQString(comum::LinhaDoAchado(achados[i]))) + u'\n';
     }
     if (achados.size() > kMostrados) {
         lista += QStringLiteral("… e mais %1.\n").arg(achados.size() - kMostrados);

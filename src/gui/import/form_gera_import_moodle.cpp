@@ -32,8 +32,8 @@
 #include "cp1252/saida.h"
 #include "format/modelo.h"
 #include "import/importacao_em_segundo_plano.h"
-#include "import/layouts.h"
-#include "import/padrao_formatacao.h"
+#include "importacao/layouts.h"
+#include "importacao/padrao_formatacao.h"
 #include "windows/form_fonte.h"
 #include "windows/form_previa.h"
 
@@ -71,8 +71,8 @@ enum ColunaProblema { kColunaLinha, kColunaQuestao, kColunaTipo, kColunaMensagem
 // without a question, comes first going up); the kind sorts errors before warnings.
 class ItemProblema final : public QTreeWidgetItem {
   public:
-    ItemProblema(const import::Achado& achado, QTreeWidget* lista)
-        : QTreeWidgetItem(lista), linha_(achado.linha), erro_(achado.gravidade == import::Gravidade::Erro) {
+    ItemProblema(const comum::Achado& achado, QTreeWidget* lista)
+        : QTreeWidgetItem(lista), linha_(achado.linha), erro_(achado.gravidade == comum::Gravidade::Erro) {
         const QString mensagem = ParaQString(achado.mensagem);
         if (linha_ > 0) {
             setText(kColunaLinha, QString::number(linha_));
@@ -158,9 +158,9 @@ TFormGeraImportMoodle::TFormGeraImportMoodle(QWidget* pai) : QWidget(pai, Qt::Wi
     GrupoTipo = new QButtonGroup(RadioGroupTipo);
     auto* tipos = new QHBoxLayout(RadioGroupTipo);
     tipos->setContentsMargins(6, 0, 6, 0);
-    for (int i = 0; i < static_cast<int>(import::kLayouts.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(importacao::kLayouts.size()); ++i) {
         auto* item =
-            new QRadioButton(ParaQString(import::kLayouts[static_cast<std::size_t>(i)].nome), RadioGroupTipo);
+            new QRadioButton(ParaQString(importacao::kLayouts[static_cast<std::size_t>(i)].nome), RadioGroupTipo);
         item->setObjectName(QStringLiteral("Tipo%1").arg(i));
         GrupoTipo->addButton(item, i);
         tipos->addWidget(item);
@@ -198,7 +198,7 @@ TFormGeraImportMoodle::TFormGeraImportMoodle(QWidget* pai) : QWidget(pai, Qt::Wi
     esquerda->setObjectName(QStringLiteral("GroupBox1"));
     auto* e = new QVBoxLayout(esquerda);
     RichEditTextCarregar = Painel(QStringLiteral("RichEditTextCarregar"), esquerda);
-    RichEditTextCarregar->setPlainText(ParaQString(import::kPadraoInicial));
+    RichEditTextCarregar->setPlainText(ParaQString(importacao::kPadraoInicial));
     e->addWidget(RichEditTextCarregar);
     auto* direita = new QGroupBox(
         QStringLiteral(
@@ -337,7 +337,7 @@ void TFormGeraImportMoodle::BitBtnLocalizarClick() {
     QPalette paleta = RichEditTextCarregar->palette();
     paleta.setColor(QPalette::Text, RichEditSalvar->palette().color(QPalette::Active, QPalette::Text));
     RichEditTextCarregar->setPalette(paleta);
-    import::LerPadraoFormatacao(TextoDaCaixa(*RichEditTextCarregar), Estado_.marcadores);
+    importacao::LerPadraoFormatacao(TextoDaCaixa(*RichEditTextCarregar), Estado_.marcadores);
 
     const QString caminho = EscolherArquivoParaAbrir(this);
     if (caminho.isEmpty()) {
@@ -358,8 +358,8 @@ void TFormGeraImportMoodle::BitBtnLocalizarClick() {
     SaidaPorSalvar_ = false;
     // The pane shows the queue shrinking, a few times a second: nothing there to undo.
     RichEditTextCarregar->setUndoRedoEnabled(false);
-    const import::DefinicaoLayout& layout =
-        import::kLayouts[static_cast<std::size_t>(std::max(0, GrupoTipo->checkedId()))];
+    const importacao::DefinicaoLayout& layout =
+        importacao::kLayouts[static_cast<std::size_t>(std::max(0, GrupoTipo->checkedId()))];
     Importando_ =
         Importacao_->Iniciar(layout, std::string(local.constData(), static_cast<std::size_t>(local.size())),
                              TextoDaCaixaLinha(*LabeledEditDisciplina));
@@ -391,12 +391,12 @@ void TFormGeraImportMoodle::ImportacaoRelatorio(const QString& relatorio) {
     RichEditTextCarregar->setPalette(paleta);
 }
 
-void TFormGeraImportMoodle::ImportacaoAchados(const import::Achados& achados,
+void TFormGeraImportMoodle::ImportacaoAchados(const comum::Achados& achados,
                                               const std::shared_ptr<const cp1252::Texto>& banco) {
     Banco_ = banco;
     ListaProblemas->setSortingEnabled(false);
     ListaProblemas->clear();
-    for (const import::Achado& achado : achados) {
+    for (const comum::Achado& achado : achados) {
         new ItemProblema(achado, ListaProblemas);
     }
     ListaProblemas->setSortingEnabled(true);

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "cp1252/texto.h"
-#include "import/achado.h"
-#include "import/janela_importacao.h"
+#include "comum/achado.h"
+#include "importacao/janela_importacao.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -59,7 +59,7 @@ class TFormGeraImportMoodle final : public QWidget {
     void ImportacaoAndou(int posicao, qulonglong linhasSaida, const QString& fila);
     void ImportacaoMensagem(const QString& texto, bool erro);
     void ImportacaoRelatorio(const QString& relatorio);
-    void ImportacaoAchados(const import::Achados& achados, const std::shared_ptr<const cp1252::Texto>& banco);
+    void ImportacaoAchados(const comum::Achados& achados, const std::shared_ptr<const cp1252::Texto>& banco);
     // Shows the bank at the finding's line (a finding without a line opens nothing).
     void AbrirProblema(QTreeWidgetItem* item);
     void ImportacaoSaidaHabilitada();
@@ -85,7 +85,7 @@ class TFormGeraImportMoodle final : public QWidget {
     QLabel* Painel0 = nullptr;
     QLabel* Painel1 = nullptr;
 
-    quizarno::import::EstadoImportacao Estado_;
+    quizarno::importacao::EstadoImportacao Estado_;
     ImportacaoEmSegundoPlano* Importacao_ = nullptr;
     // The last run's bank, as the findings count its lines, and its file's name.
     std::shared_ptr<const cp1252::Texto> Banco_;

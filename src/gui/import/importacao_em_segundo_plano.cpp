@@ -13,14 +13,14 @@ namespace quizarno::gui {
 
 namespace {
 
-using quizarno::import::Andamento;
-using quizarno::import::EstadoImportacao;
+using quizarno::importacao::Andamento;
+using quizarno::importacao::EstadoImportacao;
 
 constexpr qsizetype kPedacoSaida = qsizetype{4} << 20;
 
 // The window as the run sees it, on the run's thread: what needs no answer is sent on as a queued
 // signal, the progress and the quiz gathered and sent at most every kIntervaloMs.
-class JanelaRemota final : public quizarno::import::JanelaImportacao, public format::DestinoQuiz {
+class JanelaRemota final : public quizarno::importacao::JanelaImportacao, public format::DestinoQuiz {
   public:
     JanelaRemota(ImportacaoEmSegundoPlano& dono, EstadoImportacao& estado, std::string arquivo)
         : dono_(dono), estado_(estado), arquivo_(std::move(arquivo)) {}
@@ -117,7 +117,7 @@ bool ImportacaoEmSegundoPlano::Rodando() const {
     return rodando_;
 }
 
-bool ImportacaoEmSegundoPlano::Iniciar(const import::DefinicaoLayout& layout, std::string arquivo,
+bool ImportacaoEmSegundoPlano::Iniciar(const importacao::DefinicaoLayout& layout, std::string arquivo,
                                        cp1252::Texto disciplina) {
     if (rodando_) {
         return false;
@@ -136,7 +136,7 @@ bool ImportacaoEmSegundoPlano::Iniciar(const import::DefinicaoLayout& layout, st
     thread_.reset(QThread::create([this, &layout, arquivo = std::move(arquivo)]() mutable {
         JanelaRemota janela(*this, estado_, std::move(arquivo));
         QString falha;
-        quizarno::import::ResumoImportacao resumo;
+        quizarno::importacao::ResumoImportacao resumo;
         try {
             resumo = layout.Importar(janela, janela);
         } catch (const std::exception& e) {

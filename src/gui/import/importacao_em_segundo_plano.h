@@ -17,9 +17,9 @@
 #include <string>
 
 #include "cp1252/texto.h"
-#include "import/achado.h"
-#include "import/janela_importacao.h"
-#include "import/layouts.h"
+#include "comum/achado.h"
+#include "importacao/janela_importacao.h"
+#include "importacao/layouts.h"
 
 class QThread;
 
@@ -34,12 +34,12 @@ class ImportacaoEmSegundoPlano final : public QObject {
     // The window hears of the run at most this often.
     static constexpr int kIntervaloMs = 200;
 
-    ImportacaoEmSegundoPlano(import::EstadoImportacao& estado, QObject* pai);
+    ImportacaoEmSegundoPlano(importacao::EstadoImportacao& estado, QObject* pai);
     ~ImportacaoEmSegundoPlano() override;
 
     // Starts importing `arquivo` (as the file system spells it) with `layout`; `disciplina` is the
     // subject box's text now (Windows-1252). Clears the stop flag. Refused while a run is going.
-    bool Iniciar(const import::DefinicaoLayout& layout, std::string arquivo, cp1252::Texto disciplina);
+    bool Iniciar(const importacao::DefinicaoLayout& layout, std::string arquivo, cp1252::Texto disciplina);
     bool Rodando() const;
 
     // The subject box changed: the questions converted from now on carry the new text.
@@ -71,14 +71,14 @@ class ImportacaoEmSegundoPlano final : public QObject {
     void DisciplinaDefinida(const QString& texto);
     // At the run's end: its findings, by line, and the bank's lines they count (joined by CR LF; null
     // when the file could not be read).
-    void Achados(const quizarno::import::Achados& achados,
+    void Achados(const comum::Achados& achados,
                  const std::shared_ptr<const quizarno::cp1252::Texto>& banco);
     void SaidaHabilitada();
     // The run is over (its thread ends now); a failure that escaped it carries its text.
     void Terminou(const QString& falha);
 
   private:
-    quizarno::import::EstadoImportacao& estado_;
+    quizarno::importacao::EstadoImportacao& estado_;
     std::unique_ptr<QThread> thread_;
     std::atomic<bool> rodando_ = false;
     mutable std::mutex mutex_;

@@ -37,7 +37,7 @@ QString DeUtf8(const std::string& s) {
 // then each question behind an anchor "qN" the list jumps to.
 QString HtmlDaPrevia(const quiz::Previa& p) {
     QString html = QStringLiteral("<html><body>");
-    for (const import::Achado& a : p.achadosDoArquivo) {
+    for (const comum::Achado& a : p.achadosDoArquivo) {
         html += QStringLiteral("<p class=\"achados\">") +
                 (a.linha ? QStringLiteral("Linha %1: ").arg(a.linha) : QString()) +
                 ParaQString(a.mensagem).toHtmlEscaped() + QStringLiteral("</p>");

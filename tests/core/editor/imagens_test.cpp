@@ -15,6 +15,8 @@
 namespace quizarno::editor {
 namespace {
 
+using comum::Imagem;
+
 using teste::W;
 
 std::string Figura(const char* nome) {
@@ -34,7 +36,7 @@ std::string Temporario(const std::string& nome, const std::string& bytes) {
 
 Texto Marca(std::size_t i) {
     Texto t;
-    import::AcrescentaMarca(t, i);
+    comum::AcrescentaMarca(t, i);
     return t;
 }
 
@@ -109,7 +111,7 @@ TEST(InserirImagem, TheAddedQuestionCarriesItsPicturesInTextAndFeedback) {
     DialogosGravados d;
     const std::optional<Texto> bloco = AdicionarQuestao(e, d);
     ASSERT_TRUE(bloco);
-    EXPECT_EQ(bloco->find(import::kMarcaImagem), Texto::npos);
+    EXPECT_EQ(bloco->find(comum::kMarcaImagem), Texto::npos);
     EXPECT_NE(bloco->find(
                   "Observe <img src=\"@@PLUGINFILE@@/triangulo.png\" width=\"24\" height=\"16\" alt=\"\">:"),
               Texto::npos);

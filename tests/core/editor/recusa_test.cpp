@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "import/mensagens.h"
+#include "importacao/mensagens.h"
 #include "leitura/mensagens.h"
 
 namespace quizarno::editor {
 namespace {
 
 using leitura::Mensagem;
-using namespace import;
+using namespace importacao;
 
 Editor Pronto() {
     Editor e;

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "import/janela_em_memoria.h"
-#include "import/layouts.h"
+#include "importacao/janela_em_memoria.h"
+#include "importacao/layouts.h"
 
 namespace quizarno::format {
 namespace {
@@ -26,10 +26,10 @@ fs::path Temporario(const std::string& nome) {
 
 // An import written to a file as it runs gives the bytes of the whole quiz converted at once.
 TEST(EscritorQuiz, QuizWrittenAsItIsMadeEqualsTheWholeQuizConverted) {
-    for (const import::DefinicaoLayout& layout : import::kLayouts) {
+    for (const importacao::DefinicaoLayout& layout : importacao::kLayouts) {
         const std::string banco =
             std::string(QUIZARNO_TEST_DATA) + "/importar/" + std::string(layout.palavra) + "_exemplo.txt";
-        import::JanelaEmMemoria janela(banco, "F\xEDsica &#916;");
+        importacao::JanelaEmMemoria janela(banco, "F\xEDsica &#916;");
         const fs::path destino = Temporario(std::string(layout.palavra) + ".xml");
         arquivo::Gravacao gravacao;
         ASSERT_FALSE(gravacao.Abrir(destino.string()));
@@ -37,7 +37,7 @@ TEST(EscritorQuiz, QuizWrittenAsItIsMadeEqualsTheWholeQuizConverted) {
         layout.Importar(janela, escritor);
         ASSERT_FALSE(escritor.Concluir());
 
-        import::JanelaEmMemoria outra(banco, "F\xEDsica &#916;");
+        importacao::JanelaEmMemoria outra(banco, "F\xEDsica &#916;");
         outra.Importar(layout);
         EXPECT_EQ(Ler(destino), cp1252::QuizParaSaida(outra.quiz)) << layout.palavra;
         EXPECT_NE(Ler(destino).find("F\xC3\xADsica \xCE\x94 </text>"), std::string::npos);

@@ -11,12 +11,12 @@ namespace {
 
 Texto Marca(std::size_t i) {
     Texto t;
-    import::AcrescentaMarca(t, i);
+    comum::AcrescentaMarca(t, i);
     return t;
 }
 
-const import::Imagens& Lista() {
-    static const import::Imagens lista = {
+const comum::Imagens& Lista() {
+    static const comum::Imagens lista = {
         {"a.png", "png", "PNGBYTES", 48, 32, 1},
         {"b.gif", "gif", "GIF", 0, 0, 2},
         {"fora.wmf", "wmf", "", 0, 0, 3},  // stays out of the quiz: no bytes

@@ -151,7 +151,7 @@ TEST(LerDocumento, KeepsPicturesWhereTheyStandWithTheirDisplayedSize) {
         ASSERT_EQ(b.imagens.size(), 4u) << arquivo;
         const Esperada* esperadas = std::string_view(arquivo).starts_with("docx") ? docx : odt;
         for (std::size_t i = 0; i < 4; ++i) {
-            const import::Imagem& im = b.imagens[i];
+            const comum::Imagem& im = b.imagens[i];
             const Esperada& e = esperadas[i];
             EXPECT_EQ(im.tipo, e.tipo) << arquivo << " #" << i;
             EXPECT_EQ(im.largura, e.largura) << arquivo << " #" << i;
@@ -192,7 +192,7 @@ TEST(LerDocumento, PicturesThatStayOutAreFindingsAtTheirParagraph) {
     ASSERT_EQ(b.imagens.size(), std::size(esperadas));
     for (std::size_t i = 0; i < std::size(esperadas); ++i) {
         const Esperada& e = esperadas[i];
-        const import::Imagem& im = b.imagens[i];
+        const comum::Imagem& im = b.imagens[i];
         EXPECT_EQ(im.nome, e.nome);
         EXPECT_EQ(im.tipo, e.tipo) << e.nome;
         EXPECT_EQ(!im.bytes.empty(), e.comBytes) << e.nome;
@@ -215,7 +215,7 @@ TEST(LerDocumento, PicturesThatStayOutAreFindingsAtTheirParagraph) {
     ASSERT_EQ(b.achados.size(), std::size(achados));
     for (std::size_t i = 0; i < std::size(achados); ++i) {
         EXPECT_EQ(b.achados[i].linha, achados[i].first) << i;
-        EXPECT_EQ(b.achados[i].gravidade, import::Gravidade::Erro);
+        EXPECT_EQ(b.achados[i].gravidade, comum::Gravidade::Erro);
         EXPECT_TRUE(cp1252::ParaUtf8(b.achados[i].mensagem).starts_with(achados[i].second))
             << cp1252::ParaUtf8(b.achados[i].mensagem);
     }

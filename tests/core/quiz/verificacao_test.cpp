@@ -10,8 +10,8 @@
 namespace quizarno::quiz {
 namespace {
 
-using import::Achado;
-using import::Gravidade;
+using comum::Achado;
+using comum::Gravidade;
 using teste::W;
 
 std::string Fixture(const std::string& nome) {

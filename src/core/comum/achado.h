@@ -1,0 +1,43 @@
+#pragma once
+// A finding: something an import, a reader, the editor or the quiz check wants the author to look at,
+// with the place to look. Findings are values the core returns; the windows and the command line only
+// show them.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "cp1252/texto.h"
+
+namespace quizarno::comum {
+
+using cp1252::Texto;
+
+enum class Gravidade {
+    Erro,   // the question (or the file) will not come out as the author meant it
+    Aviso,  // worth a look; the quiz is written as it is
+};
+
+struct Achado {
+    std::size_t linha = 0;  // 1-based line of the file as the user opened it (the paragraph of a
+                            // .docx/.odt); 0 when the finding has no line of its own
+    Texto questao;          // the question's number as written in the bank; empty when none
+    Gravidade gravidade = Gravidade::Aviso;
+    Texto mensagem;  // one Portuguese sentence: what is wrong and what to do (Windows-1252)
+    bool operator==(const Achado&) const = default;
+};
+
+using Achados = std::vector<Achado>;
+
+// One finding as a line a window shows: "linha N, questão Q: mensagem" (the parts it lacks left out).
+inline Texto LinhaDoAchado(const Achado& a) {
+    Texto r;
+    if (a.linha > 0)
+        r += "linha " + std::to_string(a.linha);
+    if (!a.questao.empty())
+        r += (r.empty() ? "" : ", ") + Texto("quest\xE3o ") + a.questao;
+    if (!r.empty())
+        r += ": ";
+    return r + a.mensagem;
+}
+
+}  // namespace quizarno::comum

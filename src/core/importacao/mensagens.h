@@ -1,0 +1,56 @@
+#pragma once
+// What an import tells the author about a question or about the bank, and why the editor refuses a
+// question: one sentence each, saying what is wrong and what to do. UTF-8 here; leitura::Mensagem puts
+// each "%s" in and gives the Windows-1252 text. The editor and the import share these words, so the
+// author reads the same sentence for the same fault wherever it is met.
+#include <string_view>
+
+namespace quizarno::importacao {
+
+inline constexpr std::string_view kMsgSemGabarito =
+    "A questão não tem gabarito: nenhuma alternativa vale 100%, e o Moodle recusa o arquivo inteiro; "
+    "escreva a letra da resposta certa no gabarito.";
+inline constexpr std::string_view kMsgGabaritoSemAlternativa =
+    "O gabarito \"%s\" não corresponde a nenhuma alternativa, e a questão fica sem resposta certa "
+    "(o Moodle recusa o arquivo inteiro); escreva no gabarito a letra de uma das alternativas.";
+inline constexpr std::string_view kMsgQuantidade =
+    "A questão tem %s (%s) em vez de 4; confira se falta a letra e \")\" de alguma ou se sobra alguma.";
+inline constexpr std::string_view kMsgSemAlternativas =
+    "Nenhuma alternativa encontrada; cada alternativa deve começar com a sua letra e \")\": a), b), c), d).";
+inline constexpr std::string_view kMsgAlternativaVazia =
+    "A alternativa %s está vazia; escreva o texto dela ou apague a letra.";
+inline constexpr std::string_view kMsgAlternativasIguais =
+    "As alternativas %s e %s são iguais, e o aluno veria duas opções idênticas; corrija uma delas.";
+inline constexpr std::string_view kMsgSemEnunciado =
+    "A questão não tem enunciado; escreva o texto da questão entre o número e as alternativas.";
+inline constexpr std::string_view kMsgFalhaConversao =
+    "A questão não pôde ser convertida (%s) e ficou de fora do questionário; confira o texto dela.";
+inline constexpr std::string_view kMsgUltimaSemFim =
+    "A última questão não foi gravada porque falta o marcador de fim \"%s\" depois dela; acrescente-o.";
+inline constexpr std::string_view kMsgTextoIgnorado =
+    "O texto depois da última questão (%s) foi ignorado; se for uma questão, confira os marcadores dela.";
+inline constexpr std::string_view kMsgExplicacaoSemFim =
+    "A explicação não tem o marcador de fim \"%s\": ela ficou vazia e o resto do arquivo (%s) foi "
+    "ignorado; acrescente o marcador no fim da explicação.";
+inline constexpr std::string_view kMsgNenhumaQuestao =
+    "Nenhuma questão encontrada: o arquivo não tem os marcadores do tipo escolhido; confira o tipo em "
+    "\"Tipo\" e os marcadores das questões.";
+inline constexpr std::string_view kMsgOutroFormato =
+    "Nenhuma questão encontrada; o arquivo parece estar no formato %s: escolha esse tipo em \"Tipo\" e "
+    "importe de novo.";
+inline constexpr std::string_view kMsgOutroFormatoComQuestoes =
+    "O arquivo parece estar no formato %s, não no tipo escolhido, e as questões saíram erradas; "
+    "escolha esse tipo em \"Tipo\" e importe de novo.";
+
+// Only the editor refuses for these.
+inline constexpr std::string_view kMsgSemDisciplina =
+    "Preencha a disciplina: ela vai no nome de cada questão.";
+inline constexpr std::string_view kMsgEscolhaGabarito = "Escolha o gabarito: a letra da alternativa certa.";
+inline constexpr std::string_view kMsgNumeroInvalido =
+    "O número da questão deve ser um número inteiro, só com algarismos.";
+inline constexpr std::string_view kMsgAlternativaSemLetra =
+    "Cada alternativa deve começar com a sua letra e \")\": a), b), c), d).";
+inline constexpr std::string_view kMsgAlternativasDemais =
+    "A questão tem mais de %s alternativas; confira se o texto delas não tem letras seguidas de \")\".";
+
+}  // namespace quizarno::importacao

@@ -1,0 +1,106 @@
+#include "leitura/carregamento.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "arquivo/leitura.h"
+#include "cp1252/conversao.h"
+#include "leitura/codificacao.h"
+#include "leitura/imagens_html.h"
+#include "leitura/rtf.h"
+#include "leitura/documento.h"
+#include "leitura/mensagens.h"
+
+namespace quizarno::leitura {
+
+using comum::Achado;
+using comum::Gravidade;
+using comum::Imagem;
+using comum::kMarcaImagem;
+using comum::MarcaEm;
+namespace {
+
+std::string Falha(const std::string& caminho, std::string_view causa) {
+    return cp1252::DeUtf8("não foi possível ler o arquivo \"" + caminho + "\": ") + std::string(causa);
+}
+
+// Keeps the marks that name a picture of the list and drops every other 0x81 byte (none made by a
+// reader), so that the quiz writer meets no mark without its picture. With `manter` false every mark
+// goes too.
+void SanearMarcas(Texto& texto, std::size_t quantas, bool manter) {
+    if (texto.find(kMarcaImagem) == std::string::npos)
+        return;
+    Texto r;
+    r.reserve(texto.size());
+    for (std::size_t i = 0; i < texto.size();) {
+        if (texto[i] != kMarcaImagem) {
+            r += texto[i++];
+            continue;
+        }
+        std::size_t indice = 0;
+        const std::size_t n = MarcaEm(texto, i, quantas, indice);
+        if (n > 0 && manter)
+            r.append(texto, i, n);
+        i += n > 0 ? n : 1;
+    }
+    texto = std::move(r);
+}
+
+}  // namespace
+
+ArquivoCarregado CarregarArquivo(const std::string& caminho, bool bytesExatos) {
+    OpcoesCarregamento opcoes;
+    opcoes.bytesExatos = bytesExatos;
+    return CarregarArquivo(caminho, opcoes);
+}
+
+ArquivoCarregado CarregarArquivo(const std::string& caminho, const OpcoesCarregamento& opcoes) {
+    arquivo::Lido lido = arquivo::LerBytes(caminho);
+    if (!lido.bytes)
+        return {std::nullopt, cp1252::DeUtf8(lido.erro), {}, {}};
+    const std::string& bytes = *lido.bytes;
+    ArquivoCarregado r;
+    if (leitura::TipoDeDocumento(bytes) != leitura::TipoDocumento::Nenhum) {
+        leitura::BancoLido banco = leitura::LerDocumento(bytes, opcoes.limites);
+        if (!banco.texto)
+            return {std::nullopt, Falha(caminho, banco.causa), {}, {}};
+        r = {std::move(banco.texto), {}, std::move(banco.imagens), std::move(banco.achados)};
+    } else if (EhRtf(bytes)) {
+        RtfLido rtf = LerRtf(bytes);
+        r = {std::move(rtf.texto), {}, std::move(rtf.imagens), std::move(rtf.achados)};
+    } else {
+        // A text file holds no NUL byte in any encoding read here but UTF-16: such a file is not a bank.
+        const auto codificacao = leitura::Detecta(bytes);
+        const bool utf16 =
+            codificacao == leitura::Codificacao::Utf16LE || codificacao == leitura::Codificacao::Utf16BE;
+        if (bytes.find('\0') != std::string::npos && (opcoes.bytesExatos || !utf16))
+            return {std::nullopt,
+                    Falha(caminho, cp1252::DeUtf8("o arquivo não é texto (contém bytes nulos)")),
+                    {},
+                    {}};
+        // Bytes already in the internal form are taken as they are, without a copy of the whole bank.
+        if (opcoes.bytesExatos || codificacao == leitura::Codificacao::Windows1252)
+            r.texto = std::move(*lido.bytes);
+        else
+            r.texto = leitura::DeEntrada(bytes);
+    }
+
+    SanearMarcas(*r.texto, r.imagens.size(), opcoes.comImagens);
+    if (opcoes.comImagens) {
+        const std::filesystem::path pasta = std::filesystem::path(caminho).parent_path();
+        SubstituirImagensHtml(*r.texto, pasta.empty() ? "." : pasta, r.imagens, r.achados,
+                              opcoes.limites.porEntrada);
+    } else {
+        for (const Imagem& imagem : r.imagens)
+            if (!imagem.bytes.empty())
+                r.achados.push_back({imagem.linha,
+                                     {},
+                                     Gravidade::Erro,
+                                     leitura::Mensagem(leitura::kImagemDeixada, {imagem.nome})});
+    }
+    std::stable_sort(r.achados.begin(), r.achados.end(),
+                     [](const Achado& a, const Achado& b) { return a.linha < b.linha; });
+    return r;
+}
+
+}  // namespace quizarno::leitura

@@ -1,0 +1,48 @@
+#pragma once
+// Loading a question bank from a file into internal text, told by its content, never by its name: a
+// .docx or .odt document (also a flat .fodt), an RTF file, or plain text in UTF-8, UTF-16 or
+// Windows-1252. An old binary .doc or an encrypted document is refused with the advice to save the bank
+// in a format that is read.
+#include <optional>
+#include <string>
+
+#include "cp1252/texto.h"
+#include "comum/achado.h"
+#include "comum/imagem.h"
+#include "leitura/limites.h"
+
+namespace quizarno::leitura {
+
+using comum::Achados;
+using comum::Imagens;
+
+using cp1252::Texto;
+
+struct OpcoesCarregamento {
+    // A text file's bytes taken as Windows-1252 as they are, without detecting UTF-8 or UTF-16.
+    bool bytesExatos = false;
+    // Keep each picture's mark (imagem.h) where the picture stood, and replace an HTML bank's
+    // <img src="…"> of a file in the bank's folder by its mark (imagens_html.h). Only a writer that
+    // embeds the pictures may ask for this; without it the text holds no mark, and each picture that
+    // could have gone into the quiz is named in a finding.
+    bool comImagens = false;
+    leitura::LimitesPacote limites;  // for .docx and .odt packages, and each picture file
+};
+
+struct ArquivoCarregado {
+    std::optional<Texto> texto;  // the bank's lines (Windows-1252), absent when it could not be read
+    std::string erro;            // otherwise a Portuguese message naming the file and the cause
+    Imagens imagens;             // the pictures met, by the index their marks carry
+    Achados achados;             // what the reader dropped or refused, each at its line (the paragraph
+                                 // of a .docx or .odt, counted as the layouts see the lines), in order
+};
+
+// A .docx, .odt or .fodt gives its paragraphs as lines (leitura/documento.h); a Rich Text Format file the
+// text it displays (rtf.h); any other file is decoded as UTF-8, UTF-16 or Windows-1252
+// (cp1252::DeEntrada), or taken byte for byte when `bytesExatos`.
+ArquivoCarregado CarregarArquivo(const std::string& caminho, const OpcoesCarregamento& opcoes);
+
+// The same without pictures' marks (OpcoesCarregamento's defaults).
+ArquivoCarregado CarregarArquivo(const std::string& caminho, bool bytesExatos = false);
+
+}  // namespace quizarno::leitura

@@ -1,0 +1,236 @@
+// What an import tells the author, question by question and about the whole bank: each finding at the
+// line of the bank where the author finds what to fix.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "cp1252/conversao.h"
+#include "importacao/execucao.h"
+#include "comum/imagem.h"
+#include "importacao/layout_texto.h"
+#include "importacao/mensagens.h"
+#include "janela_teste.h"
+#include "leitura/mensagens.h"
+
+namespace quizarno::importacao {
+namespace {
+
+using comum::Achados;
+using comum::Achado;
+using comum::Gravidade;
+using comum::kMarcaImagem;
+
+using leitura::Mensagem;
+
+}  // namespace
+
+void PrintTo(const Achado& a, std::ostream* os) {
+    *os << a.linha << ": [" << cp1252::ParaUtf8(a.questao) << "] "
+        << (a.gravidade == Gravidade::Erro ? "erro: " : "aviso: ") << cp1252::ParaUtf8(a.mensagem);
+}
+
+namespace {
+
+Achados DaImportacao(TipoLayout layout, const std::string& bancoUtf8) {
+    JanelaTeste janela(ArquivoTemporario("achados.txt", bancoUtf8), "D");
+    return janela.Rodar(layout).achados;
+}
+
+Achado Erro(std::size_t linha, const char* numero, Texto mensagem) {
+    return {linha, numero, Gravidade::Erro, std::move(mensagem)};
+}
+Achado Aviso(std::size_t linha, const char* numero, Texto mensagem) {
+    return {linha, numero, Gravidade::Aviso, std::move(mensagem)};
+}
+
+struct Caso {
+    const char* nome;
+    TipoLayout layout;
+    std::string banco;  // UTF-8, lines ending in CR LF
+    Achados esperados;
+};
+
+TEST(AchadosDaImportacao, EachKindAtItsLineAndQuestion) {
+    const Caso casos[] = {
+        {"standard: empty key, key with no alternative",
+         TipoLayout::Padrao,
+         "1)<*> Um?\r\n)<**>\r\na) 1\r\nb) 2\r\nc) 3\r\nd) 4\r\nf<*> x f<**>\r\n"
+         "\r\n2)<*> Dois?\r\nF)<**>\r\na) 1\r\nb) 2\r\nc) 3\r\nd) 4\r\nf<*> x f<**>\r\n",
+         {Erro(1, "1", Mensagem(kMsgSemGabarito)),
+          Erro(9, "2", Mensagem(kMsgGabaritoSemAlternativa, {"f"}))}},
+        {"standard: three alternatives, two alike; no text, a blank alternative",
+         TipoLayout::Padrao,
+         "\r\n\r\n3)<*> Tr\xC3\xAAs?\r\nA)<**>\r\na) um\r\nb) dois\r\nc) um\r\nf<*> x f<**>\r\n"
+         "4)<*>\r\nB)<**>\r\na) um\r\nb) dois\r\nc) tr\xC3\xAAs\r\nd)\r\nf<*> x f<**>\r\n",
+         {Aviso(3, "3", Mensagem(kMsgQuantidade, {"3 alternativas", "a, b, c"})),
+          Aviso(3, "3", Mensagem(kMsgAlternativasIguais, {"a", "c"})),
+          Erro(9, "4", Mensagem(kMsgSemEnunciado)), Erro(9, "4", Mensagem(kMsgAlternativaVazia, {"d"}))}},
+        {"standard: an explanation without its end drops the rest",
+         TipoLayout::Padrao,
+         "5)<*> Cinco?\r\nA)<**>\r\na) 1\r\nb) 2\r\nc) 3\r\nd) 4\r\nf<*> sem fim\r\n6)<*> Seis?\r\n",
+         {Erro(7, "5", Mensagem(kMsgExplicacaoSemFim, {"f<**>", "linhas 7 a 8"}))}},
+        {"html: empty key, hole, five alternatives; text after the last table",
+         TipoLayout::Html,
+         "<html>\r\n<table>\r\n<b>1</b> -  <font color=\"#000080\">Um?</font><p>\r\na) a<br>b) b<br>c) c<br>"
+         "d) d<br>\r\nResposta Certa: <b></b>\r\nRefer\xC3\xAAncia : x</table>\r\n"
+         "<table><b>2</b> -  <font color=\"#000080\">Dois?</font><p>a) a<br>b) <br>c) c<br>d) d<br>e) "
+         "e<br>\r\n"
+         "Resposta Certa: <b>A</b> Refer\xC3\xAAncia : y</table>\r\n<p>fim</p>\r\n</html>\r\n",
+         {Erro(2, "1", Mensagem(kMsgSemGabarito)),
+          Aviso(7, "2", Mensagem(kMsgQuantidade, {"5 alternativas", "a, b, c, d, e"})),
+          Erro(7, "2", Mensagem(kMsgAlternativaVazia, {"b"})),
+          Aviso(9, "", Mensagem(kMsgTextoIgnorado, {"linha 9"}))}},
+        {"html: a last table without its end",
+         TipoLayout::Html,
+         "<table><b>1</b> -  <font color=\"#000080\">Um?</font><p>a) a<br>b) b<br>c) c<br>d) d<br>"
+         "Resposta Certa: <b>A</b> Refer\xC3\xAAncia : x</table>\r\n\r\n<table><b>2</b> - sem fim\r\n",
+         {Erro(3, "", Mensagem(kMsgUltimaSemFim, {"</table>"}))}},
+        {"text: no question text, a key beyond the alternatives, a last question without KORVENA",
+         TipoLayout::Texto,
+         "T\xC3\xADtulo\r\n01 - \r\na) um\r\nb) dois\r\nc) tr\xC3\xAAs\r\nd) quatro\r\nResposta Certa E\r\n"
+         "Refer\xC3\xAAncia : x\r\nKORVENA\r\n02 - Sem fim\r\na) 1\r\nResposta Certa A\r\n",
+         {Erro(2, "01", Mensagem(kMsgSemEnunciado)),
+          Erro(2, "01", Mensagem(kMsgGabaritoSemAlternativa, {"E"})),
+          Erro(10, "", Mensagem(kMsgUltimaSemFim, {"KORVENA"}))}},
+        {"text: no alternatives (the question text, cut at \"a)\", goes too), text after the last question",
+         TipoLayout::Texto,
+         "01 - Qual?\r\nResposta Certa A\r\nRefer\xC3\xAAncia : x\r\nKORVENA\r\nAssinatura do professor\r\n",
+         {Erro(1, "01", Mensagem(kMsgSemEnunciado)), Erro(1, "01", Mensagem(kMsgSemAlternativas)),
+          Aviso(5, "", Mensagem(kMsgTextoIgnorado, {"linha 5"}))}},
+        {"a text bank read as HTML: no question, and the layout it looks like",
+         TipoLayout::Html,
+         "01 - Qual?\r\na) 1\r\nb) 2\r\nc) 3\r\nd) 4\r\nResposta Certa A\r\nKORVENA\r\n",
+         {Erro(0, "", Mensagem(kMsgOutroFormato, {"Texto Question"}))}},
+        {"a bank in no layout",
+         TipoLayout::Texto,
+         "nada aqui\r\n",
+         {Erro(0, "", Mensagem(kMsgNenhumaQuestao))}},
+        {"a clean bank has no finding",
+         TipoLayout::Texto,
+         "01 - Qual?\r\na) 1\r\nb) 2\r\nc) 3\r\nd) 4\r\nResposta Certa A\r\nRefer\xC3\xAAncia : "
+         "x\r\nKORVENA\r\n",
+         {}},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(DaImportacao(c.layout, c.banco), c.esperados) << c.nome;
+}
+
+TEST(AchadosDaImportacao, ReportAndCompletionTextStayAsTheyWere) {
+    JanelaTeste janela(
+        ArquivoTemporario("achados.txt", "01 - Qual?\r\na) 1\r\nResposta Certa A\r\nKORVENA\r\n"), "D");
+    const ResumoImportacao r = janela.Rodar(TipoLayout::Texto);
+    EXPECT_FALSE(r.achados.empty());
+    EXPECT_EQ(janela.relatorio,
+              "Verificar eventuais problemas nas quest\xF5"
+              "es:  01");
+    EXPECT_EQ(janela.conclusao,
+              "Importa\xE7\xE3o conclu\xED"
+              "da!!! 1 Quest\xE3o(\xF5"
+              "es)");
+}
+
+TEST(AchadosDaImportacao, FailedQuestionGivesItsCauseAtItsLine) {
+    JanelaTeste janela(ArquivoTemporario("achados.txt", "x\r\n01 - a\r\nKORVENA\r\n02 - b\r\nKORVENA\r\n"),
+                       "D");
+    Layout layout = LayoutTexto();
+    layout.converter = [](Questao& q, Texto bloco) {
+        if (bloco.starts_with("01"))
+            throw std::length_error("grande");
+        q.bloco = "<question/>";
+        q.numero = "02";
+        q.temRespostaCerta = q.lida.temRespostaCerta = true;
+        q.lida.enunciado = "b";
+        q.lida.chave = "A";
+        for (char l : std::string("abcd"))
+            q.lida.alternativas.push_back({l, Texto(1, l)});
+    };
+    const ResumoImportacao r = ExecutarImportacao(janela, layout, janela);
+    EXPECT_EQ(janela.mensagens, std::vector<Texto>{"Erro!!!!!!!"});
+    EXPECT_EQ(r.achados,
+              (Achados{Erro(2, "", Mensagem(kMsgFalhaConversao, {"o texto dela é longo demais"}))}));
+}
+
+}  // namespace
+}  // namespace quizarno::importacao
+
+namespace quizarno::importacao {
+namespace {
+
+// Line `n` (1-based) of a text whose lines are joined by CR LF.
+std::string_view LinhaDoBanco(std::string_view banco, std::size_t n) {
+    for (; n > 1; --n) {
+        const std::size_t quebra = banco.find("\r\n");
+        if (quebra == std::string_view::npos)
+            return {};
+        banco.remove_prefix(quebra + 2);
+    }
+    return banco.substr(0, banco.find("\r\n"));
+}
+
+// The bank kept for a window that shows the source: line N of it is where a finding at line N points,
+// whatever line breaks the file uses, with the characters as the file has them ("?" is not cleaned).
+TEST(AchadosDaImportacao, KeptBankHasTheLinesTheFindingsCount) {
+    const struct {
+        const char* nome;
+        std::string bytes;
+    } casos[] = {
+        {"CR LF", "t\xC3\xADtulo?\r\n01 - Qual?\r\na) 1\r\nResposta Certa A\r\nKORVENA\r\n"},
+        {"LF", "t\xC3\xADtulo?\n01 - Qual?\na) 1\nResposta Certa A\nKORVENA\n"},
+        {"lone CR and LF mixed", "t\xC3\xADtulo?\r01 - Qual?\na) 1\rResposta Certa A\r\nKORVENA\r"},
+    };
+    for (const auto& c : casos) {
+        JanelaTeste janela(ArquivoTemporario("banco.txt", c.bytes), "D");
+        janela.estado.guardarBanco = true;
+        const ResumoImportacao r = janela.Rodar(TipoLayout::Texto);
+        ASSERT_NE(r.banco, nullptr) << c.nome;
+        EXPECT_TRUE(std::any_of(r.achados.begin(), r.achados.end(), [](const Achado& a) {
+            return a.linha == 2 && a.questao == "01";
+        })) << c.nome;
+        EXPECT_EQ(LinhaDoBanco(*r.banco, 1), "t\xEDtulo?") << c.nome;
+        EXPECT_EQ(LinhaDoBanco(*r.banco, 2), "01 - Qual?") << c.nome;
+        EXPECT_EQ(LinhaDoBanco(*r.banco, 5), "KORVENA") << c.nome;
+    }
+}
+
+// A picture stands in the kept bank as "[imagem NOME]" at its place, never as the mark the import
+// carries; the lines stay where they were.
+TEST(AchadosDaImportacao, KeptBankNamesItsPictures) {
+    JanelaTeste janela(std::string(QUIZARNO_TEST_DATA) + "/imagens/padrao.txt", "D");
+    janela.estado.guardarBanco = true;
+    const ResumoImportacao r = janela.Rodar(TipoLayout::Padrao);
+    ASSERT_NE(r.banco, nullptr);
+    EXPECT_EQ(r.banco->find(kMarcaImagem), std::string::npos);
+    EXPECT_EQ(LinhaDoBanco(*r.banco, 4), "b) listrado [imagem listras.gif]");
+    EXPECT_TRUE(LinhaDoBanco(*r.banco, 9).starts_with("2)<*> Qual selo [imagem selo.svg] "))
+        << LinhaDoBanco(*r.banco, 9);
+}
+
+TEST(AchadosDaImportacao, BankIsKeptOnlyWhenAsked) {
+    JanelaTeste janela(ArquivoTemporario("banco.txt", "01 - Qual?\r\nKORVENA\r\n"), "D");
+    EXPECT_EQ(janela.Rodar(TipoLayout::Texto).banco, nullptr);
+    JanelaTeste ausente("/nao/existe/banco.txt", "D");
+    ausente.estado.guardarBanco = true;
+    EXPECT_EQ(ausente.Rodar(TipoLayout::Texto).banco, nullptr);
+}
+
+// In a .docx a line is a paragraph: the kept bank holds the paragraphs, and each finding's line names
+// the paragraph of its question.
+TEST(AchadosDaImportacao, KeptBankOfADocumentIsItsParagraphs) {
+    JanelaTeste janela(std::string(QUIZARNO_TEST_DATA) + "/achados/texto.docx", "D");
+    janela.estado.guardarBanco = true;
+    const ResumoImportacao r = janela.Rodar(TipoLayout::Texto);
+    ASSERT_NE(r.banco, nullptr);
+    bool comQuestao = false;
+    for (const Achado& a : r.achados) {
+        if (a.linha == 0 || a.questao.empty())
+            continue;
+        comQuestao = true;
+        EXPECT_TRUE(LinhaDoBanco(*r.banco, a.linha).starts_with(a.questao))
+            << a.linha << ": " << LinhaDoBanco(*r.banco, a.linha);
+    }
+    EXPECT_TRUE(comQuestao);
+}
+
+}  // namespace
+}  // namespace quizarno::importacao

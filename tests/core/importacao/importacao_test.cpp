@@ -1,0 +1,223 @@
+// Whole imports through the window interface: golden files, the same bank in three encodings, the
+// run's frame (stop, failures, progress, reports, completion texts).
+#include <gtest/gtest.h>
+
+#include "apoio.h"
+#include "janela_teste.h"
+
+namespace quizarno::importacao {
+namespace {
+
+using teste::W;
+
+// Each layout's worked example in tests/data/importar.
+std::string Exemplo(const DefinicaoLayout& l) {
+    return Dados(std::string(l.palavra) + "_exemplo.txt");
+}
+
+struct Golden {
+    TipoLayout layout;
+    const char* relatorio;  // UTF-8
+    const char* conclusao;  // UTF-8
+};
+
+// Names the case by its layout in test listings (instead of the bytes of the structure).
+void PrintTo(const Golden& g, std::ostream* os) {
+    *os << LayoutDe(g.layout).palavra;
+}
+
+class ImportacaoGolden : public testing::TestWithParam<Golden> {};
+
+TEST_P(ImportacaoGolden, WorkedExampleGivesTheExpectedQuiz) {
+    const Golden& g = GetParam();
+    const std::string nome = std::string(LayoutDe(g.layout).palavra) + "_exemplo";
+    JanelaTeste janela(Dados(nome + ".txt"), W("Física"));
+    const ResumoImportacao r = janela.Rodar(g.layout);
+    EXPECT_TRUE(r.arquivoLido);
+    EXPECT_EQ(janela.quiz, LerBytes(Dados(nome + ".xml")));
+    EXPECT_EQ(janela.relatorio, W(g.relatorio));
+    EXPECT_EQ(janela.conclusao, W(g.conclusao));
+    EXPECT_TRUE(janela.mensagens.empty());
+    EXPECT_EQ(janela.disciplina, "");  // emptied at the end
+    EXPECT_TRUE(janela.saidaHabilitada);
+    EXPECT_EQ(janela.progresso.back(), 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, ImportacaoGolden,
+    testing::Values(
+        Golden{TipoLayout::Padrao,
+               "Verificar eventuais problemas nas questões:  14,  Verificar espaçamento depois da letra "
+               "do gabarito ou a quantidade de alternativas",
+               "Importação concluída!!!"},
+        Golden{TipoLayout::Html, "Verificar eventuais problemas nas questões:  13",
+               "Importação concluída!!! 2 Questão(ões)"},
+        Golden{TipoLayout::Texto, "Verificar eventuais problemas nas questões:  03",
+               "Importação concluída!!! 3 Questão(ões)"}),
+    [](const auto& info) { return std::string(LayoutDe(info.param.layout).palavra); });
+
+TEST(Importacao, Utf8Windows1252AndRtfBanksGiveTheSameQuiz) {
+    std::vector<Texto> saidas;
+    for (const char* nome : {"banco_utf8.txt", "banco_cp1252.txt", "banco.rtf", "banco_libreoffice.rtf"}) {
+        JanelaTeste janela(Dados(nome), W("Física"));
+        janela.Rodar(TipoLayout::Texto);
+        saidas.push_back(janela.quiz);
+    }
+    EXPECT_EQ(saidas[0], LerBytes(Dados("texto_exemplo.xml")));
+    EXPECT_EQ(saidas[1], saidas[0]);
+    EXPECT_EQ(saidas[2], saidas[0]);
+    EXPECT_EQ(saidas[3], saidas[0]);  // saved by a word processor (LibreOffice Writer)
+}
+
+TEST(Importacao, EmptyFileGivesAnEmptyQuizAndTheCompletionText) {
+    for (const char* conteudo : {"", "\r\n\r\n\n\r"}) {
+        const std::string caminho = ArquivoTemporario("vazio.txt", conteudo);
+        for (const DefinicaoLayout& layout : kLayouts) {
+            JanelaTeste janela(caminho);
+            janela.Rodar(layout.tipo);
+            EXPECT_EQ(janela.quiz, "<quiz>\r\n</quiz>\r\n");
+            EXPECT_EQ(janela.relatorio, "");
+            EXPECT_FALSE(janela.conclusao.empty());
+        }
+    }
+}
+
+TEST(Importacao, UnreadableFileLeavesTheOpeningLineAlone) {
+    const std::string caminho = testing::TempDir() + "quizarno_nao_existe.txt";
+    for (const DefinicaoLayout& layout : kLayouts) {
+        JanelaTeste janela(caminho);
+        const ResumoImportacao r = janela.Rodar(layout.tipo);
+        EXPECT_FALSE(r.arquivoLido);
+        EXPECT_EQ(janela.quiz, "<quiz>\r\n");
+        EXPECT_EQ(janela.conclusao, "");
+        // Every layout tells the user why nothing was imported, the HTML one included.
+        ASSERT_EQ(janela.erros.size(), 1u);
+        EXPECT_NE(janela.erros[0].find("quizarno_nao_existe.txt"), std::string::npos);
+    }
+}
+
+TEST(Importacao, StopRequestEndsBeforeTheNextQuestionAndStillClosesTheQuiz) {
+    for (const DefinicaoLayout& layout : kLayouts) {
+        JanelaTeste janela(Exemplo(layout));
+        janela.aoAvancar = [](JanelaTeste& j) {
+            if (j.andamentos.size() == 2)
+                j.estado.parar = true;  // "&Fechar" pressed during the second question
+        };
+        const ResumoImportacao r = janela.Rodar(layout.tipo);
+        EXPECT_EQ(r.questoes, 1u);
+        EXPECT_EQ(Questoes(janela.quiz), 1);
+        EXPECT_TRUE(janela.quiz.ends_with("</question>\r\n\r\n</quiz>\r\n"));
+        if (layout.tipo != TipoLayout::Padrao) {
+            EXPECT_EQ(janela.conclusao, W("Importação concluída!!! 1 Questão(ões)"));
+        }
+    }
+}
+
+TEST(Importacao, FailedQuestionShowsErroAndKeepsTheOthers) {
+    JanelaTeste janela(Dados("texto_exemplo.txt"));
+    janela.aoLerDisciplina = [](JanelaTeste& j) {
+        if (j.leiturasDisciplina == 2)
+            throw std::runtime_error("falha na segunda questão");
+    };
+    const ResumoImportacao r = janela.Rodar(TipoLayout::Texto);
+    EXPECT_EQ(janela.mensagens, std::vector<Texto>{"Erro!!!!!!!"});
+    EXPECT_EQ(r.falhas, 1u);
+    EXPECT_EQ(Questoes(janela.quiz), 2);
+    EXPECT_NE(janela.quiz.find("Quest\xE3o 01 - "), std::string::npos);
+    EXPECT_EQ(janela.quiz.find("Quest\xE3o 02 - "), std::string::npos);
+    EXPECT_NE(janela.quiz.find("Quest\xE3o 03 - "), std::string::npos);
+    EXPECT_EQ(janela.conclusao, W("Importação concluída!!! 2 Questão(ões)"));
+    EXPECT_TRUE(janela.quiz.ends_with("</quiz>\r\n"));
+}
+
+TEST(Importacao, SubjectIsReadAnewForEveryQuestion) {
+    JanelaTeste janela(Dados("padrao_exemplo.txt"), "A");
+    janela.aoLerDisciplina = [](JanelaTeste& j) {
+        if (j.leiturasDisciplina == 2)
+            j.disciplina = "B";  // typed while the import runs
+    };
+    janela.Rodar(TipoLayout::Padrao);
+    EXPECT_NE(janela.quiz.find("Quest\xE3o 12 - A </text>"), std::string::npos);
+    EXPECT_NE(janela.quiz.find("Quest\xE3o 13 - B </text>"), std::string::npos);
+}
+
+TEST(Importacao, ProgressWrapsAtOneHundredAndStatusCountsOutputLines) {
+    std::string banco;
+    for (int i = 1; i <= 150; ++i)
+        banco +=
+            std::to_string(i) + " - q\r\na) 1\r\nb) 2\r\nc) 3\r\nd) 4\r\nResposta Certa A\r\nKORVENA\r\n";
+    JanelaTeste janela(ArquivoTemporario("cento_e_cinquenta.txt", banco));
+    janela.Rodar(TipoLayout::Texto);
+    ASSERT_EQ(janela.progresso.size(), 151u);
+    EXPECT_EQ(janela.progresso[98], 99);
+    EXPECT_EQ(janela.progresso[99], 0);
+    EXPECT_EQ(janela.progresso[149], 50);
+    EXPECT_EQ(janela.progresso[150], 100);
+    EXPECT_EQ(janela.maximo, 100);
+    // "<quiz>" is one line; each block with four answers and its empty line are 34 more.
+    ASSERT_EQ(janela.andamentos.size(), 150u);
+    EXPECT_EQ(janela.andamentos[0].linhasSaida, 1u);
+    EXPECT_EQ(janela.andamentos[1].linhasSaida, 35u);
+    EXPECT_EQ(janela.andamentos[149].iteracao, 150);
+    EXPECT_EQ(janela.conclusao, W("Importação concluída!!! 150 Questão(ões)"));
+}
+
+// A destination that records every piece it is handed.
+struct Pedacos final : format::DestinoQuiz {
+    struct Pedaco {
+        format::TipoPedaco tipo;
+        Texto texto, numero;
+        std::size_t ordem;
+        bool temRespostaCerta;
+    };
+    void Receber(const format::PedacoQuiz& p) override {
+        lista.push_back({p.tipo, Texto(p.texto), Texto(p.numero), p.ordem, p.temRespostaCerta});
+    }
+    std::vector<Pedaco> lista;
+};
+
+TEST(Importacao, QuizIsHandedOutPieceByPieceWithEachQuestionsNumberAndKey) {
+    struct Caso {
+        TipoLayout layout;
+        std::vector<Texto> numeros;
+        std::vector<bool> certas;
+    };
+    const Caso casos[] = {
+        {TipoLayout::Padrao, {"12", "13", "14"}, {true, true, true}},
+        {TipoLayout::Html, {"12", "13"}, {true, true}},
+        {TipoLayout::Texto, {"01", "02", "03"}, {true, true, false}},
+    };
+    for (const Caso& c : casos) {
+        const DefinicaoLayout& layout = LayoutDe(c.layout);
+        JanelaTeste janela(Exemplo(layout), W("Física"));
+        Pedacos pedacos;
+        layout.Importar(janela, pedacos);
+        const auto& l = pedacos.lista;
+        ASSERT_EQ(l.size(), c.numeros.size() + 2) << layout.palavra;
+        EXPECT_EQ(l.front().tipo, format::TipoPedaco::Abertura);
+        EXPECT_EQ(l.back().tipo, format::TipoPedaco::Fechamento);
+        Texto junto;
+        for (std::size_t i = 0; i < l.size(); ++i) {
+            junto += l[i].texto;
+            if (i == 0 || i + 1 == l.size())
+                continue;
+            EXPECT_EQ(l[i].tipo, format::TipoPedaco::Questao);
+            EXPECT_EQ(l[i].ordem, i);
+            EXPECT_EQ(l[i].numero, c.numeros[i - 1]) << layout.palavra;
+            EXPECT_EQ(l[i].temRespostaCerta, c.certas[i - 1]) << layout.palavra << " " << l[i].numero;
+            EXPECT_EQ(l[i].temRespostaCerta, l[i].texto.find("fraction=\"100\"") != Texto::npos);
+            EXPECT_TRUE(l[i].texto.ends_with("  </question>\r\n\r\n"));
+        }
+        EXPECT_EQ(junto, LerBytes(Dados(std::string(layout.palavra) + "_exemplo.xml")));
+    }
+}
+
+TEST(Importacao, LabelsAreBlankedInTheTextLayoutOutput) {
+    JanelaTeste janela(Dados("texto_exemplo.txt"));
+    janela.Rodar(TipoLayout::Texto);
+    EXPECT_EQ(janela.quiz.find("VEDU"), std::string::npos);
+    EXPECT_NE(janela.quiz.find("<p>  Julgue os itens:"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quizarno::importacao
