@@ -242,8 +242,8 @@ std::size_t Importa(Layout l, const std::string& banco) {
     JanelaQueConta janela(caminho, "Direito");
     janela.estado.entradaCp1252 = true;
     janela.Importar(importacao::LayoutDe(l == Layout::Padrao ? importacao::TipoLayout::Padrao
-                                     : l == Layout::Html ? importacao::TipoLayout::Html
-                                                         : importacao::TipoLayout::Texto));
+                                         : l == Layout::Html ? importacao::TipoLayout::Html
+                                                             : importacao::TipoLayout::Texto));
     std::filesystem::remove(caminho);
     return janela.bytes;
 }

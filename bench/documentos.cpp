@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "cp1252/conversao.h"
-#include "leitura/carregamento.h"
 #include "importacao/janela_em_memoria.h"
 #include "importacao/layouts.h"
+#include "leitura/carregamento.h"
 #include "leitura/zip_em_memoria.h"
 #include "texto_exame.h"
 

@@ -59,7 +59,8 @@ void FormatarArtigosFechamentoLiteral(benchmark::State& s) {
     Mede(s, [](const Texto& t) { return AplicaTabelaLiteral(t, TabelaFechamentoArtigos); });
 }
 void RemoverMarcacaoTexto(benchmark::State& s) {
-    Mede(s, [](const Texto& t) { return importacao::RemoverMarcacao(FormatarTexto(t, TabelaTextoImportacao)); });
+    Mede(s,
+         [](const Texto& t) { return importacao::RemoverMarcacao(FormatarTexto(t, TabelaTextoImportacao)); });
 }
 
 }  // namespace

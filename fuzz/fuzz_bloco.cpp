@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     fuzz::Exige(fuzz::ContaQuestoes(quiz) == 1, "one well-formed question");
 
     static const comum::Imagens imagens = {{"a.png", "png", "\x89PNG", 4, 3, 1},
-                                            {"b.svg", "svg", "<svg/>", 0, 0, 1},
-                                            {"c.wmf", "wmf", "", 0, 0, 2}};
+                                           {"b.svg", "svg", "<svg/>", 0, 0, 1},
+                                           {"c.wmf", "wmf", "", 0, 0, 2}};
     format::EmbutirImagens(bloco, imagens);
     fuzz::Exige(bloco.find(comum::kMarcaImagem) == std::string::npos, "no mark left");
     const std::string comImagens = cp1252::QuizParaSaida("<quiz>\r\n" + bloco + "</quiz>\r\n");

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "cp1252/conversao.h"
-#include "leitura/codificacao.h"
 #include "cp1252/saida.h"
 #include "invariantes.h"
+#include "leitura/codificacao.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
     using namespace quizarno;

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "leitura/rtf.h"
 #include "invariantes.h"
 #include "leitura/documento.h"
+#include "leitura/rtf.h"
 #include "leitura/zip_em_memoria.h"
 
 namespace {

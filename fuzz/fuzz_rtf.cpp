@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "leitura/rtf.h"
 #include "invariantes.h"
+#include "leitura/rtf.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
     const std::string_view bytes(reinterpret_cast<const char*>(dados), tamanho);

@@ -37,9 +37,9 @@ struct Opcoes {
 std::string PalavrasDosLayouts() {
     std::string r;
     for (const auto& l : importacao::kLayouts)
-        r += (r.empty()                                ? ""
+        r += (r.empty()                                    ? ""
               : l.tipo == importacao::kLayouts.back().tipo ? " ou "
-                                                       : ", ") +
+                                                           : ", ") +
              std::string(l.palavra);
     return r;
 }
@@ -103,60 +103,48 @@ class JanelaCli final : public importacao::JanelaImportacao {
           disciplina_(std::move(disciplina)),
           terminal_(::isatty(STDERR_FILENO) == 1) {}
 
-    importacao::EstadoImportacao& Estado() override { return estado_;
-} std::string ArquivoEscolhido() override {
-    return arquivo_;
-}
-Texto Disciplina() override {
-    return disciplina_;
-}
-void DefinirDisciplina(std::string_view d) override {
-    disciplina_ = Texto(d);
-}
-void DefinirProgressoMaximo(int maximo) override {
-    maximo_ = maximo;
-}
-void DefinirProgresso(int) override {}
-void Avancar(const importacao::Andamento& andamento) override {
-    if (!terminal_)
-        return;
-    const auto agora = std::chrono::steady_clock::now();
-    if (agora - mostrado_ < kIntervalo)
-        return;
-    mostrado_ = agora;
-    std::fprintf(stderr, "\r%3d%%", andamento.posicao * 100 / maximo_);
-}
-void Mensagem(std::string_view texto) override {
-    Linha(texto);
-}
-void MostrarErro(std::string_view) override {}  // the run's summary carries it; main prints it
-void DefinirConclusao(std::string_view texto) override {
-    Linha(texto);
-}
-void MostrarRelatorio(std::string_view relatorio) override {
-    if (!relatorio.empty())
-        Linha(relatorio);
-}
-void HabilitarSaida() override {}
+    importacao::EstadoImportacao& Estado() override { return estado_; }
+    std::string ArquivoEscolhido() override { return arquivo_; }
+    Texto Disciplina() override { return disciplina_; }
+    void DefinirDisciplina(std::string_view d) override { disciplina_ = Texto(d); }
+    void DefinirProgressoMaximo(int maximo) override { maximo_ = maximo; }
+    void DefinirProgresso(int) override {}
+    void Avancar(const importacao::Andamento& andamento) override {
+        if (!terminal_)
+            return;
+        const auto agora = std::chrono::steady_clock::now();
+        if (agora - mostrado_ < kIntervalo)
+            return;
+        mostrado_ = agora;
+        std::fprintf(stderr, "\r%3d%%", andamento.posicao * 100 / maximo_);
+    }
+    void Mensagem(std::string_view texto) override { Linha(texto); }
+    void MostrarErro(std::string_view) override {}  // the run's summary carries it; main prints it
+    void DefinirConclusao(std::string_view texto) override { Linha(texto); }
+    void MostrarRelatorio(std::string_view relatorio) override {
+        if (!relatorio.empty())
+            Linha(relatorio);
+    }
+    void HabilitarSaida() override {}
 
-// One line on stderr, in the context's encoding (internal text).
-void Linha(std::string_view texto) {
-    if (terminal_)
-        std::fputs("\r    \r", stderr);
-    const std::string s = ParaSaida(ctx_, texto) + "\n";
-    std::fwrite(s.data(), 1, s.size(), stderr);
-}
+    // One line on stderr, in the context's encoding (internal text).
+    void Linha(std::string_view texto) {
+        if (terminal_)
+            std::fputs("\r    \r", stderr);
+        const std::string s = ParaSaida(ctx_, texto) + "\n";
+        std::fwrite(s.data(), 1, s.size(), stderr);
+    }
 
-private:
-static constexpr std::chrono::milliseconds kIntervalo{100};
+  private:
+    static constexpr std::chrono::milliseconds kIntervalo{100};
 
-const Contexto& ctx_;
-importacao::EstadoImportacao estado_;
-std::string arquivo_;
-Texto disciplina_;
-bool terminal_;
-int maximo_ = 100;
-std::chrono::steady_clock::time_point mostrado_{};
+    const Contexto& ctx_;
+    importacao::EstadoImportacao estado_;
+    std::string arquivo_;
+    Texto disciplina_;
+    bool terminal_;
+    int maximo_ = 100;
+    std::chrono::steady_clock::time_point mostrado_{};
 };  // namespace
 
 // "Deixadas de fora por não terem resposta certa: questões 3, 7" (internal text); a question without a
@@ -206,7 +194,7 @@ class SaidaCli final : public format::DestinoQuiz {
     Texto abertura_;
 };
 
-}  // namespace quizarno::cli
+}  // namespace
 
 int ExecutarImportar(const Contexto& ctx) {
     const Opcoes o = LerOpcoes(ctx.argumentos);
@@ -215,8 +203,8 @@ int ExecutarImportar(const Contexto& ctx) {
     importacao::EstadoImportacao& estado = janela.Estado();
     estado.entradaCp1252 = ctx.cp1252;
     // The pattern pane: the given file's lines, or the five lines the window starts with.
-    importacao::LerPadraoFormatacao(o.padrao.empty() ? Texto(importacao::kPadraoInicial) : LerArquivo(ctx, o.padrao),
-                                estado.marcadores);
+    importacao::LerPadraoFormatacao(
+        o.padrao.empty() ? Texto(importacao::kPadraoInicial) : LerArquivo(ctx, o.padrao), estado.marcadores);
 
     // Without -o the quiz goes to standard output; "-o -" says the same. With --dividir, the parts.
     arquivo::Gravacao gravacao;

@@ -71,9 +71,9 @@ void Importar(TFormGeraImportMoodle& janela, const char* layout, const QString& 
 }
 
 // The findings the core makes of `banco` in `layout`, as the window's run makes them.
-comum::Achados DoNucleo(importacao::TipoLayout layout, const QString& banco){
+comum::Achados DoNucleo(importacao::TipoLayout layout, const QString& banco) {
     importacao::JanelaEmMemoria janela(QFile::encodeName(banco).toStdString());
-return janela.Importar(importacao::LayoutDe(layout)).achados;
+    return janela.Importar(importacao::LayoutDe(layout)).achados;
 }  // namespace
 
 // The list, row by row, against the core's findings in their order.

@@ -7,8 +7,8 @@
 // on the way in and out).
 #include <string_view>
 
-#include "cp1252/texto.h"
 #include "comum/imagem.h"
+#include "cp1252/texto.h"
 
 namespace quizarno::editor {
 

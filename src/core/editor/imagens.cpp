@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "arquivo/leitura.h"
-#include "cp1252/conversao.h"
 #include "comum/imagem.h"
+#include "cp1252/conversao.h"
 #include "leitura/colecao_imagens.h"
 #include "leitura/limites.h"
 #include "leitura/mensagens.h"

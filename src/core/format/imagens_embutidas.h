@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "cp1252/texto.h"
 #include "comum/imagem.h"
+#include "cp1252/texto.h"
 
 namespace quizarno::format {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "cp1252/texto.h"
 #include "comum/achado.h"
+#include "cp1252/texto.h"
 
 namespace quizarno::importacao {
 

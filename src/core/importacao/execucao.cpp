@@ -9,16 +9,16 @@
 
 #include "cp1252/conversao.h"
 #include "format/imagens_embutidas.h"
-#include "leitura/carregamento.h"
 #include "importacao/layouts.h"
 #include "importacao/mensagens.h"
+#include "leitura/carregamento.h"
 #include "leitura/mensagens.h"
 #include "text/limpar_caracteres.h"
 
 namespace quizarno::importacao {
 
-using comum::Achados;
 using comum::Achado;
+using comum::Achados;
 using comum::Gravidade;
 using comum::Imagens;
 using comum::kMarcaImagem;

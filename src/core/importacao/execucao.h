@@ -7,9 +7,9 @@
 #include <memory>
 #include <string_view>
 
+#include "comum/achado.h"
 #include "cp1252/texto.h"
 #include "format/destino.h"
-#include "comum/achado.h"
 #include "importacao/analise_questao.h"
 #include "importacao/bloco.h"
 #include "importacao/fila_origem.h"

@@ -4,8 +4,8 @@
 
 namespace quizarno::importacao {
 
-inline constexpr std::string_view kRespostaCerta = "Resposta Certa";  // ends the alternatives
-inline constexpr std::string_view kReferencia = "Refer\xEAncia :";   // "Referência :"
+inline constexpr std::string_view kRespostaCerta = "Resposta Certa";   // ends the alternatives
+inline constexpr std::string_view kReferencia = "Refer\xEAncia :";     // "Referência :"
 inline constexpr std::string_view kExplicacao = "Explica\xE7\xE3o :";  // "Explicação :"
 
 // The problem report begins with this, then the problem list.

@@ -3,9 +3,9 @@
 // keep; or why it refused the file.
 #include <optional>
 
-#include "cp1252/texto.h"
 #include "comum/achado.h"
 #include "comum/imagem.h"
+#include "cp1252/texto.h"
 
 namespace quizarno::leitura {
 

@@ -6,10 +6,10 @@
 #include "arquivo/leitura.h"
 #include "cp1252/conversao.h"
 #include "leitura/codificacao.h"
-#include "leitura/imagens_html.h"
-#include "leitura/rtf.h"
 #include "leitura/documento.h"
+#include "leitura/imagens_html.h"
 #include "leitura/mensagens.h"
+#include "leitura/rtf.h"
 
 namespace quizarno::leitura {
 

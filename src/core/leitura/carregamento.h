@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "cp1252/texto.h"
 #include "comum/achado.h"
 #include "comum/imagem.h"
+#include "cp1252/texto.h"
 #include "leitura/limites.h"
 
 namespace quizarno::leitura {

@@ -7,8 +7,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "cp1252/texto.h"
 #include "comum/imagem.h"
+#include "cp1252/texto.h"
 #include "leitura/formato_imagem.h"
 
 namespace quizarno::leitura {
@@ -47,19 +47,17 @@ class ColecaoImagens {
     // hold, stays in the list without bytes (so its mark can still name it) and gets a `motivo`.
     Posta Acrescentar(FiguraLida figura);
 
-    comum::Imagens& Lista(){return imagens_;
-} const comum::Imagens& Lista() const {
-    return imagens_;
-}
+    comum::Imagens& Lista() { return imagens_; }
+    const comum::Imagens& Lista() const { return imagens_; }
 
-private:
-std::string NomeUnico(std::string_view nome, std::string_view extensao);
+  private:
+    std::string NomeUnico(std::string_view nome, std::string_view extensao);
 
-comum::Imagens imagens_;
-std::vector<Texto> motivos_;
-std::unordered_map<std::string, std::size_t> porChave_;
-std::unordered_set<std::string> nomes_;                 // lower-cased: unique on any file system
-std::unordered_map<std::string, std::size_t> proximo_;  // a name's last number given
-};                                                      // namespace quizarno::leitura
+    comum::Imagens imagens_;
+    std::vector<Texto> motivos_;
+    std::unordered_map<std::string, std::size_t> porChave_;
+    std::unordered_set<std::string> nomes_;                 // lower-cased: unique on any file system
+    std::unordered_map<std::string, std::size_t> proximo_;  // a name's last number given
+};                                                          // namespace quizarno::leitura
 
 }  // namespace quizarno::leitura

@@ -14,10 +14,10 @@
 namespace quizarno::leitura {
 
 using comum::Achados;
-using comum::Gravidade;
-using comum::Imagens;
-using comum::Imagem;
 using comum::AcrescentaMarca;
+using comum::Gravidade;
+using comum::Imagem;
+using comum::Imagens;
 namespace {
 
 namespace fs = std::filesystem;

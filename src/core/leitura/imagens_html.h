@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "cp1252/texto.h"
 #include "comum/achado.h"
 #include "comum/imagem.h"
+#include "cp1252/texto.h"
 
 namespace quizarno::leitura {
 

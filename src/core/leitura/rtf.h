@@ -3,9 +3,9 @@
 // processor is read: one line per paragraph.
 #include <string_view>
 
-#include "cp1252/texto.h"
 #include "comum/achado.h"
 #include "comum/imagem.h"
+#include "cp1252/texto.h"
 
 namespace quizarno::leitura {
 

@@ -9,10 +9,10 @@
 namespace quizarno::leitura {
 
 using comum::Achados;
+using comum::AcrescentaMarca;
 using comum::Gravidade;
 using comum::Imagens;
 using comum::kMarcaImagem;
-using comum::AcrescentaMarca;
 namespace {
 
 using cp1252::ValorHex;

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cp1252/texto.h"
 #include "comum/achado.h"
 #include "comum/imagem.h"
+#include "cp1252/texto.h"
 #include "leitura/colecao_imagens.h"
 
 namespace quizarno::leitura {

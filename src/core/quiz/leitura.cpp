@@ -11,9 +11,9 @@
 
 namespace quizarno::quiz {
 
-using cp1252::Texto;
 using comum::Achado;
 using comum::Gravidade;
+using cp1252::Texto;
 
 std::string Letra(std::size_t k) {
     return k < 26 ? std::string(1, static_cast<char>('A' + k)) : std::to_string(k + 1);

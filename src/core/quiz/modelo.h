@@ -57,7 +57,7 @@ struct Questao {
         "abc";  // <answernumbering>: abc, ABCD, 123, iii, IIII, none (else Moodle shows "ERR")
     std::vector<Resposta> respostas;
 
-    bool importada = false;   // Moodle saves this question
+    bool importada = false;  // Moodle saves this question
     comum::Achados achados;  // findings about this question, in file order
 };
 

@@ -14,16 +14,16 @@
 namespace quizarno::quiz {
 
 struct QuestaoPrevia {
-    std::size_t numero = 0;   // 1-based, in file order
-    std::size_t linha = 0;    // of <question> in the file
-    std::string nome;         // as Moodle stores it (UTF-8)
-    bool importada = false;   // Moodle saves this question
-    std::string html;         // the question's section of the page: an HTML fragment, UTF-8
+    std::size_t numero = 0;  // 1-based, in file order
+    std::size_t linha = 0;   // of <question> in the file
+    std::string nome;        // as Moodle stores it (UTF-8)
+    bool importada = false;  // Moodle saves this question
+    std::string html;        // the question's section of the page: an HTML fragment, UTF-8
     comum::Achados achados;  // the findings about this question (Windows-1252, as every finding)
 };
 
 struct Previa {
-    cp1252::Texto resumo;              // what Moodle does with the file (ResumoDaVerificacao)
+    cp1252::Texto resumo;             // what Moodle does with the file (ResumoDaVerificacao)
     comum::Achados achadosDoArquivo;  // findings about the whole file
     std::vector<QuestaoPrevia> questoes;
     std::string pagina;  // the whole page, UTF-8 HTML

@@ -13,10 +13,10 @@
 
 namespace quizarno::quiz {
 
-using cp1252::Texto;
 using comum::Achado;
 using comum::Achados;
 using comum::Gravidade;
+using cp1252::Texto;
 
 Achados TodosOsAchados(const Quiz& quiz) {
     Achados todos;

@@ -159,8 +159,8 @@ TFormGeraImportMoodle::TFormGeraImportMoodle(QWidget* pai) : QWidget(pai, Qt::Wi
     auto* tipos = new QHBoxLayout(RadioGroupTipo);
     tipos->setContentsMargins(6, 0, 6, 0);
     for (int i = 0; i < static_cast<int>(importacao::kLayouts.size()); ++i) {
-        auto* item =
-            new QRadioButton(ParaQString(importacao::kLayouts[static_cast<std::size_t>(i)].nome), RadioGroupTipo);
+        auto* item = new QRadioButton(ParaQString(importacao::kLayouts[static_cast<std::size_t>(i)].nome),
+                                      RadioGroupTipo);
         item->setObjectName(QStringLiteral("Tipo%1").arg(i));
         GrupoTipo->addButton(item, i);
         tipos->addWidget(item);

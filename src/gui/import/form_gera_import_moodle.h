@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "cp1252/texto.h"
 #include "comum/achado.h"
+#include "cp1252/texto.h"
 #include "importacao/janela_importacao.h"
 
 class QButtonGroup;

@@ -16,8 +16,8 @@
 #include <mutex>
 #include <string>
 
-#include "cp1252/texto.h"
 #include "comum/achado.h"
+#include "cp1252/texto.h"
 #include "importacao/janela_importacao.h"
 #include "importacao/layouts.h"
 
@@ -71,8 +71,7 @@ class ImportacaoEmSegundoPlano final : public QObject {
     void DisciplinaDefinida(const QString& texto);
     // At the run's end: its findings, by line, and the bank's lines they count (joined by CR LF; null
     // when the file could not be read).
-    void Achados(const comum::Achados& achados,
-                 const std::shared_ptr<const quizarno::cp1252::Texto>& banco);
+    void Achados(const comum::Achados& achados, const std::shared_ptr<const quizarno::cp1252::Texto>& banco);
     void SaidaHabilitada();
     // The run is over (its thread ends now); a failure that escaped it carries its text.
     void Terminou(const QString& falha);

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "comum/imagem.h"
 #include "cp1252/conversao.h"
 #include "importacao/execucao.h"
-#include "comum/imagem.h"
 #include "importacao/layout_texto.h"
 #include "importacao/mensagens.h"
 #include "janela_teste.h"
@@ -16,8 +16,8 @@
 namespace quizarno::importacao {
 namespace {
 
-using comum::Achados;
 using comum::Achado;
+using comum::Achados;
 using comum::Gravidade;
 using comum::kMarcaImagem;
 

@@ -11,9 +11,9 @@ namespace {
 
 using comum::Achado;
 using comum::kMarcaImagem;
+using leitura::ArquivoCarregado;
 using leitura::CarregarArquivo;
 using leitura::OpcoesCarregamento;
-using leitura::ArquivoCarregado;
 
 using teste::W;
 

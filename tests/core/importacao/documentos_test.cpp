@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "cp1252/conversao.h"
-#include "leitura/carregamento.h"
 #include "importacao/layouts.h"
 #include "janela_teste.h"
+#include "leitura/carregamento.h"
 
 namespace quizarno::importacao {
 namespace {
 
-using leitura::CarregarArquivo;
 using leitura::ArquivoCarregado;
+using leitura::CarregarArquivo;
 
 std::string Dados(const std::string& nome) {
     return std::string(QUIZARNO_TEST_DATA) + "/" + nome;

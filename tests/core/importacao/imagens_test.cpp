@@ -6,8 +6,8 @@
 #include <set>
 
 #include "apoio.h"
-#include "cp1252/saida.h"
 #include "comum/imagem.h"
+#include "cp1252/saida.h"
 #include "janela_teste.h"
 #include "quiz/verificacao.h"
 

@@ -13,8 +13,8 @@ namespace quizarno::leitura {
 namespace {
 
 using comum::Achados;
-using comum::Imagens;
 using comum::Imagem;
+using comum::Imagens;
 
 namespace fs = std::filesystem;
 using teste::W;

@@ -7,7 +7,6 @@
 namespace quizarno::leitura {
 namespace {
 
-
 using namespace std::string_literals;
 
 TEST(RtfParaTexto, GivesTheDisplayedTextOneLinePerParagraph) {
