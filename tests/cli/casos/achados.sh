@@ -37,8 +37,10 @@ printf 'Deixadas de fora por n\xc3\xa3o terem resposta certa: quest\xc3\xb5es 02
 confere "importar --omitir-sem-resposta: names the questions left out" "$tmp/exp" "$tmp/out"
 "$cli" verificar "$tmp/quiz_omitido.xml" > /dev/null 2>&1
 saida_esperada "importar --omitir-sem-resposta: Moodle imports the result" 0 $?
-"$cli" verificar "$tmp/quiz_padrao.xml" > /dev/null 2>&1
-saida_esperada "importar without --omitir-sem-resposta: the question stays (Moodle refuses)" 1 $?
+"$cli" verificar "$tmp/quiz_padrao.xml" > /dev/null 2> "$tmp/err"
+saida_esperada "importar without --omitir-sem-resposta: the question stays (Moodle imports it)" 0 $?
+grep -q ': erro: o Moodle importa a questão 2 sem resposta certa' "$tmp/err"
+saida_esperada "importar without --omitir-sem-resposta: verificar names it" 0 $?
 grep -c '<question ' "$tmp/quiz_omitido.xml" > "$tmp/out"
 echo 1 > "$tmp/exp"
 confere "importar --omitir-sem-resposta: one question left" "$tmp/exp" "$tmp/out"
