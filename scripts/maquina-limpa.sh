@@ -79,7 +79,8 @@ if [ -n "$(git -C "$raiz" status --porcelain --untracked-files=no)" ]; then
 fi
 git clone -q --no-checkout "$raiz" "$sistema/root/quizarno"
 git -C "$sistema/root/quizarno" checkout -q --detach "$(git -C "$raiz" rev-parse HEAD)"
-# CI keeps the project's shared tools beside the checkout; the Moodle import check comes from there.
+# CI keeps the project's shared tools beside the checkout: there the tests compare the copy of the Moodle
+# import check in tests/moodle/ with the shared one.
 if [ -d "$raiz/../shared/tools" ]; then
   mkdir -p "$sistema/root/shared" && cp -r "$raiz/../shared/tools" "$sistema/root/shared/"
 fi

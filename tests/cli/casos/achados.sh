@@ -64,10 +64,8 @@ for n in $(seq 1 "$partes"); do
   [ "$(wc -c < "$p")" -le 4096 ] || { echo "FAIL importar --dividir: part $n over the limit"; falhas=$((falhas + 1)); }
   "$cli" verificar --limite 4K "$p" > /dev/null 2>&1
   saida_esperada "importar --dividir: part $n passes verificar" 0 $?
-  if [ -n "${QUIZARNO_MOODLE_CHECK:-}" ]; then
-    php "$QUIZARNO_MOODLE_CHECK" "$p" > /dev/null 2>&1
-    saida_esperada "importar --dividir: Moodle's checker takes part $n" 0 $?
-  fi
+  php "$moodle_check" "$p" > /dev/null 2>&1
+  saida_esperada "importar --dividir: Moodle's checker takes part $n" 0 $?
   [ "$(head -n 1 "$p")" = $'<quiz>\r' ] && [ "$(tail -n 1 "$p")" = $'</quiz>\r' ] ||
     { echo "FAIL importar --dividir: part $n is not a whole quiz"; falhas=$((falhas + 1)); }
   sed '1d;$d' "$p" >> "$tmp/juntas"

@@ -66,10 +66,8 @@ grep -q '^"aceito": false,$' "$tmp/out" &&
   grep -q '{"numero": 1, "linha": 2, "nome": "Questão 1 - Geografia", "tipo": "multichoice", "importada": true}' "$tmp/out" &&
   grep -q '{"linha": 23, "questao": "2", "gravidade": "erro", "mensagem": "só 1 alternativa (<answer>): ' "$tmp/out"
 saida_esperada "verificar --json: verdicts and findings" 0 $?
-if command -v php > /dev/null; then
-  php -r '$j = json_decode(stream_get_contents(STDIN), true); exit(is_array($j) && count($j["achados"]) === 2 ? 0 : 1);' < "$tmp/out"
-  saida_esperada "verificar --json: valid JSON" 0 $?
-fi
+php -r '$j = json_decode(stream_get_contents(STDIN), true); exit(is_array($j) && count($j["achados"]) === 2 ? 0 : 1);' < "$tmp/out"
+saida_esperada "verificar --json: valid JSON" 0 $?
 
 # --cp1252: the lines in Windows-1252.
 "$cli" --cp1252 verificar valido_com_imagem.xml 2> "$tmp/err"
