@@ -26,7 +26,7 @@ grupo_testes=(
   chromium                   # the preview page drawn headless, as a browser shows it
   dpkg-dev file desktop-file-utils appstream   # the .deb (CPack's shlibdeps runs file) and its checks
 )
-# The fuzz targets (scripts/fuzz.sh), built with clang's libFuzzer.
+# The fuzz targets (scripts/fuzz.sh, which the test command runs briefly), built with clang's libFuzzer.
 grupo_fuzz=(
   clang libclang-rt-14-dev
 )
