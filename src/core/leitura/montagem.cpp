@@ -50,10 +50,6 @@ bool Montagem::Vazio() const {
     return profundidade_ == 0 || Atual().texto.empty();
 }
 
-char Montagem::Ultimo() const {
-    return Vazio() ? '\0' : Atual().texto.back();
-}
-
 void Montagem::Caractere(char32_t c) {
     if (profundidade_ == 0 || c == 0xAD || c == 0x81)
         return;

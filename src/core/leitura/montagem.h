@@ -26,9 +26,8 @@ class Montagem {
     // Writes the innermost open paragraph, with `rotulo` (its number and separator, Windows-1252) in front.
     void FecharParagrafo(std::string_view rotulo = {});
     bool Aberto() const { return profundidade_ > 0; }
-    // The innermost open paragraph holds nothing yet; its last character (0 when empty).
+    // The innermost open paragraph holds nothing yet.
     bool Vazio() const;
-    char Ultimo() const;
 
     // Text of the document (UTF-8): a character outside Windows-1252 becomes "&#N;"; soft hyphens are
     // dropped, and so is U+0081, the byte of a picture's mark; CR and LF are blanks. Outside any

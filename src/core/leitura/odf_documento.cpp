@@ -84,7 +84,9 @@ class LeitorOdf {
     enum class Contexto { Paragrafo, Desenho };
     struct Paragrafo {
         cp1252::Texto rotulo;
-        bool espacoPendente = false;  // blanks met after text: one blank, unless the paragraph ends first
+        // A blank of the character data here is dropped: at the paragraph's start and just after another
+        // such blank. Anything else (text, text:s, a tab, a line break, a frame) makes the next one count.
+        bool engoleBranco = true;
     };
     struct Lista {
         std::string estilo;
@@ -140,8 +142,8 @@ class LeitorOdf {
             Conteudo("\t");
         } else if (n == "line-break") {
             if (EmParagrafo()) {
-                Pendente();
                 m_.QuebraDeLinha();
+                paragrafos_.back().engoleBranco = false;
             }
         } else if (n == "list") {
             AbrirLista(x);
@@ -170,6 +172,9 @@ class LeitorOdf {
     void InicioDesenho(LeitorXml& x) {
         const std::string_view n = x.Nome();
         if (n == "frame") {
+            // The frame stands in its paragraph as a character of its own, whatever it shows.
+            if (EmParagrafo())
+                paragrafos_.back().engoleBranco = false;
             quadro_ = {PixelsDeComprimento(AtributoOdf(x, EspacoOdf::Svg, "width").value_or("")),
                        PixelsDeComprimento(AtributoOdf(x, EspacoOdf::Svg, "height").value_or(""))};
             imagemTomada_ = false;
@@ -221,23 +226,15 @@ class LeitorOdf {
 
     bool EmParagrafo() const { return !contextos_.empty() && contextos_.back() == Contexto::Paragrafo; }
 
-    // A blank waiting in the paragraph is written before what follows it.
-    void Pendente() {
-        if (paragrafos_.back().espacoPendente) {
-            paragrafos_.back().espacoPendente = false;
-            m_.Interno(" ");
-        }
-    }
-
     void Conteudo(std::string_view interno) {
         if (!EmParagrafo())
             return;
-        Pendente();
         m_.Interno(interno);
+        paragrafos_.back().engoleBranco = false;
     }
 
-    // Character data: blanks (space, tab, CR, LF) collapse into one, none at the paragraph's start or
-    // after another blank, none at its end.
+    // Character data: a run of blanks (space, tab, CR, LF) is one blank, across elements too; none at the
+    // paragraph's start. A blank at its end, or at either end of a span, is text like any other.
     void Caracteres(std::string_view v) {
         if (esperandoBinario_) {
             binario_ += v;
@@ -251,16 +248,16 @@ class LeitorOdf {
             if (EspacoBranco(v[i])) {
                 while (i < v.size() && EspacoBranco(v[i]))
                     ++i;
-                const char u = m_.Ultimo();
-                if (!m_.Vazio() && u != ' ' && u != '\t' && u != '\n')
-                    p.espacoPendente = true;
+                if (!p.engoleBranco)
+                    m_.Interno(" ");
+                p.engoleBranco = true;
                 continue;
             }
             std::size_t j = i;
             while (j < v.size() && !EspacoBranco(v[j]))
                 ++j;
-            Pendente();
             m_.Utf8(v.substr(i, j - i));
+            p.engoleBranco = false;
             i = j;
         }
     }
@@ -286,7 +283,7 @@ class LeitorOdf {
                                    reinicio ? std::optional<long long>(reinicio) : std::nullopt);
         }
         contextos_.push_back(Contexto::Paragrafo);
-        paragrafos_.push_back({std::move(rotulo), false});
+        paragrafos_.push_back({std::move(rotulo)});
         m_.AbrirParagrafo();
     }
 
@@ -350,8 +347,8 @@ class LeitorOdf {
 
     void Figura(FiguraLida f) {
         // A picture inside a paragraph stands where it is; one anchored to the page gets its own line.
-        if (!paragrafos_.empty() && m_.Aberto())
-            Pendente();
+        if (EmParagrafo())
+            paragrafos_.back().engoleBranco = false;
         m_.Figura(std::move(f));
     }
 

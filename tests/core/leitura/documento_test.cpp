@@ -80,13 +80,26 @@ TEST(LerDocumento, MapsRunsBreaksAndTabsOfADocx) {
         EXPECT_EQ(Legivel(LerDocumento(Docx(c.corpo))), c.linhas) << c.corpo;
 }
 
+// Every line here is the one LibreOffice's text export gives for the same paragraph.
 TEST(LerDocumento, CollapsesBlanksOfAnOdtAsTheFormatSays) {
     struct Caso {
         const char* corpo;
         const char* linhas;
     };
     const Caso casos[] = {
-        {"<text:p>  a   b\n c  </text:p>", "a b c\n"},
+        {"<text:p>  a   b\n c  </text:p>", "a b c \n"},
+        {"<text:p>\n  fonte recuado\n</text:p>", "fonte recuado \n"},
+        {"<text:p>indevidamente, </text:p><text:p>observados</text:p>", "indevidamente, \nobservados\n"},
+        {"<text:p>   </text:p>", "\n"},
+        {"<text:p>x<text:span>y </text:span>z</text:p>", "xy z\n"},
+        {"<text:p>x<text:span> y</text:span>z</text:p>", "x yz\n"},
+        {"<text:p>\"interno\"<text:span> </text:span></text:p>", "\"interno\" \n"},
+        {"<text:p>x<text:span> </text:span> y</text:p>", "x y\n"},
+        {"<text:p><text:span> a</text:span></text:p>", "a\n"},
+        {"<text:p>a<text:s/> b</text:p>", "a  b\n"},
+        {"<text:p>a <text:tab/> b</text:p>", "a \t b\n"},
+        {"<text:p>a <text:line-break/> b</text:p>", "a \n b\n"},
+        {"<text:p>a <text:bookmark text:name=\"m\"/> b</text:p>", "a b\n"},
         {"<text:p>a<text:s/>b<text:s text:c=\"3\"/>c</text:p>", "a b   c\n"},
         {"<text:p>a <text:s text:c=\"2\"/>b</text:p>", "a   b\n"},
         {"<text:p><text:s/>recuo</text:p>", " recuo\n"},
@@ -112,6 +125,9 @@ TEST(LerDocumento, CollapsesBlanksOfAnOdtAsTheFormatSays) {
          "caixa</text:p></draw:text-box><svg:title>título</svg:title>"
          "</draw:frame>fim</text:p>",
          "na caixa\nâncora fim\n"},
+        {"<text:p>âncora <draw:frame text:anchor-type=\"as-char\"><draw:text-box><text:p>na caixa</text:p>"
+         "</draw:text-box></draw:frame> fim</text:p>",
+         "na caixa\nâncora  fim\n"},
         {"<text:section><text:h text:outline-level=\"1\">seção</text:h></text:section>", "seção\n"},
     };
     for (const Caso& c : casos) {
