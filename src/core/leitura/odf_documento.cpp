@@ -94,6 +94,7 @@ class LeitorOdf {
         int nivel = 0;
         bool itemNumerado = true;  // the current item's label is given (or it is a header: none)
         std::optional<long long> reinicio;
+        std::string sobreposto;  // the current item's text:style-override: its label's list style
     };
     struct EstiloParagrafo {
         std::string pai, lista;
@@ -149,8 +150,10 @@ class LeitorOdf {
             AbrirLista(x);
         } else if (n == "list-item" || n == "list-header") {
             if (!listas_.empty()) {
-                listas_.back().itemNumerado = n == "list-header";
-                listas_.back().reinicio = Inteiro(AtributoOdf(x, EspacoOdf::Text, "start-value"));
+                Lista& l = listas_.back();
+                l.itemNumerado = n == "list-header";
+                l.reinicio = Inteiro(AtributoOdf(x, EspacoOdf::Text, "start-value"));
+                l.sobreposto = AtributoOdf(x, EspacoOdf::Text, "style-override").value_or("");
             }
         } else if (n == "list-style" || n == "outline-style") {
             const std::string nome = AtributoOdf(x, EspacoOdf::Style, "name").value_or("");
@@ -267,7 +270,7 @@ class LeitorOdf {
         if (!listas_.empty() && !listas_.back().itemNumerado) {
             Lista& l = listas_.back();
             l.itemNumerado = true;
-            std::string estilo = l.estilo;
+            std::string estilo = estilosLista_.count(l.sobreposto) ? l.sobreposto : l.estilo;
             if (!estilosLista_.count(estilo))
                 estilo = ListaDoEstilo(AtributoOdf(x, EspacoOdf::Text, "style-name").value_or(""));
             if (const auto e = estilosLista_.find(estilo); e != estilosLista_.end())
@@ -299,14 +302,14 @@ class LeitorOdf {
             if (continua && porId_.count(*continua)) {
                 l.contagem = porId_[*continua];
             } else if (AtributoOdf(x, EspacoOdf::Text, "continue-numbering").value_or("") == "true" &&
-                       !ultimas_.empty()) {
-                // The list before it: the last one of the same style, else the very last one.
-                l.contagem = ultimas_.count(l.estilo) ? ultimas_[l.estilo] : ultima_;
+                       ultimas_.count(l.estilo)) {
+                // Only a list of the same style is continued: a word processor that gives each list a
+                // style of its own (LFO1, LFO2…) and marks them all as continuing means each starts over.
+                l.contagem = ultimas_[l.estilo];
             } else {
                 l.contagem = &contagens_.emplace_back();
             }
             ultimas_[l.estilo] = l.contagem;
-            ultima_ = l.contagem;
         }
         if (const auto id = AtributoOdf(x, EspacoOdf::Xml, "id"))
             porId_[*id] = l.contagem;
@@ -371,8 +374,7 @@ class LeitorOdf {
     std::vector<Paragrafo> paragrafos_;
     std::vector<Lista> listas_;
     std::deque<ContagemOdf> contagens_;  // one per list that starts over; a deque keeps them in place
-    std::map<std::string, ContagemOdf*> porId_, ultimas_;
-    ContagemOdf* ultima_ = nullptr;
+    std::map<std::string, ContagemOdf*> porId_, ultimas_;  // by xml:id; the last list of each style
     std::map<std::string, EstiloLista> estilosLista_;
     std::map<std::string, EstiloParagrafo> estilosParagrafo_;
     std::optional<EstiloLista> contorno_;

@@ -107,7 +107,8 @@ TEST(Documentos, HandWrittenOdfBanksGiveTheQuizOfTheirText) {
         const char* nome;
         TipoLayout tipo;
     } casos[] = {
-        {"espacos", TipoLayout::Texto},  // lines that end in a blank, also inside a span
+        {"espacos", TipoLayout::Texto},       // lines that end in a blank, also inside a span
+        {"listas-word", TipoLayout::Padrao},  // as Word saves it: a list style per list, all "continued"
     };
     for (const auto& c : casos) {
         const std::string odf = Dados(std::string("documentos/odf/") + c.nome + ".fodt");
