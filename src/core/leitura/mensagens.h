@@ -60,6 +60,9 @@ inline constexpr std::string_view kImagemDeixada =
 inline constexpr std::string_view kImagemSemQuestao =
     "A imagem \"%s\" não ficou em nenhuma questão e não vai para o questionário; "
     "coloque-a no texto, numa alternativa ou no comentário de uma questão.";
+inline constexpr std::string_view kTextoOculto =
+    "texto oculto no documento deixado de fora; se ele faz parte da questão, deixe-o visível no editor de "
+    "textos e salve o banco de novo.";
 inline constexpr std::string_view kCaractereNaoUtf8 =
     "A linha tem um caractere que não está em UTF-8 como o resto do arquivo e foi lido como \"%s\"; "
     "confira-o.";

@@ -46,6 +46,15 @@ void Montagem::FecharParagrafo(std::string_view rotulo) {
     --profundidade_;
 }
 
+void Montagem::DescartarParagrafo() {
+    if (profundidade_ == 0)
+        return;
+    for (const Pendente& q : Atual().pendentes)
+        if (!q.imagem)
+            achados_[q.indice].linha = linhas_ + 1;
+    --profundidade_;
+}
+
 bool Montagem::Vazio() const {
     return profundidade_ == 0 || Atual().texto.empty();
 }

@@ -10,7 +10,9 @@
 // text:continue-numbering continues the last list of the same list style), a list item's
 // text:start-value restarts it and its text:style-override labels it in another style; numbered headings
 // take the outline numbering. Tracked changes read as accepted, notes, comments, headers and footers are not
-// part of the bank. Pictures (draw:image from the package or as office:binary-data) become marks.
+// part of the bank, nor is hidden text (a style's text:display="none", a hidden section, a hidden-text or
+// hidden-paragraph field), which gets a warning at its line; a paragraph whose text is all hidden gives
+// no line. Pictures (draw:image from the package or as office:binary-data) become marks.
 #include <string_view>
 
 #include "leitura/banco_lido.h"

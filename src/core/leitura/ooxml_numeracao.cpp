@@ -64,10 +64,6 @@ std::optional<int> NivelValido(const std::optional<std::string>& s) {
     return v;
 }
 
-bool Ligado(const std::optional<std::string>& s) {
-    return !s || (*s != "0" && *s != "false" && *s != "off");
-}
-
 // Markup compatibility in these parts: no extension of them is needed, so the fallback is always read.
 bool PularEscolha(LeitorXml& x) {
     if (Classificar(x.Espaco()) == EspacoOoxml::Mc && x.Nome() == "Choice") {

@@ -107,8 +107,9 @@ TEST(Documentos, HandWrittenOdfBanksGiveTheQuizOfTheirText) {
         const char* nome;
         TipoLayout tipo;
     } casos[] = {
-        {"espacos", TipoLayout::Texto},       // lines that end in a blank, also inside a span
-        {"listas-word", TipoLayout::Padrao},  // as Word saves it: a list style per list, all "continued"
+        {"espacos", TipoLayout::Texto},        // lines that end in a blank, also inside a span
+        {"listas-word", TipoLayout::Padrao},   // as Word saves it: a list style per list, all "continued"
+        {"texto-oculto", TipoLayout::Padrao},  // hidden text: the teacher's notes stay out
     };
     for (const auto& c : casos) {
         const std::string odf = Dados(std::string("documentos/odf/") + c.nome + ".fodt");
@@ -120,7 +121,7 @@ TEST(Documentos, HandWrittenOdfBanksGiveTheQuizOfTheirText) {
             return janela.quiz;
         };
         const Texto esperado = quiz(txt);
-        EXPECT_GE(Questoes(esperado), 2) << c.nome;
+        EXPECT_GE(Questoes(esperado), 1) << c.nome;
         EXPECT_EQ(quiz(odf), esperado) << c.nome;
     }
 }
