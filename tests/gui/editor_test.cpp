@@ -147,10 +147,9 @@ class EditorTest : public QObject {
         QCOMPARE(respostas.Titulos(), QStringList{QStringLiteral("Confirm")});
         QCOMPARE(respostas.Textos(), QStringList{QStringLiteral("Confirma as alternativas [A B C]?")});
         QVERIFY(janela.TextoSaida().empty());
-        QVERIFY(Filho<QTextEdit>(janela, "RichEditA")->toPlainText().isEmpty());
-        // The question box keeps its cleaned text.
-        QCOMPARE(quizarno::gui::TextoDaCaixa(*Filho<QTextEdit>(janela, "RichEditTexto")),
-                 PeloNucleo(kTres, false).texto);
+        // Every box keeps what was typed (a mend: the alternatives box was emptied whatever the outcome).
+        QCOMPARE(Filho<QTextEdit>(janela, "RichEditA")->toPlainText(), kTres.alternativas);
+        QCOMPARE(Filho<QTextEdit>(janela, "RichEditTexto")->toPlainText(), kTres.texto);
         QVERIFY(!Filho<QPushButton>(janela, "SalvarBitBtn")->isEnabled());
     }
 
@@ -225,11 +224,47 @@ class EditorTest : public QObject {
         QTest::mouseClick(Filho<QPushButton>(janela, "BitBtnAdicionar"), Qt::LeftButton);
         QCOMPARE(respostas.Respondidos(), 1);
         QVERIFY(janela.TextoSaida().empty());
-        QCOMPARE(Filho<QTextEdit>(janela, "RichEditTexto")->toPlainText(),
-                 QStringLiteral("Quanto vale Δ  π ≤ 4 “sim” 😀 &#916;"));
+        QCOMPARE(Filho<QTextEdit>(janela, "RichEditTexto")->toPlainText(), kForaDaPagina.texto);
         QCOMPARE(Filho<QTextEdit>(janela, "RichEditFeedBack")->toPlainText(), kForaDaPagina.feedback);
         QCOMPARE(Filho<QLineEdit>(janela, "LabeledEditDisciplina")->text(), kForaDaPagina.disciplina);
-        QVERIFY(Filho<QTextEdit>(janela, "RichEditA")->toPlainText().isEmpty());
+        QCOMPARE(Filho<QTextEdit>(janela, "RichEditA")->toPlainText(), tres.alternativas);
+    }
+
+    // Typed, refused, added: the refusal leaves each box and its undo history alone and the red line says
+    // why (not the previous "Adicionado …"); the addition empties the boxes in one step Ctrl+Z takes back.
+    void RefusalKeepsTheTypingAndItsUndoAndSaysWhy() {
+        TFormGeraQuizarno janela;
+        janela.show();
+        Preencher(janela, kQuatro);
+        QTest::mouseClick(Filho<QPushButton>(janela, "BitBtnAdicionar"), Qt::LeftButton);
+        auto* msg = Filho<QLabel>(janela, "LabelMsg");
+        QVERIFY(msg->text().startsWith(QStringLiteral("Adicionado 1")));
+        auto* alternativas = Filho<QTextEdit>(janela, "RichEditA");
+        auto* texto = Filho<QTextEdit>(janela, "RichEditTexto");
+        QVERIFY(alternativas->toPlainText().isEmpty());
+        alternativas->setFocus();
+        QTest::keySequence(alternativas, QKeySequence::Undo);
+        QCOMPARE(alternativas->toPlainText(), kQuatro.alternativas);
+        texto->setFocus();
+        QTest::keySequence(texto, QKeySequence::Undo);
+        QCOMPARE(texto->toPlainText(), kQuatro.texto);
+
+        alternativas->clear();
+        alternativas->setFocus();
+        QTest::keyClicks(alternativas, QStringLiteral("A) um B) dois C) tres D) quatro E) cinco"));
+        QTest::mouseClick(Filho<QRadioButton>(janela, "GabaritoB"), Qt::LeftButton);
+        {
+            apoio::Respostas respostas({apoio::Clicar("No")});
+            QTest::mouseClick(Filho<QPushButton>(janela, "BitBtnAdicionar"), Qt::LeftButton);
+            QCOMPARE(respostas.Respondidos(), 1);
+        }
+        QCOMPARE(alternativas->toPlainText(), QStringLiteral("A) um B) dois C) tres D) quatro E) cinco"));
+        QVERIFY2(!msg->text().startsWith(QStringLiteral("Adicionado")), qPrintable(msg->text()));
+        QVERIFY2(msg->text().contains(QStringLiteral("5 alternativas")), qPrintable(msg->text()));
+        alternativas->setFocus();
+        QTest::keySequence(alternativas, QKeySequence::Undo);
+        QVERIFY(alternativas->toPlainText() != QStringLiteral("A) um B) dois C) tres D) quatro E) cinco"));
+        QCOMPARE(janela.Estado().QtdAdicionadas, 1);
     }
 
     void AlternativesWithoutMarkersShowBothBoxes() {
@@ -246,7 +281,7 @@ class EditorTest : public QObject {
     }
 
     // Answer key E with four alternatives A) to D): no question where every answer scores 0; the boxes as
-    // after any refused addition (the alternatives must be typed again).
+    // after any refused addition (all as typed).
     void AnswerKeyWithoutItsAlternativeAddsNothing() {
         TFormGeraQuizarno janela;
         janela.show();
@@ -262,11 +297,9 @@ class EditorTest : public QObject {
         QVERIFY(janela.TextoSaida().empty());
         QCOMPARE(janela.Estado().QtdAdicionadas, 0);
         QCOMPARE(Filho<QLineEdit>(janela, "LabeledEditCodigo")->text(), QStringLiteral("7"));
-        QVERIFY(Filho<QTextEdit>(janela, "RichEditA")->toPlainText().isEmpty());
-        QCOMPARE(quizarno::gui::TextoDaCaixa(*Filho<QTextEdit>(janela, "RichEditTexto")),
-                 PeloNucleo(semE, false).texto);
-        QCOMPARE(quizarno::gui::TextoDaCaixa(*Filho<QTextEdit>(janela, "RichEditFeedBack")),
-                 PeloNucleo(semE, false).feedback);
+        QCOMPARE(Filho<QTextEdit>(janela, "RichEditA")->toPlainText(), semE.alternativas);
+        QCOMPARE(Filho<QTextEdit>(janela, "RichEditTexto")->toPlainText(), semE.texto);
+        QCOMPARE(Filho<QTextEdit>(janela, "RichEditFeedBack")->document()->toRawText(), semE.feedback);
         QVERIFY(!Filho<QPushButton>(janela, "SalvarBitBtn")->isEnabled());
         // The red line says why, in the words an import uses for the same fault.
         const QString motivo = Filho<QLabel>(janela, "LabelMsg")->text();

@@ -301,18 +301,47 @@ class JanelasTest : public QObject {
         }
     }
 
-    // "&Salvar" hands the questions to an output window: closing asks nothing then, and the output
-    // window, untouched, goes with the main one.
-    void ClosingAfterSalvarAsksNothing() {
+    // "&Salvar" only shows the questions: they count as saved once "Salvar como…" of the output window
+    // writes them, and only those it showed (a question added after it opened is still unsaved).
+    void SalvarIsNotASaveUntilTheOutputWindowWritesAFile() {
+        apoio::AceitarAvisosDoMoodle avisos;
+        QTemporaryDir pasta;
         TFormGeraQuizarno janela;
         janela.show();
         AdicionarUma(janela);
-        QPointer<TFormSaida> saida(&AbrirSaida(janela));
+        AbrirSaida(janela).close();
+        {
+            apoio::Respostas respostas({apoio::Clicar("Nao")});
+            QVERIFY(!janela.close());
+            QCOMPARE(respostas.Textos(),
+                     QStringList{QStringLiteral("Há 1 questão adicionada e não salva. Fechar mesmo assim?")});
+        }
+        AdicionarUma(janela);
+        TFormSaida& saida = AbrirSaida(janela);
+        AdicionarUma(janela);
+        {
+            apoio::Respostas respostas({apoio::Escolher(pasta.filePath(QStringLiteral("quiz.xml")))});
+            QTest::mouseClick(Filho<QPushButton>(saida, "BitBtnSalvarComo"), Qt::LeftButton);
+            QCOMPARE(respostas.Respondidos(), 1);
+        }
+        QCOMPARE(Questoes(Ler(pasta.filePath(QStringLiteral("quiz.xml")))), 2);
+        {
+            apoio::Respostas respostas({apoio::Clicar("Nao")});
+            QVERIFY(!janela.close());
+            QCOMPARE(respostas.Textos(),
+                     QStringList{QStringLiteral("Há 1 questão adicionada e não salva. Fechar mesmo assim?")});
+        }
+        saida.close();
+        QPointer<TFormSaida> ultima(&AbrirSaida(janela));
+        {
+            apoio::Respostas respostas({apoio::Escolher(pasta.filePath(QStringLiteral("todas.xml")))});
+            QTest::mouseClick(Filho<QPushButton>(*ultima, "BitBtnSalvarComo"), Qt::LeftButton);
+        }
         apoio::Respostas respostas({apoio::Clicar("Nao")});
         QVERIFY(janela.close());
         QApplication::processEvents();
         QCOMPARE(respostas.Respondidos(), 0);
-        QVERIFY(saida.isNull() || !saida->isVisible());
+        QVERIFY(ultima.isNull() || !ultima->isVisible());
     }
 
     // An output window whose text was edited asks before the edits are lost, by its "&Fechar", by
@@ -336,18 +365,20 @@ class JanelasTest : public QObject {
             QVERIFY(saida.isVisible());
             QCOMPARE(caixa->toPlainText(), texto + QStringLiteral("<!-- revisado -->"));
         }
+        // The question was never written to a file: the main window asks first, then the output window.
+        const QString naoSalva = QStringLiteral("Há 1 questão adicionada e não salva. Fechar mesmo assim?");
         {
-            apoio::Respostas respostas({apoio::Clicar("Nao")});
+            apoio::Respostas respostas({apoio::Clicar("Sim"), apoio::Clicar("Nao")});
             QVERIFY(!janela.close());
-            QCOMPARE(respostas.Textos(), QStringList{pergunta});
+            QCOMPARE(respostas.Textos(), (QStringList{naoSalva, pergunta}));
             QVERIFY(janela.isVisible());
             QVERIFY(saida.isVisible());
         }
         QPointer<TFormSaida> vigia(&saida);
         {
-            apoio::Respostas respostas({apoio::Clicar("Sim")});
+            apoio::Respostas respostas({apoio::Clicar("Sim"), apoio::Clicar("Sim")});
             QVERIFY(janela.close());
-            QCOMPARE(respostas.Textos(), QStringList{pergunta});
+            QCOMPARE(respostas.Textos(), (QStringList{naoSalva, pergunta}));
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(vigia.isNull());

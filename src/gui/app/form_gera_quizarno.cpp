@@ -20,6 +20,7 @@
 #include <QStyle>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <vector>
 
 #include "comum/estilo.h"
@@ -449,7 +450,7 @@ void TFormGeraQuizarno::BitBtn1Click() {
 }
 
 void TFormGeraQuizarno::closeEvent(QCloseEvent* evento) {
-    if (Estado_.QtdAdicionadas > 0 && !PerguntarSimNao(this, PerguntaNaoSalvas(Estado_.QtdAdicionadas))) {
+    if (Adicionadas_ > Gravadas_ && !PerguntarSimNao(this, PerguntaNaoSalvas(Adicionadas_ - Gravadas_))) {
         evento->ignore();
         return;
     }
@@ -506,6 +507,9 @@ void TFormGeraQuizarno::SalvarBitBtnClick() {
     AbrirJanela(saida);
     // "<quiz>", the buffer and "</quiz>"; an empty buffer leaves the window empty.
     saida->Mostrar(editor::TextoSalvar(Estado_));
+    // The questions it shows count as saved once it writes them to a file.
+    connect(saida, &TFormSaida::QuizGravado, this,
+            [this, mostradas = Adicionadas_] { Gravadas_ = std::max(Gravadas_, mostradas); });
 }
 
 void TFormGeraQuizarno::BitBtnAbrirArquivoClick() {

@@ -42,7 +42,8 @@ class TFormGeraQuizarno final : public QMainWindow {
     bool event(QEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void contextMenuEvent(QContextMenuEvent* evento) override;
-    // Asks before questions added since the last "&Salvar" are lost, then closes the other windows.
+    // Asks before questions never written to a file are lost ("&Salvar" only shows them; "Salvar como…"
+    // of the output window writes them), then closes the other windows.
     void closeEvent(QCloseEvent* evento) override;
 
   private:
@@ -110,6 +111,9 @@ class TFormGeraQuizarno final : public QMainWindow {
     QMenu* Marcar1 = nullptr;
 
     editor::Editor Estado_;
+    // Questions added since start, and how many of the first of them an output window wrote to a file.
+    int Adicionadas_ = 0;
+    int Gravadas_ = 0;
 };
 
 }  // namespace quizarno::gui

@@ -132,6 +132,7 @@ void TFormSaida::BitBtnSalvarComoClick() {
         return;
     }
     Modificado_ = false;
+    emit QuizGravado();
     LabelMsg->setText(gravados.size() == 1
                           ? QStringLiteral("Salvo em %1").arg(QDir::toNativeSeparators(gravados.constFirst()))
                           : QStringLiteral("Salvo em %1 arquivos: %2 … %3")

@@ -22,6 +22,10 @@ class TFormSaida final : public QWidget {
     // The user changed the text since it was shown or last saved.
     bool Modificado() const { return Modificado_; }
 
+  signals:
+    // "Salvar como…" wrote the quiz to one file or more.
+    void QuizGravado();
+
   protected:
     // Asks before edits that were not saved are lost.
     void closeEvent(QCloseEvent* evento) override;
