@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -342,6 +343,89 @@ class JanelasTest : public QObject {
         QApplication::processEvents();
         QCOMPARE(respostas.Respondidos(), 0);
         QVERIFY(ultima.isNull() || !ultima->isVisible());
+    }
+
+    // The output window opens with the focus in its text, so Ctrl+A, Ctrl+C copy the whole quiz at once.
+    void OutputWindowOpensWithTheFocusInItsText() {
+        TFormGeraQuizarno janela;
+        janela.show();
+        AdicionarUma(janela);
+        TFormSaida& saida = AbrirSaida(janela);
+        auto* caixa = Filho<QPlainTextEdit>(saida, "RichEditTextoSave");
+        saida.activateWindow();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(caixa));
+        QApplication::clipboard()->clear();
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence::SelectAll);
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence::Copy);
+        QCOMPARE(QApplication::clipboard()->text(), caixa->toPlainText());
+        QVERIFY(caixa->toPlainText().startsWith(QStringLiteral("<quiz>")));
+    }
+
+    // "Salvar como…" suggests a name made of the subject, in the folder that dialog used last (kept
+    // between runs, apart from the folder of the editor's picture dialog); the preview names the file.
+    void SaveDialogSuggestsTheSubjectInItsOwnLastFolder() {
+        apoio::AceitarAvisosDoMoodle avisos;
+        QTemporaryDir pasta;
+        const QString quizzes = pasta.filePath(QStringLiteral("quizzes"));
+        QVERIFY(QDir().mkpath(quizzes));
+        const QString figuras = QStringLiteral(QUIZARNO_TEST_DATA) + QStringLiteral("/documentos/figuras");
+        TFormGeraQuizarno janela;
+        janela.show();
+        AdicionarUma(janela);
+        Filho<QLineEdit>(janela, "LabeledEditDisciplina")->setText(QStringLiteral(" Física: prova 1/2 "));
+        {
+            // A picture chosen in its own folder.
+            auto* texto = Filho<QTextEdit>(janela, "RichEditTexto");
+            apoio::Respostas respostas({apoio::Escolher(figuras + QStringLiteral("/triangulo.png"))});
+            janela.InserirImagem(*texto);
+            QCOMPARE(respostas.Respondidos(), 1);
+        }
+        QString sugerido;
+        QString inicio;
+        const auto olhar = [&](QWidget& modal) {
+            auto* dialogo = qobject_cast<QFileDialog*>(&modal);
+            QVERIFY(dialogo != nullptr);
+            sugerido = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            inicio = dialogo->directory().absolutePath();
+        };
+        TFormSaida& saida = AbrirSaida(janela);
+        {
+            apoio::Respostas respostas({[&](QWidget& modal) {
+                olhar(modal);
+                apoio::Escolher(quizzes + u'/' + sugerido)(modal);
+            }});
+            QTest::mouseClick(Filho<QPushButton>(saida, "BitBtnSalvarComo"), Qt::LeftButton);
+            QCOMPARE(respostas.Respondidos(), 1);
+        }
+        QCOMPARE(sugerido, QStringLiteral("Física prova 12.xml"));
+        QVERIFY(QFile::exists(quizzes + QStringLiteral("/Física prova 12.xml")));
+        QTest::mouseClick(Filho<QPushButton>(saida, "BitBtnVisualizar"), Qt::LeftButton);
+        QTRY_COMPARE(apoio::Janelas<TFormPrevia>().size(), std::size_t{1});
+        QCOMPARE(apoio::Janelas<TFormPrevia>().front()->windowTitle(),
+                 QStringLiteral("Prévia: Física prova 12.xml"));
+        apoio::Janelas<TFormPrevia>().front()->close();
+        saida.close();
+
+        // Each dialog starts where it was used last.
+        TFormSaida& outra = AbrirSaida(janela);
+        {
+            apoio::Respostas respostas({[&](QWidget& modal) {
+                olhar(modal);
+                static_cast<QDialog&>(modal).reject();
+            }});
+            QTest::mouseClick(Filho<QPushButton>(outra, "BitBtnSalvarComo"), Qt::LeftButton);
+        }
+        QCOMPARE(inicio, QDir(quizzes).absolutePath());
+        {
+            apoio::Respostas respostas({[&](QWidget& modal) {
+                olhar(modal);
+                static_cast<QDialog&>(modal).reject();
+            }});
+            janela.InserirImagem(*Filho<QTextEdit>(janela, "RichEditFeedBack"));
+        }
+        QCOMPARE(inicio, QDir(figuras).absolutePath());
+        QApplication::clipboard()->clear();
+        janela.close();
     }
 
     // An output window whose text was edited asks before the edits are lost, by its "&Fechar", by

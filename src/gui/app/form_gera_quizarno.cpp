@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "comum/dialogos.h"
 #include "comum/estilo.h"
 #include "comum/janelas.h"
 #include "comum/mensagens.h"
@@ -504,6 +505,8 @@ void TFormGeraQuizarno::LabelAjudaClick() {
 
 void TFormGeraQuizarno::SalvarBitBtnClick() {
     auto* saida = new TFormSaida;
+    saida->SugerirNome(
+        NomeDeArquivo(LabeledEditDisciplina->text(), QStringLiteral("xml"), QStringLiteral("quiz")));
     AbrirJanela(saida);
     // "<quiz>", the buffer and "</quiz>"; an empty buffer leaves the window empty.
     saida->Mostrar(editor::TextoSalvar(Estado_));

@@ -88,7 +88,8 @@ void TFormGeraQuizarno::BitBtnAdicionarClick() {
 }
 
 void TFormGeraQuizarno::InserirImagem(QTextEdit& caixa) {
-    const QString caminho = EscolherArquivoParaAbrir(this, {}, ParaQString(editor::kFiltroImagens));
+    const QString caminho = EscolherArquivoParaAbrir(this, {}, ParaQString(editor::kFiltroImagens),
+                                                     QStringLiteral("editor/imagem"));
     if (caminho.isEmpty()) {
         return;
     }
