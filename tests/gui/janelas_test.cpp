@@ -279,6 +279,25 @@ class JanelasTest : public QObject {
         QCOMPARE(apoio::Janelas<TFormImage>().size(), std::size_t{3});
     }
 
+    // F1 opens the help picture from anywhere in the main window; Esc closes it.
+    void HelpPictureOpensWithF1AndClosesWithEsc() {
+        TFormGeraQuizarno janela;
+        janela.show();
+        janela.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&janela));
+        auto* texto = Filho<QTextEdit>(janela, "RichEditTexto");
+        texto->setFocus();
+        QTest::keyClick(texto, Qt::Key_F1);
+        auto ajudas = apoio::Janelas<TFormImage>();
+        QCOMPARE(ajudas.size(), std::size_t{1});
+        QPointer<TFormImage> ajuda(ajudas.front());
+        ajuda->activateWindow();
+        QTest::keyClick(ajuda.data(), Qt::Key_Escape);
+        QApplication::processEvents();
+        QVERIFY(ajuda.isNull() || !ajuda->isVisible());
+        QVERIFY(texto->toPlainText().isEmpty());
+    }
+
     void ClosingWithUnsavedQuestionsAsksFirst() {
         TFormGeraQuizarno janela;
         janela.show();

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextEdit>
@@ -147,6 +148,10 @@ TFormGeraQuizarno::TFormGeraQuizarno(QWidget* pai) : QMainWindow(pai) {
     statusBar()->addWidget(StatusBar1Texto, 1);
     MontarMenu();
     OrdenarTabulacao();
+    // F1 shows the help picture, as "?" does.
+    auto* ajuda = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    ajuda->setObjectName(QStringLiteral("AtalhoAjuda"));
+    connect(ajuda, &QShortcut::activated, this, &TFormGeraQuizarno::LabelAjudaClick);
 
     AjustarATela(*this, QSize(kLargura, kAltura));
     FormCreate();
@@ -248,6 +253,7 @@ void TFormGeraQuizarno::MontarAreaDaQuestao(QGroupBox& area) {
     LabelMsg = RotuloLongo(QStringLiteral("LabelMsg"), QStringLiteral("LabelMsg"), &area);
     NotaVermelha(*LabelMsg);
     LabelAjuda = Rotulo(QStringLiteral("LabelAjuda"), QStringLiteral("?"), &area);
+    LabelAjuda->setToolTip(QStringLiteral("Ajuda (F1)"));
     LabelAjuda->setCursor(Qt::PointingHandCursor);
     QFont grande = LabelAjuda->font();
     grande.setBold(true);
