@@ -9,9 +9,12 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTextImageFormat>
+#include <QToolTip>
 
 #include "apoio.h"
 #include "app/form_gera_quizarno.h"
+#include "comum/caixa_com_imagens.h"
 #include "comum/texto_qt.h"
 #include "cp1252/conversao.h"
 #include "cp1252/saida.h"
@@ -352,7 +355,26 @@ class EditorTest : public QObject {
             QTest::mouseClick(Filho<QPushButton>(janela, "BotaoImagemTexto"), Qt::LeftButton);
             QCOMPARE(respostas.Respondidos(), 1);
         }
-        QCOMPARE(texto->toPlainText(), QStringLiteral("Observe [imagem: triangulo.png] e responda."));
+        // A thumbnail in the box, its name as its tooltip; read as its label.
+        auto* caixa = qobject_cast<quizarno::gui::CaixaComImagens*>(texto);
+        QVERIFY(caixa != nullptr);
+        QCOMPARE(caixa->Imagens(), QStringList{QStringLiteral("triangulo.png")});
+        QCOMPARE(caixa->TextoComRotulos(), std::string("Observe [imagem: triangulo.png] e responda."));
+        QVERIFY(!texto->toPlainText().contains(QStringLiteral("[imagem")));
+        {
+            QTextCursor naImagem(texto->document());
+            naImagem.setPosition(9);
+            const QTextImageFormat imagem = naImagem.charFormat().toImageFormat();
+            QVERIFY(imagem.isValid());
+            QVERIFY(imagem.height() > 0 && imagem.height() <= quizarno::gui::CaixaComImagens::kAltura);
+            const QRect onde = texto->cursorRect(naImagem);
+            const QPoint ponto(onde.left() - 4, onde.center().y());
+            QHelpEvent dica(QEvent::ToolTip, ponto, texto->viewport()->mapToGlobal(ponto));
+            QApplication::sendEvent(texto->viewport(), &dica);
+            QTRY_VERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), QStringLiteral("triangulo.png"));
+            QToolTip::hideText();
+        }
         // The feedback box: its small button; then a file that is not a picture is refused.
         auto* feedback = Filho<QTextEdit>(janela, "RichEditFeedBack");
         feedback->moveCursor(QTextCursor::End);
@@ -370,7 +392,8 @@ class EditorTest : public QObject {
                 respostas.Textos().last(),
                 QStringLiteral("O arquivo \"padrao.txt\" não é uma imagem PNG, JPEG, GIF, SVG ou WebP."));
         }
-        QCOMPARE(feedback->toPlainText(), QStringLiteral("O gráfico [imagem: grafico.jpg]"));
+        QCOMPARE(qobject_cast<quizarno::gui::CaixaComImagens*>(feedback)->TextoComRotulos(),
+                 quizarno::gui::ParaCp1252(QStringLiteral("O gráfico [imagem: grafico.jpg]")));
         QCOMPARE(janela.Estado().imagens.size(), std::size_t{2});
 
         QTest::mouseClick(Filho<QRadioButton>(janela, "GabaritoA"), Qt::LeftButton);
@@ -401,11 +424,42 @@ class EditorTest : public QObject {
                 {apoio::Escolher(QStringLiteral(QUIZARNO_TEST_DATA "/imagens/selo.svg"))});
             QTest::mouseClick(Filho<QPushButton>(janela, "BotaoImagemTexto"), Qt::LeftButton);
         }
-        // Three alternatives, not confirmed: nothing is added, and the cleaned box shows the label again.
+        // Three alternatives, not confirmed: nothing is added, and the box keeps the picture.
         apoio::Respostas respostas({apoio::Clicar("No")});
         QTest::mouseClick(Filho<QPushButton>(janela, "BitBtnAdicionar"), Qt::LeftButton);
         QVERIFY(janela.TextoSaida().empty());
-        QCOMPARE(texto->toPlainText(), QStringLiteral("Veja [imagem: selo.svg]"));
+        auto* caixa = qobject_cast<quizarno::gui::CaixaComImagens*>(texto);
+        QCOMPARE(caixa->Imagens(), QStringList{QStringLiteral("selo.svg")});
+        QCOMPARE(caixa->TextoComRotulos(), std::string("Veja [imagem: selo.svg]"));
+    }
+
+    // Copied, a thumbnail is its label; pasted where the editor holds that picture, a thumbnail again
+    // (a label naming no picture stays text).
+    void APictureCopiedAndPastedStaysAPicture() {
+        TFormGeraQuizarno janela;
+        janela.show();
+        auto* texto =
+            qobject_cast<quizarno::gui::CaixaComImagens*>(Filho<QTextEdit>(janela, "RichEditTexto"));
+        auto* feedback =
+            qobject_cast<quizarno::gui::CaixaComImagens*>(Filho<QTextEdit>(janela, "RichEditFeedBack"));
+        texto->setPlainText(QStringLiteral("Veja "));
+        texto->moveCursor(QTextCursor::End);
+        {
+            apoio::Respostas respostas(
+                {apoio::Escolher(QStringLiteral(QUIZARNO_TEST_DATA "/imagens/triangulo.png"))});
+            QTest::mouseClick(Filho<QPushButton>(janela, "BotaoImagemTexto"), Qt::LeftButton);
+        }
+        texto->selectAll();
+        texto->copy();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Veja [imagem: triangulo.png]"));
+        QApplication::clipboard()->setText(QStringLiteral("[imagem: outra.png] e ") +
+                                           QApplication::clipboard()->text());
+        feedback->setFocus();
+        feedback->paste();
+        QCOMPARE(feedback->Imagens(), QStringList{QStringLiteral("triangulo.png")});
+        QCOMPARE(feedback->TextoComRotulos(),
+                 std::string("[imagem: outra.png] e Veja [imagem: triangulo.png]"));
+        QApplication::clipboard()->clear();
     }
 
     void UnderlineWithoutSelectionLeavesBoxAndClipboard() {

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "comum/caixa_com_imagens.h"
 #include "comum/dialogos.h"
 #include "comum/estilo.h"
 #include "comum/janelas.h"
@@ -69,8 +70,8 @@ QLabel* RotuloLongo(const QString& nome, const QString& texto, QWidget* pai) {
     return rotulo;
 }
 
-QTextEdit* CaixaDeTexto(const QString& nome, QWidget* pai) {
-    auto* caixa = new QTextEdit(pai);
+CaixaComImagens* CaixaDeTexto(const QString& nome, QWidget* pai) {
+    auto* caixa = new CaixaComImagens(pai);
     caixa->setObjectName(nome);
     caixa->setAcceptRichText(false);
     CaixaMultilinha(*caixa);
@@ -148,6 +149,17 @@ TFormGeraQuizarno::TFormGeraQuizarno(QWidget* pai) : QMainWindow(pai) {
     statusBar()->addWidget(StatusBar1Texto, 1);
     MontarMenu();
     OrdenarTabulacao();
+    // A picture's label pasted into a box comes back as its thumbnail while the editor holds it.
+    for (CaixaComImagens* caixa : {RichEditTexto, RichEditA, RichEditFeedBack}) {
+        caixa->DefinirProcura([this](const QString& nome) -> std::optional<QByteArray> {
+            for (const comum::Imagem& imagem : Estado_.imagens) {
+                if (QString::fromStdString(imagem.nome) == nome) {
+                    return QByteArray::fromStdString(imagem.bytes);
+                }
+            }
+            return std::nullopt;
+        });
+    }
     // F1 shows the help picture, as "?" does.
     auto* ajuda = new QShortcut(QKeySequence(Qt::Key_F1), this);
     ajuda->setObjectName(QStringLiteral("AtalhoAjuda"));
@@ -291,6 +303,7 @@ void TFormGeraQuizarno::MontarAreaDaResposta(QGroupBox& area) {
         const QString texto = ParaQString(letra);
         auto* item = new QRadioButton(texto, RadioGroupGabarito);
         item->setObjectName(QStringLiteral("Gabarito") + texto);
+        item->installEventFilter(this);
         GrupoGabarito->addButton(item, indice++);
         letras->addWidget(item);
     }
@@ -403,6 +416,12 @@ bool TFormGeraQuizarno::eventFilter(QObject* objeto, QEvent* evento) {
     }
     if (objeto == RichEditFeedBack && evento->type() == QEvent::KeyPress) {
         return RichEditFeedBackKeyPress(static_cast<const QKeyEvent&>(*evento));
+    }
+    if (evento->type() == QEvent::KeyPress) {
+        if (auto* letra = qobject_cast<QAbstractButton*>(objeto);
+            letra != nullptr && letra->group() == GrupoGabarito) {
+            return GabaritoKeyPress(*letra, static_cast<const QKeyEvent&>(*evento));
+        }
     }
     if (objeto == LabelAjuda && evento->type() == QEvent::MouseButtonRelease) {
         LabelAjudaClick();
@@ -544,6 +563,34 @@ bool TFormGeraQuizarno::RichEditFeedBackKeyPress(const QKeyEvent& tecla) {
         default:
             return false;
     }
+}
+
+bool TFormGeraQuizarno::GabaritoKeyPress(QAbstractButton& letra, const QKeyEvent& tecla) {
+    if (tecla.modifiers() & ~Qt::KeypadModifier) {
+        return false;
+    }
+    int passo = 0;
+    switch (tecla.key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            passo = -1;
+            break;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            passo = 1;
+            break;
+        default:
+            return false;
+    }
+    // The letter with the focus is the one the arrow starts from, chosen or not.
+    const int atual = GrupoGabarito->id(&letra);
+    const int alvo = std::clamp(atual + passo, 0, static_cast<int>(std::size(editor::kLetrasGabarito)) - 1);
+    QAbstractButton* escolhida = GrupoGabarito->button(alvo);
+    escolhida->setFocus(Qt::TabFocusReason);
+    if (!escolhida->isChecked()) {
+        escolhida->click();
+    }
+    return true;
 }
 
 bool TFormGeraQuizarno::LabeledEditCodigoKeyPress(const QKeyEvent& tecla) const {

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "app/form_gera_quizarno.h"
+#include "comum/caixa_com_imagens.h"
 #include "comum/dialogos.h"
 #include "comum/mensagens.h"
 #include "comum/texto_qt.h"
@@ -40,10 +41,10 @@ class DialogosDaJanela final : public editor::Dialogos {
 void TFormGeraQuizarno::ParaEstado() {
     Estado_.numero = TextoDaCaixaLinha(*LabeledEditCodigo);
     Estado_.disciplina = TextoDaCaixaLinha(*LabeledEditDisciplina);
-    // The boxes show each picture as its label; the core works on its mark.
-    Estado_.texto = editor::RotulosParaMarcas(Estado_, TextoDaCaixa(*RichEditTexto));
-    Estado_.alternativas = editor::RotulosParaMarcas(Estado_, TextoDaCaixa(*RichEditA));
-    Estado_.feedback = editor::RotulosParaMarcas(Estado_, TextoDaCaixa(*RichEditFeedBack));
+    // The boxes show each picture as its thumbnail, read as its label; the core works on its mark.
+    Estado_.texto = editor::RotulosParaMarcas(Estado_, RichEditTexto->TextoComRotulos());
+    Estado_.alternativas = editor::RotulosParaMarcas(Estado_, RichEditA->TextoComRotulos());
+    Estado_.feedback = editor::RotulosParaMarcas(Estado_, RichEditFeedBack->TextoComRotulos());
     Estado_.gabarito = IndiceGabarito();
 }
 
@@ -90,17 +91,26 @@ void TFormGeraQuizarno::BitBtnAdicionarClick() {
 void TFormGeraQuizarno::InserirImagem(QTextEdit& caixa) {
     const QString caminho = EscolherArquivoParaAbrir(this, {}, ParaQString(editor::kFiltroImagens),
                                                      QStringLiteral("editor/imagem"));
-    if (caminho.isEmpty()) {
-        return;
+    if (!caminho.isEmpty()) {
+        InserirImagem(caixa, caminho);
     }
+}
+
+void TFormGeraQuizarno::InserirImagem(QTextEdit& caixa, const QString& caminho) {
     const editor::ImagemInserida r = editor::InserirImagem(Estado_, QFile::encodeName(caminho).toStdString());
     if (!r.indice) {
         gui::Mensagem(this, ParaQString(r.erro));
         return;
     }
-    QTextCursor cursor = caixa.textCursor();
-    cursor.insertText(ParaQString(editor::RotuloDaImagem(Estado_, *r.indice)));
-    caixa.setTextCursor(cursor);
+    const comum::Imagem& imagem = Estado_.imagens.at(*r.indice);
+    if (auto* comImagens = qobject_cast<CaixaComImagens*>(&caixa)) {
+        comImagens->InserirImagem(QString::fromStdString(imagem.nome),
+                                  QByteArray::fromStdString(imagem.bytes));
+    } else {
+        QTextCursor cursor = caixa.textCursor();
+        cursor.insertText(ParaQString(editor::RotuloDaImagem(Estado_, *r.indice)));
+        caixa.setTextCursor(cursor);
+    }
     caixa.setFocus();
 }
 
