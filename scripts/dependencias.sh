@@ -12,6 +12,7 @@ pacotes=(
   libicu-dev libxml2-dev libzip-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 bc                 # the pathological banks: python3 writes them, bc times each import
+  locales                    # localedef: the decimal tests run under a Brazilian locale
   php-cli php-xml            # the Moodle import check of the example quizzes
   chromium                   # the preview page drawn headless, as a browser shows it
   clang libclang-rt-14-dev   # the sanitizer suite and the fuzz targets
