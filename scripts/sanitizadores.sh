@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The whole test suite, the windows included (offscreen), under AddressSanitizer +
-# UndefinedBehaviorSanitizer, in build-asan/.
+# UndefinedBehaviorSanitizer, in build-asan/. Installs what is missing first.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 # shellcheck source=scripts/fases.sh
 . "$raiz/scripts/fases.sh"
+bash "$raiz/scripts/dependencias.sh" programa testes
 fase "compilando com AddressSanitizer e UndefinedBehaviorSanitizer em build-asan/"
 # Debug keeps the assertions; -O1 runs the suite about four times faster than -O0 under the sanitizers.
 cmake -S "$raiz" -B "$raiz/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \

@@ -404,9 +404,8 @@ Quiz Verificador::Verificar() {
     }
     if (quiz_.questoes.empty()) {
         Arquivo(Gravidade::Erro, 0,
-                "nenhuma questão no arquivo: o Moodle espera um elemento <quiz> com elementos <question> e "
-                "recusa "
-                "o arquivo");
+                "nenhuma questão no arquivo (nenhum <question> dentro de <quiz>): o Moodle para com a sua "
+                "página de erro (um TypeError do PHP) e não importa nada; acrescente as questões");
         return std::move(quiz_);
     }
 
@@ -441,44 +440,6 @@ Quiz Verificador::Verificar() {
             culpadas.push_back(q.numero);
     }
     if (AbortaSe(culpadas, "notas fora da lista do Moodle"))
-        return std::move(quiz_);
-
-    // Current Moodle also refuses a one-answer question whose best choice is under 100%, and a
-    // several-answer one whose positive grades do not add up to 100%; older releases import them as they are.
-    const bool atual = opcoes_.versaoMoodle >= 5;
-    for (Questao& q : quiz_.questoes) {
-        if (!q.lida)
-            continue;
-        const double melhor = MelhorNota(q);
-        double soma = 0;
-        for (const Resposta& r : q.respostas)
-            if (!r.EmBranco())
-                soma += std::max(0.0, r.fracao);
-        if (melhor < 0)
-            continue;  // no saved choice: the two-choice rule speaks for it
-        const std::size_t linha = q.respostas.empty() ? q.linha : q.respostas.front().linha;
-        if (SemRespostaCerta(q)) {
-            if (atual)
-                culpadas.push_back(q.numero);
-            DaQuestao(
-                q, atual ? Gravidade::Erro : Gravidade::Aviso, linha,
-                "nenhuma alternativa vale 100% (a melhor vale " + Porcento(melhor) + "%): " +
-                    (atual ? "o Moodle atual recusa o arquivo inteiro por isso (versões até a 4 importavam a "
-                             "questão sem resposta certa)"
-                           : "o Moodle importa a questão sem resposta certa") +
-                    "; marque a alternativa certa com fraction=\"100\" (ou deixe a questão de fora)");
-        } else if (!q.unica && Arredonda2(soma) != 1) {
-            if (atual)
-                culpadas.push_back(q.numero);
-            DaQuestao(q, atual ? Gravidade::Erro : Gravidade::Aviso, linha,
-                      "as notas positivas somam " + Porcento(Arredonda2(soma)) +
-                          "%, não 100% (questão de várias respostas): " +
-                          (atual ? "o Moodle atual recusa o arquivo inteiro por isso"
-                                 : "o Moodle importa a questão assim mesmo") +
-                          "; ajuste as frações para somarem 100");
-        }
-    }
-    if (atual && AbortaSe(culpadas, "nenhuma alternativa de 100% ou notas que não somam 100%"))
         return std::move(quiz_);
 
     // Saving, one question at a time: a question with fewer than two <answer> elements stops the import
@@ -518,6 +479,49 @@ Quiz Verificador::Verificar() {
                              : std::string("importa só as anteriores a ela")) +
                     "; corrija-a e importe de novo");
     }
+
+    // A saved one-answer question whose best choice is under 100%, or several-answer one whose positive
+    // grades do not add up to 100%: Moodle only raises a notice its import never reads, and keeps the
+    // question as it is. The first kind stays an error (no student can answer it right), named once more
+    // for the file so that whoever saves it is asked about it; the second is a warning.
+    std::vector<std::size_t> semResposta;
+    for (Questao& q : quiz_.questoes) {
+        if (!q.importada)
+            continue;
+        const double melhor = MelhorNota(q);
+        double soma = 0;
+        for (const Resposta& r : q.respostas)
+            if (!r.EmBranco())
+                soma += std::max(0.0, r.fracao);
+        if (melhor < 0)
+            continue;  // no saved choice: the two-choice rule speaks for it
+        const std::size_t linha = q.respostas.empty() ? q.linha : q.respostas.front().linha;
+        if (SemRespostaCerta(q)) {
+            semResposta.push_back(q.numero);
+            DaQuestao(q, Gravidade::Erro, linha,
+                      "nenhuma alternativa vale 100% (a melhor vale " + Porcento(melhor) +
+                          "%): o Moodle importa a questão assim mesmo, sem resposta certa, e nenhum aluno "
+                          "consegue acertá-la; marque a alternativa certa com fraction=\"100\" (ou deixe a "
+                          "questão de fora)");
+        } else if (!q.unica && Arredonda2(soma) != 1) {
+            DaQuestao(q, Gravidade::Aviso, linha,
+                      "as notas positivas somam " + Porcento(Arredonda2(soma)) +
+                          "%, não 100% (questão de várias respostas): o Moodle importa a questão assim "
+                          "mesmo, e " +
+                          (Arredonda2(soma) < 1 ? "nenhum aluno chega à nota inteira"
+                                                : "o aluno chega à nota inteira sem marcar todas as certas") +
+                          "; ajuste as frações para somarem 100");
+        }
+    }
+    if (!semResposta.empty()) {
+        const bool uma = semResposta.size() == 1;
+        Arquivo(
+            Gravidade::Erro, 0,
+            std::string(uma ? "o Moodle importa a questão " : "o Moodle importa as questões ") +
+                ListaDeNumeros(semResposta) + " sem resposta certa (nenhuma alternativa vale 100%): " +
+                (uma ? "nenhum aluno consegue acertá-la; corrija o gabarito dela (ou deixe-a de fora)"
+                     : "nenhum aluno consegue acertá-las; corrija o gabarito delas (ou deixe-as de fora)"));
+    }
     const bool todas = std::all_of(quiz_.questoes.begin(), quiz_.questoes.end(),
                                    [](const Questao& q) { return q.importada; });
     quiz_.aceito = todas && !parada;
@@ -531,15 +535,23 @@ std::string Contagem(std::size_t n, std::string_view singular, std::string_view 
 }  // namespace
 
 Texto ResumoDaVerificacao(const Quiz& quiz) {
-    std::size_t erros = 0, avisos = 0, importadas = 0;
+    std::size_t erros = 0, avisos = 0, importadas = 0, semResposta = 0;
     for (const Achado& a : TodosOsAchados(quiz))
         ++(a.gravidade == Gravidade::Erro ? erros : avisos);
-    for (const Questao& q : quiz.questoes)
+    for (const Questao& q : quiz.questoes) {
         importadas += q.importada ? 1 : 0;
+        semResposta += q.importada && SemRespostaCerta(q) ? 1 : 0;
+    }
     const std::string questoes = Contagem(quiz.questoes.size(), "questão", "questões");
-    if (quiz.aceito)
+    if (quiz.aceito && erros == 0)
         return cp1252::DeUtf8("o Moodle importa o arquivo: " + questoes + ", " +
                               Contagem(avisos, "aviso", "avisos"));
+    if (quiz.aceito)
+        return cp1252::DeUtf8(
+            "o Moodle importa o arquivo: " + questoes +
+            (quiz.questoes.size() == 1 ? std::string() : ", " + std::to_string(semResposta) + " delas") +
+            " sem resposta certa; " + Contagem(erros, "erro", "erros") + ", " +
+            Contagem(avisos, "aviso", "avisos"));
     return cp1252::DeUtf8("o Moodle não importa o arquivo como está: " + questoes + ", " +
                           (importadas == 0 ? std::string("nenhuma importada")
                                            : Contagem(importadas, "importada", "importadas")) +
