@@ -22,8 +22,10 @@ grupo_testes=(
   zlib1g-dev                 # the zip bomb of the package reader's tests is deflated by the test itself
   clang-format               # the formatting check (Debian 12's clang-format 14)
   python3 bc                 # the pathological banks: python3 writes them, bc times each import
+  locales                    # localedef: the decimal tests run under a Brazilian locale
   php-cli php-xml            # Moodle's import check (tests/moodle/moodle-check.php)
-  chromium                   # the preview page drawn headless, as a browser shows it
+  chromium                   # the preview page and quizarno.html, drawn headless as a browser shows them
+  emscripten nodejs npm make # quizarno.html: the core built for wasm (zlib builds with make); its tests
   dpkg-dev file desktop-file-utils appstream   # the .deb (CPack's shlibdeps runs file) and its checks
 )
 # The fuzz targets (scripts/fuzz.sh, which the test command runs briefly), built with clang's libFuzzer.

@@ -11,7 +11,7 @@ segundos="${1:-20}"
 bash "$raiz/scripts/dependencias.sh" programa fuzz
 fase "compilando os alvos de fuzzing com clang (libFuzzer, ASan, UBSan) em build-fuzz/"
 CC=clang CXX=clang++ cmake -S "$raiz" -B "$raiz/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DQUIZARNO_FUZZ=ON -DQUIZARNO_GUI=OFF -DQUIZARNO_TESTS=OFF -DQUIZARNO_BENCH=OFF >/dev/null
+  -DQUIZARNO_FUZZ=ON -DQUIZARNO_GUI=OFF -DQUIZARNO_TESTS=OFF -DQUIZARNO_BENCH=OFF -DQUIZARNO_PAGINA=OFF >/dev/null
 cmake --build "$raiz/build-fuzz" > "$raiz/build-fuzz/compilacao.log" 2>&1 || { cat "$raiz/build-fuzz/compilacao.log"; exit 1; }
 fase "fuzzing: cada alvo por ${segundos}s"
 cd "$raiz/build-fuzz"

@@ -7,10 +7,10 @@ raiz="$(cd "$(dirname "$0")/.." && pwd)"
 . "$raiz/scripts/fases.sh"
 bash "$raiz/scripts/dependencias.sh" programa
 fase "compilando o programa (numa máquina nova, alguns minutos)"
-# A new build/ leaves out the tests and benchmarks, whose packages this script does not install; one that
+# A new build/ leaves out the tests, benchmarks and the page, whose packages this script does not install; one that
 # testar.sh configured keeps them.
 opcoes=()
-[ -f "$raiz/build/CMakeCache.txt" ] || opcoes=(-DQUIZARNO_TESTS=OFF -DQUIZARNO_BENCH=OFF)
+[ -f "$raiz/build/CMakeCache.txt" ] || opcoes=(-DQUIZARNO_TESTS=OFF -DQUIZARNO_BENCH=OFF -DQUIZARNO_PAGINA=OFF)
 bash "$raiz/scripts/compilar.sh" "${opcoes[@]}" quizarno
 fase_fim
 printf 'abrindo o Quizarno: build/src/gui/quizarno (%dm%02ds desde o início)\n' $((SECONDS / 60)) $((SECONDS % 60))

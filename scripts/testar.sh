@@ -9,8 +9,8 @@ raiz="$(cd "$(dirname "$0")/.." && pwd)"
 # shellcheck source=scripts/fases.sh
 . "$raiz/scripts/fases.sh"
 bash "$raiz/scripts/dependencias.sh" programa testes
-fase "compilando tudo em build/ (programa, linha de comando, testes, medições)"
-bash "$raiz/scripts/compilar.sh" -DQUIZARNO_TESTS=ON -DQUIZARNO_BENCH=ON
+fase "compilando tudo em build/ (programa, linha de comando, página, testes, medições)"
+bash "$raiz/scripts/compilar.sh" -DQUIZARNO_TESTS=ON -DQUIZARNO_BENCH=ON -DQUIZARNO_PAGINA=ON
 fase "formatação (clang-format 14)"
 cmake --build "$raiz/build" --target format-check
 fase "testes (ctest em build/)"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "comum/decimal.h"
 #include "cp1252/conversao.h"
 #include "quiz/arvore.h"
 #include "quiz/erro_xml.h"
@@ -54,9 +55,7 @@ std::string NotaMaisProxima(double f) {
         for (double candidata : {n, -n})
             if (std::abs(f - candidata) < std::abs(f - melhor))
                 melhor = candidata;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.5f", melhor * 100);
-    std::string s = buf;
+    std::string s = comum::EscreverDecimal(melhor * 100, 'f', 5);
     while (s.back() == '0')
         s.pop_back();
     if (s.back() == '.')
@@ -66,9 +65,7 @@ std::string NotaMaisProxima(double f) {
 
 // PHP's round($x, 2): half away from zero, after rounding to 15 significant digits.
 double Arredonda2(double x) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15g", x * 100);
-    return std::round(std::strtod(buf, nullptr)) / 100;
+    return std::round(comum::LerDecimal(comum::EscreverDecimal(x * 100, 'g', 15))->valor) / 100;
 }
 
 // The best grade among the answers Moodle saves (those with text); -1 when none has text.
@@ -82,9 +79,7 @@ double MelhorNota(const Questao& q) {
 
 // A percentage for a message: "0", "50", "33.33333".
 std::string Porcento(double fracao) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.7g", fracao * 100);
-    return buf;
+    return comum::EscreverDecimal(fracao * 100, 'g', 7);
 }
 
 std::string Bytes(std::size_t n) {
@@ -103,9 +98,8 @@ std::string Tamanho(std::size_t n) {
     if (n < 1024)
         return Bytes(n) + " bytes";
     const bool mega = n >= 1024 * 1024;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(n) / (mega ? 1024.0 * 1024.0 : 1024.0));
-    std::string s = buf;
+    std::string s =
+        comum::EscreverDecimal(static_cast<double>(n) / (mega ? 1024.0 * 1024.0 : 1024.0), 'f', 1);
     std::replace(s.begin(), s.end(), '.', ',');
     if (s.ends_with(",0"))
         s.resize(s.size() - 2);
