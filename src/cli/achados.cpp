@@ -81,7 +81,8 @@ std::string AchadosEmJson(const comum::Achados& achados) {
         r += "{\"linha\": " + std::to_string(a.linha) +
              ", \"questao\": " + TextoJson(cp1252::ParaUtf8(a.questao)) + ", \"gravidade\": \"" +
              (a.gravidade == comum::Gravidade::Erro ? "erro" : "aviso") +
-             "\", \"mensagem\": " + TextoJson(cp1252::ParaUtf8(a.mensagem)) + "}";
+             "\", \"mensagem\": " + TextoJson(cp1252::ParaUtf8(a.mensagem)) + ", \"causa\": \"" +
+             std::string(comum::PalavraDaCausa(a.causa)) + "\"}";
     }
     return r + (achados.empty() ? "]" : "\n]");
 }

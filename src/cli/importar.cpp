@@ -2,6 +2,7 @@
 // replaced by the options and the standard streams; the quiz is written as it is made.
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "arquivo/gravacao.h"
+#include "arquivo/leitura.h"
 #include "cli/achados.h"
 #include "cli/comum.h"
 #include "cli/quiz.h"
@@ -16,14 +18,12 @@
 #include "format/divisao.h"
 #include "format/escrita.h"
 #include "format/omissao.h"
-#include "importacao/janela_importacao.h"
+#include "importacao/execucao.h"
 #include "importacao/layouts.h"
 #include "importacao/padrao_formatacao.h"
 
 namespace quizarno::cli {
 namespace {
-
-using importacao::ResumoImportacao;
 
 struct Opcoes {
     const importacao::DefinicaoLayout* layout = nullptr;
@@ -93,39 +93,21 @@ Opcoes LerOpcoes(const std::vector<std::string>& args) {
     return o;
 }
 
-// The window's controls as plain values; messages go to stderr, one per line, and a terminal sees the
-// progress a few times a second.
-class JanelaCli final : public importacao::JanelaImportacao {
+// The terminal's share of the run: the progress a few times a second when stderr is a terminal, and
+// the lines the window would show.
+class Terminal {
   public:
-    JanelaCli(const Contexto& ctx, std::string arquivo, Texto disciplina)
-        : ctx_(ctx),
-          arquivo_(std::move(arquivo)),
-          disciplina_(std::move(disciplina)),
-          terminal_(::isatty(STDERR_FILENO) == 1) {}
+    explicit Terminal(const Contexto& ctx) : ctx_(ctx), terminal_(::isatty(STDERR_FILENO) == 1) {}
 
-    importacao::EstadoImportacao& Estado() override { return estado_; }
-    std::string ArquivoEscolhido() override { return arquivo_; }
-    Texto Disciplina() override { return disciplina_; }
-    void DefinirDisciplina(std::string_view d) override { disciplina_ = Texto(d); }
-    void DefinirProgressoMaximo(int maximo) override { maximo_ = maximo; }
-    void DefinirProgresso(int) override {}
-    void Avancar(const importacao::Andamento& andamento) override {
+    void Avancar(const importacao::Andamento& andamento) {
         if (!terminal_)
             return;
         const auto agora = std::chrono::steady_clock::now();
         if (agora - mostrado_ < kIntervalo)
             return;
         mostrado_ = agora;
-        std::fprintf(stderr, "\r%3d%%", andamento.posicao * 100 / maximo_);
+        std::fprintf(stderr, "\r%3d%%", andamento.posicao);
     }
-    void Mensagem(std::string_view texto) override { Linha(texto); }
-    void MostrarErro(std::string_view) override {}  // the run's summary carries it; main prints it
-    void DefinirConclusao(std::string_view texto) override { Linha(texto); }
-    void MostrarRelatorio(std::string_view relatorio) override {
-        if (!relatorio.empty())
-            Linha(relatorio);
-    }
-    void HabilitarSaida() override {}
 
     // One line on stderr, in the context's encoding (internal text).
     void Linha(std::string_view texto) {
@@ -139,13 +121,9 @@ class JanelaCli final : public importacao::JanelaImportacao {
     static constexpr std::chrono::milliseconds kIntervalo{100};
 
     const Contexto& ctx_;
-    importacao::EstadoImportacao estado_;
-    std::string arquivo_;
-    Texto disciplina_;
     bool terminal_;
-    int maximo_ = 100;
     std::chrono::steady_clock::time_point mostrado_{};
-};  // namespace
+};
 
 // "Deixadas de fora por não terem resposta certa: questões 3, 7" (internal text); a question without a
 // number is named by its place.
@@ -171,8 +149,7 @@ Texto Parte(const std::string& nome, std::size_t n, const std::vector<std::size_
 // failed write stops the import before its next question.
 class SaidaCli final : public format::DestinoQuiz {
   public:
-    SaidaCli(format::EscritorQuiz& escritor, importacao::EstadoImportacao& estado)
-        : escritor_(escritor), estado_(estado) {}
+    SaidaCli(format::EscritorQuiz& escritor, std::atomic<bool>& parar) : escritor_(escritor), parar_(parar) {}
 
     void Receber(const format::PedacoQuiz& pedaco) override {
         if (pedaco.tipo == format::TipoPedaco::Abertura) {
@@ -185,26 +162,44 @@ class SaidaCli final : public format::DestinoQuiz {
         }
         escritor_.Receber(pedaco);
         if (escritor_.Falha())
-            estado_.parar = true;
+            parar_ = true;
     }
 
   private:
     format::EscritorQuiz& escritor_;
-    importacao::EstadoImportacao& estado_;
+    std::atomic<bool>& parar_;
     Texto abertura_;
 };
+
+// The bank the options name: a file, or "-" for standard input (whose HTML pictures have no folder).
+importacao::Banco BancoDasOpcoes(const Opcoes& o) {
+    if (o.arquivo != "-")
+        return importacao::Banco::DoArquivo(o.arquivo);
+    arquivo::Lido lido = arquivo::LerDescritor(STDIN_FILENO, "a entrada padrão");
+    if (!lido.bytes)
+        throw ErroDeUso(lido.erro);
+    return importacao::Banco::DosBytes(std::move(*lido.bytes), "a entrada padrão");
+}
 
 }  // namespace
 
 int ExecutarImportar(const Contexto& ctx) {
     const Opcoes o = LerOpcoes(ctx.argumentos);
 
-    JanelaCli janela(ctx, o.arquivo, Argumento(ctx, o.disciplina));
-    importacao::EstadoImportacao& estado = janela.Estado();
-    estado.entradaCp1252 = ctx.cp1252;
+    Terminal terminal(ctx);
+    std::atomic<bool> parar = false;
+    importacao::PedidoImportacao pedido;
+    pedido.banco = BancoDasOpcoes(o);
+    pedido.ajustes.layout = o.layout->tipo;
+    pedido.ajustes.disciplina = std::make_shared<importacao::DisciplinaAtual>(Argumento(ctx, o.disciplina));
+    pedido.ajustes.entradaCp1252 = ctx.cp1252;
     // The pattern pane: the given file's lines, or the five lines the window starts with.
-    importacao::LerPadraoFormatacao(
-        o.padrao.empty() ? Texto(importacao::kPadraoInicial) : LerArquivo(ctx, o.padrao), estado.marcadores);
+    if (!o.padrao.empty()) {
+        pedido.ajustes.marcadores = {};
+        importacao::LerPadraoFormatacao(LerArquivo(ctx, o.padrao), pedido.ajustes.marcadores);
+    }
+    pedido.aoAvancar = [&terminal](const importacao::Andamento& a) { terminal.Avancar(a); };
+    pedido.parar = &parar;
 
     // Without -o the quiz goes to standard output; "-o -" says the same. With --dividir, the parts.
     arquivo::Gravacao gravacao;
@@ -219,7 +214,7 @@ int ExecutarImportar(const Contexto& ctx) {
         if (auto falha = gravacao.Abrir(o.saida.empty() ? "-" : o.saida))
             throw ErroDeUso(*falha);
         escritor.emplace(gravacao, FormaDoQuiz(ctx));
-        saidaUnica.emplace(*escritor, estado);
+        saidaUnica.emplace(*escritor, parar);
         destino = &*saidaUnica;
     }
     std::optional<format::SemQuestoesSemResposta> filtro;
@@ -227,8 +222,9 @@ int ExecutarImportar(const Contexto& ctx) {
         filtro.emplace(*destino);
         destino = &*filtro;
     }
-    const ResumoImportacao resumo = o.layout->Importar(janela, *destino);
-    if (!resumo.arquivoLido) {
+    pedido.destino = destino;
+    const importacao::ResultadoImportacao resumo = importacao::Importar(pedido);
+    if (!resumo.lido) {
         if (!divisao)
             gravacao.Abandonar();
         // Messages on stderr are UTF-8 in both modes.
@@ -238,18 +234,25 @@ int ExecutarImportar(const Contexto& ctx) {
     if (auto falha = divisao ? divisao->Concluir() : escritor->Concluir())
         throw ErroDeUso(*falha);
 
+    // What the window shows, in its order: a line for each box, the report, the completion text.
+    for (const Texto& mensagem : resumo.mensagens)
+        terminal.Linha(mensagem);
+    if (!resumo.relatorio.empty())
+        terminal.Linha(resumo.relatorio);
+    terminal.Linha(resumo.conclusao);
+
     // Beside the lines above, only what was asked for.
     if (filtro && !filtro->Omitidas().empty())
-        janela.Linha(Omitidas(filtro->Omitidas()));
+        terminal.Linha(Omitidas(filtro->Omitidas()));
     if (divisao)
         for (std::size_t n = 1; n <= divisao->Partes().size(); ++n)
-            janela.Linha(Parte(divisao->Partes()[n - 1], n, divisao->AcimaDoLimite()));
+            terminal.Linha(Parte(divisao->Partes()[n - 1], n, divisao->AcimaDoLimite()));
     if (o.detalhes)
         EscreverAchados(ctx, stderr, o.arquivo, resumo.achados);
     if (!o.json.empty()) {
         const std::string json = "{\n\"arquivo\": " + TextoJson(o.arquivo) +
-                                 ",\n\"questoes\": " + std::to_string(resumo.questoes) +
-                                 ",\n\"falhas\": " + std::to_string(resumo.falhas) +
+                                 ",\n\"questoes\": " + std::to_string(resumo.Questoes()) +
+                                 ",\n\"falhas\": " + std::to_string(resumo.Falhas()) +
                                  ",\n\"achados\": " + AchadosEmJson(resumo.achados) + "\n}\n";
         if (o.json == "-") {
             std::fwrite(json.data(), 1, json.size(), stderr);
