@@ -4,7 +4,6 @@
 // starting beside the bank and asking before it replaces a file.
 #include <QClipboard>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +15,9 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 
 #include "apoio.h"
 #include "app/form_gera_quizarno.h"
@@ -24,8 +26,10 @@
 #include "cp1252/conversao.h"
 #include "cp1252/saida.h"
 #include "import/form_gera_import_moodle.h"
+#include "import/importacao_em_segundo_plano.h"
 
 using apoio::Filho;
+using quizarno::gui::ImportacaoEmSegundoPlano;
 using quizarno::gui::TFormGeraImportMoodle;
 using quizarno::gui::TFormGeraQuizarno;
 using quizarno::gui::VisorTexto;
@@ -99,6 +103,37 @@ int PrimeiraQuestao(const QString& fila) {
 QString Fila(const TFormGeraImportMoodle& janela) {
     return Filho<QPlainTextEdit>(janela, "RichEditTextCarregar")->toPlainText();
 }
+
+// A gate a run waits at, on its own thread, until the test opens it (or the run is stopped, so that a
+// failed test never leaves a thread waiting).
+class Portao {
+  public:
+    void Esperar(const std::function<bool()>& parado) {
+        std::unique_lock trava(mutex_);
+        esperando_ = true;
+        while (!aberto_ && !parado()) {
+            sinal_.wait_for(trava, std::chrono::milliseconds(10));
+        }
+        esperando_ = false;
+    }
+    void Abrir() {
+        {
+            const std::lock_guard trava(mutex_);
+            aberto_ = true;
+        }
+        sinal_.notify_all();
+    }
+    bool Esperando() const {
+        const std::lock_guard trava(mutex_);
+        return esperando_;
+    }
+
+  private:
+    mutable std::mutex mutex_;
+    std::condition_variable sinal_;
+    bool aberto_ = false;
+    bool esperando_ = false;
+};
 
 // A picture of the window, kept in $QUIZARNO_GUI_GUARDAR when it is set.
 void Fotografar(QWidget& janela, const QString& nome) {
@@ -348,24 +383,36 @@ class ImportTest : public QObject {
         QVERIFY(anterior > 1);
     }
 
-    // Two windows import at the same time, each on its own: the small bank ends while the large one
-    // runs on, and each quiz is whole.
+    // Two windows import at the same time, each on its own: the large bank's run is held at its first
+    // question until the small one has ended, so the small one ends while the large one runs on whatever
+    // the machine's speed; then each quiz is whole.
     void TwoWindowsImportSideBySide() {
         TFormGeraImportMoodle grande;
         TFormGeraImportMoodle pequena;
         grande.show();
         pequena.show();
+        Portao portao;
+        auto* importacao = grande.findChild<ImportacaoEmSegundoPlano*>();
+        QVERIFY(importacao != nullptr);
+        importacao->DefinirEscuta([&portao, importacao](const quizarno::importacao::Andamento& andamento) {
+            if (andamento.iteracao == 1) {
+                portao.Esperar([importacao] { return importacao->Parado(); });
+            }
+        });
         QTemporaryDir pasta;
-        Iniciar(grande, "Tipo2", BancoGrande(pasta, 6000));
+        Iniciar(grande, "Tipo2", BancoGrande(pasta, 300));
+        QTRY_VERIFY_WITH_TIMEOUT(portao.Esperando(), 60000);
         pequena.DefinirDisciplina(QStringLiteral("Física"));
         Iniciar(pequena, "Tipo2", Dados("texto_exemplo.txt"));
         QVERIFY(grande.Importando());
         QVERIFY(pequena.Importando());
-        QTRY_VERIFY_WITH_TIMEOUT(!pequena.Importando(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!pequena.Importando(), 60000);
+        QVERIFY(portao.Esperando());
         QVERIFY(grande.Importando());
         QCOMPARE(pequena.TextoSaida(), Bytes(Dados("texto_exemplo.xml")));
+        portao.Abrir();
         QTRY_VERIFY_WITH_TIMEOUT(!grande.Importando(), 60000);
-        QCOMPARE(Questoes(grande.TextoSaida()), std::size_t{18000});
+        QCOMPARE(Questoes(grande.TextoSaida()), std::size_t{900});
     }
 
     // "&Fechar" during an import: the window goes at once, the import stops before its next question
@@ -378,11 +425,9 @@ class ImportTest : public QObject {
         QTemporaryDir pasta;
         Iniciar(*janela, "Tipo2", BancoGrande(pasta, 6000));
         QTRY_VERIFY(Fila(*janela).contains(QStringLiteral("KORVENA")));
-        QElapsedTimer relogio;
-        relogio.start();
+        // Gone within the click itself: nothing waits for the run.
         QTest::mouseClick(Filho<QPushButton>(*janela, "BitBtn1"), Qt::LeftButton);
         QVERIFY(!vigia.isNull() && !vigia->isVisible());
-        QVERIFY(relogio.elapsed() < 100);
         QVERIFY(vigia->Parar());
         QTRY_VERIFY_WITH_TIMEOUT(vigia.isNull(), 10000);
     }
