@@ -15,12 +15,12 @@
 #include "cli/comum.h"
 #include "cli/quiz.h"
 #include "cp1252/conversao.h"
-#include "format/divisao.h"
 #include "format/escrita.h"
-#include "format/omissao.h"
+#include "format/plano_gravacao.h"
 #include "importacao/execucao.h"
 #include "importacao/layouts.h"
 #include "importacao/padrao_formatacao.h"
+#include "quiz/verificacao.h"
 
 namespace quizarno::cli {
 namespace {
@@ -125,22 +125,36 @@ class Terminal {
     std::chrono::steady_clock::time_point mostrado_{};
 };
 
-// "Deixadas de fora por não terem resposta certa: questões 3, 7" (internal text); a question without a
-// number is named by its place.
-Texto Omitidas(const std::vector<format::QuestaoOmitida>& omitidas) {
-    std::string r = "Deixadas de fora por não terem resposta certa: questões ";
-    for (std::size_t i = 0; i < omitidas.size(); ++i)
-        r += (i ? ", " : "") + (omitidas[i].numero.empty() ? "#" + std::to_string(omitidas[i].ordem)
-                                                           : cp1252::ParaUtf8(omitidas[i].numero));
+// "Deixadas de fora por não terem resposta certa: questões 3, 7", or "… ou por o Moodle recusá-las: …"
+// when some are there for that (internal text); a question without a number is named by its place.
+Texto Omitidas(const importacao::QuizImportado& quiz, const format::PlanoDeGravacao& plano) {
+    const std::vector<std::size_t>& deixadas = plano.DeixadasDeFora();
+    const bool soSemResposta = deixadas == plano.SemResposta();
+    std::string r = soSemResposta
+                        ? "Deixadas de fora por não terem resposta certa: questões "
+                        : "Deixadas de fora por não terem resposta certa ou por o Moodle recusá-las: "
+                          "questões ";
+    for (std::size_t k = 0; k < deixadas.size(); ++k) {
+        const importacao::QuestaoImportada& q = quiz.questoes[deixadas[k]];
+        r +=
+            (k ? ", " : "") + (q.numero.empty() ? "#" + std::to_string(q.ordem) : cp1252::ParaUtf8(q.numero));
+    }
     return cp1252::DeUtf8(r);
 }
 
 // "Parte 2: quiz-2.xml", and why it passes the limit when it does (internal text).
-Texto Parte(const std::string& nome, std::size_t n, const std::vector<std::size_t>& acima) {
-    std::string r = "Parte " + std::to_string(n) + ": " + nome;
-    for (std::size_t a : acima)
-        if (a == n)
-            r += " (acima do limite: uma questão sozinha passa dele)";
+Texto Parte(const format::ParteGravada& parte, std::size_t n) {
+    std::string r = "Parte " + std::to_string(n) + ": " + parte.caminho;
+    if (parte.acimaDoLimite)
+        r += " (acima do limite: uma questão sozinha passa dele)";
+    return cp1252::DeUtf8(r);
+}
+
+// "Apagadas as partes de uma divisão anterior: quiz-4.xml, quiz-5.xml" (internal text).
+Texto Removidas(const std::vector<std::string>& removidas) {
+    std::string r = "Apagadas as partes de uma divisão anterior: ";
+    for (std::size_t k = 0; k < removidas.size(); ++k)
+        r += (k ? ", " : "") + removidas[k];
     return cp1252::DeUtf8(r);
 }
 
@@ -201,38 +215,56 @@ int ExecutarImportar(const Contexto& ctx) {
     pedido.aoAvancar = [&terminal](const importacao::Andamento& a) { terminal.Avancar(a); };
     pedido.parar = &parar;
 
-    // Without -o the quiz goes to standard output; "-o -" says the same. With --dividir, the parts.
+    // Nothing is written over the bank, whatever path names it, nor the findings over the quiz.
+    const std::string saida = o.saida.empty() ? "-" : o.saida;
+    if (o.arquivo != "-") {
+        if (auto falha = format::NaoEhAOrigem(saida, o.arquivo))
+            throw ErroDeUso(*falha);
+        if (o.json != "-" && !o.json.empty())
+            if (auto falha = format::NaoEhAOrigem(o.json, o.arquivo))
+                throw ErroDeUso(*falha);
+    }
+    if (!o.json.empty() && o.json != "-" && (o.json == saida || arquivo::MesmoArquivo(o.json, saida)))
+        throw ErroDeUso("--json e -o nomeiam o mesmo arquivo \"" + o.json + "\"; escolha nomes diferentes");
+
+    // Without a choice of the save plan the quiz is written as it is made (standard output without -o,
+    // "-o -" alike), never held whole; with one, the quiz is kept, checked and saved through the plan.
+    const bool comPlano = o.omitirSemResposta || o.dividir != 0;
     arquivo::Gravacao gravacao;
     std::optional<format::EscritorQuiz> escritor;
     std::optional<SaidaCli> saidaUnica;
-    std::optional<format::DivisaoQuiz> divisao;
-    format::DestinoQuiz* destino = nullptr;
-    if (o.dividir) {
-        divisao.emplace(o.saida, o.dividir, FormaDoQuiz(ctx));
-        destino = &*divisao;
-    } else {
-        if (auto falha = gravacao.Abrir(o.saida.empty() ? "-" : o.saida))
+    if (!comPlano) {
+        if (auto falha = gravacao.Abrir(saida))
             throw ErroDeUso(*falha);
         escritor.emplace(gravacao, FormaDoQuiz(ctx));
         saidaUnica.emplace(*escritor, parar);
-        destino = &*saidaUnica;
+        pedido.destino = &*saidaUnica;
     }
-    std::optional<format::SemQuestoesSemResposta> filtro;
-    if (o.omitirSemResposta) {
-        filtro.emplace(*destino);
-        destino = &*filtro;
-    }
-    pedido.destino = destino;
     const importacao::ResultadoImportacao resumo = importacao::Importar(pedido);
     if (!resumo.lido) {
-        if (!divisao)
-            gravacao.Abandonar();
+        gravacao.Abandonar();
         // Messages on stderr are UTF-8 in both modes.
         throw ErroDeUso(
             std::string(cp1252::ConversorSaida(cp1252::FormaSaida::Utf8).Converter(resumo.erroDeLeitura)));
     }
-    if (auto falha = divisao ? divisao->Concluir() : escritor->Concluir())
+    std::optional<format::GravacaoFeita> feita;
+    Texto omitidas;
+    if (comPlano) {
+        const format::PlanoDeGravacao plano(resumo.quiz.Repartido(),
+                                            quiz::Verificar(cp1252::QuizParaSaida(resumo.quiz.texto)), saida,
+                                            FormaDoQuiz(ctx));
+        format::EscolhasGravacao escolhas;
+        escolhas.deixarDeFora = o.omitirSemResposta;
+        escolhas.dividir = o.dividir != 0;
+        escolhas.limite = o.dividir != 0 ? o.dividir : format::kLimiteDeEnvioPadrao;
+        feita = plano.Gravar(escolhas, o.arquivo == "-" ? std::string() : o.arquivo);
+        if (feita->falha)
+            throw ErroDeUso(*feita->falha);
+        if (escolhas.deixarDeFora && !plano.DeixadasDeFora().empty())
+            omitidas = Omitidas(resumo.quiz, plano);
+    } else if (auto falha = escritor->Concluir()) {
         throw ErroDeUso(*falha);
+    }
 
     // What the window shows, in its order: a line for each box, the report, the completion text.
     for (const Texto& mensagem : resumo.mensagens)
@@ -242,11 +274,14 @@ int ExecutarImportar(const Contexto& ctx) {
     terminal.Linha(resumo.conclusao);
 
     // Beside the lines above, only what was asked for.
-    if (filtro && !filtro->Omitidas().empty())
-        terminal.Linha(Omitidas(filtro->Omitidas()));
-    if (divisao)
-        for (std::size_t n = 1; n <= divisao->Partes().size(); ++n)
-            terminal.Linha(Parte(divisao->Partes()[n - 1], n, divisao->AcimaDoLimite()));
+    if (!omitidas.empty())
+        terminal.Linha(omitidas);
+    if (o.dividir && feita) {
+        for (std::size_t n = 1; n <= feita->partes.size(); ++n)
+            terminal.Linha(Parte(feita->partes[n - 1], n));
+        if (!feita->removidas.empty())
+            terminal.Linha(Removidas(feita->removidas));
+    }
     if (o.detalhes)
         EscreverAchados(ctx, stderr, o.arquivo, resumo.achados);
     if (!o.json.empty()) {

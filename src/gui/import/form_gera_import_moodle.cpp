@@ -32,6 +32,7 @@
 #include "comum/visor_texto.h"
 #include "cp1252/saida.h"
 #include "format/modelo.h"
+#include "format/reparticao.h"
 #include "import/importacao_em_segundo_plano.h"
 #include "importacao/layouts.h"
 #include "importacao/padrao_formatacao.h"
@@ -464,14 +465,16 @@ void TFormGeraImportMoodle::MostrarResultado(const importacao::ResultadoImportac
 }
 
 void TFormGeraImportMoodle::BitBtn2Click() {
-    if (Importando_ || !SaidaCompleta_) {
+    if (Importando_ || !SaidaCompleta_ || Resultado_ == nullptr) {
         return;
     }
     // The quiz goes beside its bank unless the user goes elsewhere.
     const QString banco = LabeledEditNomeDiretorio->text();
     const QString pasta = banco.isEmpty() ? QString() : QFileInfo(banco).absolutePath();
     const QString caminho = EscolherArquivoParaSalvar(this, kFiltroQuiz, QStringLiteral("xml"), pasta);
-    if (!caminho.isEmpty() && !GravarQuiz(this, caminho, RichEditSalvar->Pedacos()).isEmpty()) {
+    // The pieces the import made go to the save as they are; the bank is never written over.
+    const format::QuizRepartido pecas = Resultado_->quiz.Repartido();
+    if (!caminho.isEmpty() && !GravarQuiz(this, caminho, Resultado_->quiz.texto, &pecas, banco).isEmpty()) {
         SaidaPorSalvar_ = false;
     }
 }
@@ -481,10 +484,8 @@ void TFormGeraImportMoodle::BitBtnVisualizarClick() {
         return;
     }
     // The preview reads the bytes a save would write, so it shows what Moodle will import.
-    cp1252::Texto quiz;
-    for (const std::string_view pedaco : RichEditSalvar->Pedacos()) {
-        quiz += pedaco;
-    }
+    const std::string_view quiz =
+        Resultado_ != nullptr ? std::string_view(Resultado_->quiz.texto) : std::string_view();
     const QString banco = LabeledEditNomeDiretorio->text();
     auto* previa =
         new TFormPrevia(cp1252::QuizParaSaida(quiz),
