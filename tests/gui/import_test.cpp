@@ -427,7 +427,7 @@ class ImportTest : public QObject {
         QTemporaryDir pasta;
         Iniciar(*janela, "Tipo2", BancoGrande(pasta, 6000));
         QTRY_VERIFY(Fila(*janela).contains(QStringLiteral("KORVENA")));
-        // Gone within the click itself: nothing waits for the run.
+        // Gone when the click returns: the window does not wait for the import.
         QTest::mouseClick(Filho<QPushButton>(*janela, "BitBtn1"), Qt::LeftButton);
         QVERIFY(!vigia.isNull() && !vigia->isVisible());
         QVERIFY(vigia->Parar());

@@ -34,10 +34,10 @@ struct QuestaoLida {
 };
 
 // Appends to `achados`, each at `linha` with the question's `numero`: no answer key, or a key that
-// names no alternative (errors: no answer is worth 100%); no alternatives (error), or a count other
-// than 4 naming those found (warning); an alternative left blank (error); two alternatives alike
-// (warning); an empty question text (error). Each carries its cause; a count finding carries
-// Causa::QuantidadeDeAlternativas exactly when `contagem` is not 4.
+// names no alternative (errors: Moodle imports such a question, and no student can answer it right); no
+// alternatives (error), or a count other than 4 naming those found (warning); an alternative left blank
+// (error); two alternatives alike (warning); an empty question text (error). Each carries its cause; a
+// count finding carries Causa::QuantidadeDeAlternativas exactly when `contagem` is not 4.
 void AnalisarQuestao(const QuestaoLida& q, std::size_t linha, const Texto& numero, Achados& achados);
 
 // A question's entries in the problem report, made from the findings AnalisarQuestao gave it. The

@@ -143,10 +143,10 @@ QString Aviso(const Exame& e) {
         std::set_difference(quePara.begin(), quePara.end(), semResposta.begin(), semResposta.end(),
                             std::back_inserter(soQuePara));
         if (!semResposta.empty()) {
-            omissao += QStringLiteral(
-                           "\nSem alternativa de 100% (o Moodle atual recusa o arquivo inteiro por "
-                           "elas): ") +
-                       nomes(semResposta);
+            omissao +=
+                QStringLiteral(
+                    "\nSem alternativa de 100% (o Moodle importa, mas nenhum aluno consegue acertar): ") +
+                nomes(semResposta);
         }
         if (!soQuePara.empty()) {
             omissao +=

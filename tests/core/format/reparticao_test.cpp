@@ -137,10 +137,12 @@ TEST(RepartirQuiz, PartsOfARealQuizEachImportAndTogetherAreTheQuiz) {
     std::filesystem::remove_all(pasta);
 }
 
-// The question without an answer at 100%, left out: what remains imports.
+// The questions without a correct answer (Moodle imports them, and no student can answer them right),
+// left out: what remains imports with nothing to tell.
 TEST(RepartirQuiz, LeavingOutTheQuestionsWithoutAnAnswerAt100LeavesAQuizMoodleImports) {
     const std::string utf8 = Ler(QUIZARNO_TEST_DATA "/verificar/sem_100.xml");
     const quiz::Quiz antes = quiz::Verificar(utf8);
+    ASSERT_FALSE(quiz::TodosOsAchados(antes).empty());
     const cp1252::Texto texto = cp1252::DeUtf8(utf8);
     const std::optional<QuizRepartido> r = RepartirQuiz(texto);
     ASSERT_TRUE(r);
@@ -156,7 +158,9 @@ TEST(RepartirQuiz, LeavingOutTheQuestionsWithoutAnAnswerAt100LeavesAQuizMoodleIm
     const std::string gravado = Ler(pasta + "/quiz.xml");
     EXPECT_EQ(gravado, cp1252::QuizParaSaida(std::string(r->abertura) + std::string(r->questoes[0]) +
                                              std::string(r->fechamento)));
-    EXPECT_TRUE(quiz::Verificar(gravado).aceito);
+    const quiz::Quiz depois = quiz::Verificar(gravado);
+    EXPECT_TRUE(depois.aceito);
+    EXPECT_TRUE(quiz::TodosOsAchados(depois).empty());
     std::filesystem::remove_all(pasta);
 }
 
