@@ -60,11 +60,16 @@ for (const [tipo, valor] of [["padrao", "0"], ["texto", "2"]]) {
     const p = spawnSync(cli, ["importar", "--tipo", tipo, "-o", join(pasta, "quiz.xml"), arquivo]);
     tempos.cli.push(Number(process.hrtime.bigint() - t0) / 1e6);
     if (p.status !== 0) throw new Error(p.stderr.toString());
-    tempos.pagina.push(await page.evaluate(() => new Promise((pronto) => {
-      const t = performance.now();
-      document.addEventListener("quizarno:convertido", () => pronto(performance.now() - t), { once: true });
-      document.getElementById("converter").click();
-    })));
+    // From the click to the download link; the next round starts once the preview of this one is drawn.
+    const [tempo] = await page.evaluate(() => Promise.all([
+      new Promise((pronto) => {
+        const t = performance.now();
+        document.addEventListener("quizarno:convertido", () => pronto(performance.now() - t), { once: true });
+        document.getElementById("converter").click();
+      }),
+      new Promise((pronto) => document.addEventListener("quizarno:examinado", pronto, { once: true })),
+    ]));
+    tempos.pagina.push(tempo);
   }
   const c = mediana(tempos.cli), w = mediana(tempos.pagina);
   console.log(tipo.padEnd(8) + "5000".padStart(8) + (statSync(arquivo).size / 1024 / 1024).toFixed(1).padStart(11) +
@@ -77,10 +82,12 @@ const pinturas = [];
 for (let r = 0; r < rodadas; r++) {
   const page = await browser.newPage();
   await page.goto(pathToFileURL(pagina).href, { waitUntil: "load" });
-  pinturas.push(await page.evaluate(() => {
-    const p = performance.getEntriesByType("paint").find((e) => e.name === "first-contentful-paint");
-    return p ? p.startTime : NaN;
-  }));
+  pinturas.push(await page.evaluate(() => new Promise((pronto) => {
+    new PerformanceObserver((lista) => {
+      const p = lista.getEntries().find((e) => e.name === "first-contentful-paint");
+      if (p) pronto(p.startTime);
+    }).observe({ type: "paint", buffered: true });
+  })));
   await page.close();
 }
 console.log("primeira pintura (first-contentful-paint) de file://: mediana " + mediana(pinturas).toFixed(0) + " ms, " +

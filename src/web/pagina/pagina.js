@@ -104,11 +104,14 @@ function mostrarProblemas(achados) {
   }
 }
 
+let examinando = null;          // id of the conversion whose check and preview are being made
+
 function converter(opcoes) {
-  if (rodando !== null && trabalhadorImportacao) {
-    // A new conversion replaces the one running.
+  if ((rodando !== null || examinando !== null) && trabalhadorImportacao) {
+    // A new conversion replaces the one running, and the preview still being made.
     trabalhadorImportacao.terminate();
     trabalhadorImportacao = null;
+    examinando = null;
   }
   if (!trabalhadorImportacao) trabalhadorImportacao = novoTrabalhador(respostaDaImportacao);
   const pedido = Object.assign({}, opcoes.pedido, { omitir: opcoes.omitir, dividir: opcoes.dividir });
@@ -127,7 +130,14 @@ function respostaDaImportacao(m) {
     $("progresso").value = m.fracao;
     return;
   }
-  if (m.id !== rodando && m.tipo !== "examinado") return;
+  if (m.tipo === "examinado") {
+    if (m.id === examinando) {
+      examinando = null;
+      mostrarExame(m);
+    }
+    return;
+  }
+  if (m.id !== rodando) return;
   if (m.tipo === "falha") {
     rodando = null;
     $("andamento").hidden = true;
@@ -140,8 +150,6 @@ function respostaDaImportacao(m) {
     $("andamento").hidden = true;
     mostrarConversao(m);
     document.dispatchEvent(new CustomEvent("quizarno:convertido", { detail: { id: m.id } }));
-  } else if (m.tipo === "examinado") {
-    mostrarExame(m);
   }
 }
 
@@ -158,12 +166,17 @@ function mostrarConversao(m) {
     ultimo = { resumo: r, tamanho: r.lido ? m.arquivos[0].bytes.length : 0 };
     $("plano").hidden = true;
     $("previa").srcdoc = "";
-    if (r.lido) trabalhadorImportacao.postMessage({ tipo: "examinar", id: m.id, limite: limiteDeEnvio() });
+    if (r.lido) {
+      examinando = m.id;
+      trabalhadorImportacao.postMessage({ tipo: "examinar", id: m.id, limite: limiteDeEnvio() });
+    }
   }
   mostrarPlano();
 }
 
 function mostrarExame(m) {
+  // Told once the preview is drawn: a large quiz takes the browser a while.
+  $("previa").addEventListener("load", () => document.dispatchEvent(new CustomEvent("quizarno:examinado")), { once: true });
   $("previa").srcdoc = m.pagina;
   const frase = m.resumo.resumo;
   $("veredito").textContent = frase.charAt(0).toUpperCase() + frase.slice(1) + ".";
