@@ -4,6 +4,7 @@
 #include <emscripten.h>
 
 #include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,17 @@ int Saidas(std::vector<std::string> novas) {
 }  // namespace
 
 extern "C" {
+
+// 1 when a C++ exception thrown here is caught here: the core relies on that (a failed question, a quiz
+// Moodle stops reading), and the worker checks it once before its first request.
+EMSCRIPTEN_KEEPALIVE int quizarno_excecoes() {
+    try {
+        throw std::runtime_error("teste");
+    } catch (const std::exception&) {
+        return 1;
+    }
+    return 0;
+}
 
 // Output `i` of the last call: its bytes and their count.
 EMSCRIPTEN_KEEPALIVE const char* quizarno_saida(int i) {

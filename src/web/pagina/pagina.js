@@ -24,6 +24,13 @@ const pronto = new Promise((resolver, rejeitar) => {
     }
   });
 });
+// A browser without WebAssembly's exceptions and SIMD cannot run the core: say so where the author looks.
+pronto.catch(() => {
+  const aviso = "Este navegador é antigo demais para o Quizarno: atualize-o (Chrome ou Edge 95, Firefox 100, " +
+    "Safari 15.2 ou mais novos).";
+  $("falta").textContent = aviso;
+  $("ed-caixas").textContent = aviso;
+});
 
 function novoTrabalhador(aoResponder) {
   const t = new Worker(urlTrabalhador);
@@ -224,7 +231,7 @@ async function aoConverter(e) {
     $("tipo").value === "" ? "Selecione um tipo." : "";
   $("falta").textContent = falta;
   if (falta) return;
-  await pronto;
+  if (!(await pronto.then(() => true, () => false))) return;
   pedidoAtual = pedidoDoFormulario();
   opcoesAtuais = { omitir: false, dividir: 0 };
   $("omitir").checked = false;
@@ -328,7 +335,7 @@ function mostrarEditor(m) {
 
 async function aoAdicionar(e) {
   e.preventDefault();
-  await pronto;
+  if (!(await pronto.then(() => true, () => false))) return;
   if (!trabalhadorEditor) trabalhadorEditor = novoTrabalhador(() => {});
   const caixas = caixasDoEditor();
   let m = await pedirAoEditor({ tipo: "adicionar", caixas });
