@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -285,6 +286,25 @@ class JanelasTest : public QObject {
         QCOMPARE(apoio::Janelas<TFormImage>().size(), std::size_t{3});
     }
 
+    // F1 opens the help picture from anywhere in the main window; Esc closes it.
+    void HelpPictureOpensWithF1AndClosesWithEsc() {
+        TFormGeraQuizarno janela;
+        janela.show();
+        janela.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&janela));
+        auto* texto = Filho<QTextEdit>(janela, "RichEditTexto");
+        texto->setFocus();
+        QTest::keyClick(texto, Qt::Key_F1);
+        auto ajudas = apoio::Janelas<TFormImage>();
+        QCOMPARE(ajudas.size(), std::size_t{1});
+        QPointer<TFormImage> ajuda(ajudas.front());
+        ajuda->activateWindow();
+        QTest::keyClick(ajuda.data(), Qt::Key_Escape);
+        QApplication::processEvents();
+        QVERIFY(ajuda.isNull() || !ajuda->isVisible());
+        QVERIFY(texto->toPlainText().isEmpty());
+    }
+
     void ClosingWithUnsavedQuestionsAsksFirst() {
         TFormGeraQuizarno janela;
         janela.show();
@@ -308,18 +328,130 @@ class JanelasTest : public QObject {
         }
     }
 
-    // "&Salvar" hands the questions to an output window: closing asks nothing then, and the output
-    // window, untouched, goes with the main one.
-    void ClosingAfterSalvarAsksNothing() {
+    // "&Salvar" only shows the questions: they count as saved once "Salvar como…" of the output window
+    // writes them, and only those it showed (a question added after it opened is still unsaved).
+    void SalvarIsNotASaveUntilTheOutputWindowWritesAFile() {
+        apoio::AceitarAvisosDoMoodle avisos;
+        QTemporaryDir pasta;
         TFormGeraQuizarno janela;
         janela.show();
         AdicionarUma(janela);
-        QPointer<TFormSaida> saida(&AbrirSaida(janela));
+        AbrirSaida(janela).close();
+        {
+            apoio::Respostas respostas({apoio::Clicar("Nao")});
+            QVERIFY(!janela.close());
+            QCOMPARE(respostas.Textos(),
+                     QStringList{QStringLiteral("Há 1 questão adicionada e não salva. Fechar mesmo assim?")});
+        }
+        AdicionarUma(janela);
+        TFormSaida& saida = AbrirSaida(janela);
+        AdicionarUma(janela);
+        {
+            apoio::Respostas respostas({apoio::Escolher(pasta.filePath(QStringLiteral("quiz.xml")))});
+            QTest::mouseClick(Filho<QPushButton>(saida, "BitBtnSalvarComo"), Qt::LeftButton);
+            QCOMPARE(respostas.Respondidos(), 1);
+        }
+        QCOMPARE(Questoes(Ler(pasta.filePath(QStringLiteral("quiz.xml")))), 2);
+        {
+            apoio::Respostas respostas({apoio::Clicar("Nao")});
+            QVERIFY(!janela.close());
+            QCOMPARE(respostas.Textos(),
+                     QStringList{QStringLiteral("Há 1 questão adicionada e não salva. Fechar mesmo assim?")});
+        }
+        saida.close();
+        QPointer<TFormSaida> ultima(&AbrirSaida(janela));
+        {
+            apoio::Respostas respostas({apoio::Escolher(pasta.filePath(QStringLiteral("todas.xml")))});
+            QTest::mouseClick(Filho<QPushButton>(*ultima, "BitBtnSalvarComo"), Qt::LeftButton);
+        }
         apoio::Respostas respostas({apoio::Clicar("Nao")});
         QVERIFY(janela.close());
         QApplication::processEvents();
         QCOMPARE(respostas.Respondidos(), 0);
-        QVERIFY(saida.isNull() || !saida->isVisible());
+        QVERIFY(ultima.isNull() || !ultima->isVisible());
+    }
+
+    // The output window opens with the focus in its text, so Ctrl+A, Ctrl+C copy the whole quiz at once.
+    void OutputWindowOpensWithTheFocusInItsText() {
+        TFormGeraQuizarno janela;
+        janela.show();
+        AdicionarUma(janela);
+        TFormSaida& saida = AbrirSaida(janela);
+        auto* caixa = Filho<QPlainTextEdit>(saida, "RichEditTextoSave");
+        saida.activateWindow();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(caixa));
+        QApplication::clipboard()->clear();
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence::SelectAll);
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence::Copy);
+        QCOMPARE(QApplication::clipboard()->text(), caixa->toPlainText());
+        QVERIFY(caixa->toPlainText().startsWith(QStringLiteral("<quiz>")));
+    }
+
+    // "Salvar como…" suggests a name made of the subject, in the folder that dialog used last (kept
+    // between runs, apart from the folder of the editor's picture dialog); the preview names the file.
+    void SaveDialogSuggestsTheSubjectInItsOwnLastFolder() {
+        apoio::AceitarAvisosDoMoodle avisos;
+        QTemporaryDir pasta;
+        const QString quizzes = pasta.filePath(QStringLiteral("quizzes"));
+        QVERIFY(QDir().mkpath(quizzes));
+        const QString figuras = QStringLiteral(QUIZARNO_TEST_DATA) + QStringLiteral("/documentos/figuras");
+        TFormGeraQuizarno janela;
+        janela.show();
+        AdicionarUma(janela);
+        Filho<QLineEdit>(janela, "LabeledEditDisciplina")->setText(QStringLiteral(" Física: prova 1/2 "));
+        {
+            // A picture chosen in its own folder.
+            auto* texto = Filho<QTextEdit>(janela, "RichEditTexto");
+            apoio::Respostas respostas({apoio::Escolher(figuras + QStringLiteral("/triangulo.png"))});
+            janela.InserirImagem(*texto);
+            QCOMPARE(respostas.Respondidos(), 1);
+        }
+        QString sugerido;
+        QString inicio;
+        const auto olhar = [&](QWidget& modal) {
+            auto* dialogo = qobject_cast<QFileDialog*>(&modal);
+            QVERIFY(dialogo != nullptr);
+            sugerido = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            inicio = dialogo->directory().absolutePath();
+        };
+        TFormSaida& saida = AbrirSaida(janela);
+        {
+            apoio::Respostas respostas({[&](QWidget& modal) {
+                olhar(modal);
+                apoio::Escolher(quizzes + u'/' + sugerido)(modal);
+            }});
+            QTest::mouseClick(Filho<QPushButton>(saida, "BitBtnSalvarComo"), Qt::LeftButton);
+            QCOMPARE(respostas.Respondidos(), 1);
+        }
+        QCOMPARE(sugerido, QStringLiteral("Física prova 12.xml"));
+        QVERIFY(QFile::exists(quizzes + QStringLiteral("/Física prova 12.xml")));
+        QTest::mouseClick(Filho<QPushButton>(saida, "BitBtnVisualizar"), Qt::LeftButton);
+        QTRY_COMPARE(apoio::Janelas<TFormPrevia>().size(), std::size_t{1});
+        QCOMPARE(apoio::Janelas<TFormPrevia>().front()->windowTitle(),
+                 QStringLiteral("Prévia: Física prova 12.xml"));
+        apoio::Janelas<TFormPrevia>().front()->close();
+        saida.close();
+
+        // Each dialog starts where it was used last.
+        TFormSaida& outra = AbrirSaida(janela);
+        {
+            apoio::Respostas respostas({[&](QWidget& modal) {
+                olhar(modal);
+                static_cast<QDialog&>(modal).reject();
+            }});
+            QTest::mouseClick(Filho<QPushButton>(outra, "BitBtnSalvarComo"), Qt::LeftButton);
+        }
+        QCOMPARE(inicio, QDir(quizzes).absolutePath());
+        {
+            apoio::Respostas respostas({[&](QWidget& modal) {
+                olhar(modal);
+                static_cast<QDialog&>(modal).reject();
+            }});
+            janela.InserirImagem(*Filho<QTextEdit>(janela, "RichEditFeedBack"));
+        }
+        QCOMPARE(inicio, QDir(figuras).absolutePath());
+        QApplication::clipboard()->clear();
+        janela.close();
     }
 
     // An output window whose text was edited asks before the edits are lost, by its "&Fechar", by
@@ -343,18 +475,20 @@ class JanelasTest : public QObject {
             QVERIFY(saida.isVisible());
             QCOMPARE(caixa->toPlainText(), texto + QStringLiteral("<!-- revisado -->"));
         }
+        // The question was never written to a file: the main window asks first, then the output window.
+        const QString naoSalva = QStringLiteral("Há 1 questão adicionada e não salva. Fechar mesmo assim?");
         {
-            apoio::Respostas respostas({apoio::Clicar("Nao")});
+            apoio::Respostas respostas({apoio::Clicar("Sim"), apoio::Clicar("Nao")});
             QVERIFY(!janela.close());
-            QCOMPARE(respostas.Textos(), QStringList{pergunta});
+            QCOMPARE(respostas.Textos(), (QStringList{naoSalva, pergunta}));
             QVERIFY(janela.isVisible());
             QVERIFY(saida.isVisible());
         }
         QPointer<TFormSaida> vigia(&saida);
         {
-            apoio::Respostas respostas({apoio::Clicar("Sim")});
+            apoio::Respostas respostas({apoio::Clicar("Sim"), apoio::Clicar("Sim")});
             QVERIFY(janela.close());
-            QCOMPARE(respostas.Textos(), QStringList{pergunta});
+            QCOMPARE(respostas.Textos(), (QStringList{naoSalva, pergunta}));
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(vigia.isNull());

@@ -45,12 +45,17 @@ void Montagem::FecharParagrafo(std::string_view rotulo) {
     --profundidade_;
 }
 
-bool Montagem::Vazio() const {
-    return profundidade_ == 0 || Atual().texto.empty();
+void Montagem::DescartarParagrafo() {
+    if (profundidade_ == 0)
+        return;
+    for (const Pendente& q : Atual().pendentes)
+        if (!q.imagem)
+            achados_[q.indice].linha = linhas_ + 1;
+    --profundidade_;
 }
 
-char Montagem::Ultimo() const {
-    return Vazio() ? '\0' : Atual().texto.back();
+bool Montagem::Vazio() const {
+    return profundidade_ == 0 || Atual().texto.empty();
 }
 
 void Montagem::Caractere(char32_t c) {
