@@ -14,7 +14,7 @@ set -euo pipefail
 grupo_programa=(
   cmake ninja-build g++ pkg-config qt6-base-dev
   qt6-translations-l10n      # Qt's own dialogs and menus in Brazilian Portuguese
-  libicu-dev libxml2-dev libzip-dev
+  libxml2-dev libzip-dev
 )
 # The test command (scripts/testar.sh), and the sanitizer suite (scripts/sanitizadores.sh).
 grupo_testes=(
