@@ -59,15 +59,38 @@ preparar_apt() {
   apt_pronto=1
 }
 
-# Unpacks source package $1 at version $2 into $dest/fontes and prints its folder.
+# The versions of source package $1 of the same upstream release as version $2 (Debian revision
+# dropped), newest first, $2 itself left out.
+mesma_versao_de_origem() {
+  local pacote="$1" versao="$2"
+  apt-cache "${apt_opcoes[@]}" showsrc "$pacote" 2>/dev/null | sed -n 's/^Version: //p' | sort -u |
+    while read -r v; do
+      [ "$v" != "$versao" ] && [ "${v%-*}" = "${versao%-*}" ] && echo "$v"
+    done | sort -r -V
+}
+
+# Unpacks source package $1 at version $2 into $dest/fontes and prints its folder. An archive may list
+# a version whose files it does not serve (a security update's source, here and there); then the same
+# upstream release with another Debian revision is taken, with a line saying so: the Debian revisions
+# of these libraries touch their packaging or programs the core does not link (minizip, xmllint).
 baixar_fonte() {
   local pacote="$1" versao="$2" pasta="$dest/fontes/$1_$2"
   if [ ! -f "$pasta/.pronta" ]; then
     preparar_apt
     rm -rf "$pasta" "$pasta.tmp"
     mkdir -p "$pasta.tmp"
-    (cd "$pasta.tmp" && apt-get "${apt_opcoes[@]}" source "$pacote=$versao" > apt-source.log 2>&1) ||
-      { cat "$pasta.tmp/apt-source.log" >&2; exit 1; }
+    if ! (cd "$pasta.tmp" && apt-get "${apt_opcoes[@]}" source "$pacote=$versao" > apt-source.log 2>&1); then
+      local outra obtida=0
+      for outra in $(mesma_versao_de_origem "$pacote" "$versao"); do
+        rm -rf "$pasta.tmp" && mkdir -p "$pasta.tmp"
+        if (cd "$pasta.tmp" && apt-get "${apt_opcoes[@]}" source "$pacote=$outra" > apt-source.log 2>&1); then
+          echo "bibliotecas-wasm: o código de $pacote $versao não pôde ser baixado; usado o de $outra" >&2
+          obtida=1
+          break
+        fi
+      done
+      [ "$obtida" = 1 ] || { cat "$pasta.tmp/apt-source.log" >&2; exit 1; }
+    fi
     local arvore
     arvore="$(find "$pasta.tmp" -mindepth 1 -maxdepth 1 -type d | head -1)"
     mv "$arvore" "$pasta"
