@@ -29,7 +29,6 @@ export CFLAGS="-O2"
 # Debian's emscripten runs its JavaScript tools with the Node.js found on PATH; another Node.js than
 # Debian's does not look into Debian's module folder by itself.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
-assinatura_script="$(sha256sum "$0" | cut -c1-16)"
 
 for programa in emcmake emconfigure emmake make cmake dpkg-source; do
   command -v "$programa" >/dev/null || {
@@ -146,7 +145,9 @@ for linha in "${bibliotecas[@]}"; do
     exit 1
   fi
   selo="$prefixo/.$nome.selo"
-  chave="$nome $versao $CFLAGS $assinatura_script $(emcc --version | head -1)"
+  receita="$(declare -f cmake_wasm "construir_$nome" | sha256sum | cut -c1-16)"
+  chave="$nome $versao $CFLAGS $receita $(emcc --version | head -1) ${anteriores:-}"
+  anteriores="$(printf '%s' "$chave" | sha256sum | cut -c1-16)"
   if [ -f "$selo" ] && [ "$(cat "$selo")" = "$chave" ]; then
     continue
   fi
