@@ -4,6 +4,7 @@
 #include <emscripten.h>
 
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@ using quizarno::web::Arquivo;
 
 std::vector<std::string> saidas;
 quizarno::editor::Editor editorDaPagina;
-std::string ultimoQuiz;  // the last whole quiz converted, for the check and the preview
+std::optional<quizarno::importacao::QuizImportado> ultimoQuiz;  // the last whole quiz, for Examinar
 
 // The worker's progress bar; a page without one ignores it.
 EM_JS(void, AvisarProgresso, (double fracao), {
@@ -65,19 +66,22 @@ EMSCRIPTEN_KEEPALIVE int quizarno_converter(const char* banco, int tipo, const c
     p.dividir = static_cast<std::size_t>(dividir);
     p.progresso = AvisarProgresso;
     quizarno::web::Resultado r = quizarno::web::Converter(p);
+    ultimoQuiz.reset();
+    if (!p.omitirSemResposta && !p.dividir && r.arquivos.size() == 1)
+        ultimoQuiz = std::move(r.quiz);
     std::vector<std::string> novas{std::move(r.resumo)};
     for (Arquivo& a : r.arquivos) {
         novas.push_back(std::move(a.nome));
         novas.push_back(std::move(a.bytes));
     }
-    ultimoQuiz = !p.omitirSemResposta && !p.dividir && r.arquivos.size() == 1 ? novas[2] : std::string();
     return Saidas(std::move(novas));
 }
 
 // The check and the preview of the last whole quiz converted. Outputs: the JSON, the page.
 EMSCRIPTEN_KEEPALIVE int quizarno_examinar(double limiteEnvio) {
     quizarno::web::Exame e =
-        quizarno::web::Examinar(ultimoQuiz, "quiz.xml", static_cast<std::size_t>(limiteEnvio));
+        quizarno::web::Examinar(ultimoQuiz ? *ultimoQuiz : quizarno::importacao::QuizImportado{}, "quiz.xml",
+                                static_cast<std::size_t>(limiteEnvio));
     return Saidas({std::move(e.resumo), std::move(e.pagina)});
 }
 

@@ -46,7 +46,7 @@ let escolha = Promise.resolve();  // the reading of the last choice, which "Conv
 let trabalhadorImportacao = null;
 let rodando = null;            // id of the conversion running, null when none
 let proximoId = 1;
-let ultimo = null;             // {pedido, resumo}: the last whole conversion, for the save plan's offers
+let ultimo = null;             // {resumo, tamanho, semResposta}: the last whole conversion, for the save plan's offers
 const urlsBaixar = [];
 
 function nomeDoBanco(arquivos) {
@@ -170,7 +170,8 @@ function mostrarConversao(m) {
   if (r.lido) mostrarDownloads(m.arquivos); else limparDownloads();
   if (inteira) {
     mostrarProblemas(r.achados);
-    ultimo = { resumo: r, tamanho: r.lido ? m.arquivos[0].bytes.length : 0 };
+    // What "Deixar de fora" would leave out comes with the check, after the download link.
+    ultimo = { resumo: r, tamanho: r.lido ? m.arquivos[0].bytes.length : 0, semResposta: [] };
     $("plano").hidden = true;
     $("previa").srcdoc = "";
     if (r.lido) {
@@ -187,6 +188,8 @@ function mostrarExame(m) {
   $("previa").srcdoc = m.pagina;
   const frase = m.resumo.resumo;
   $("veredito").textContent = frase.charAt(0).toUpperCase() + frase.slice(1) + ".";
+  if (ultimo) ultimo.semResposta = m.resumo.semResposta;
+  mostrarPlano();
   $("plano").hidden = false;
 }
 
@@ -207,7 +210,7 @@ function mostrarPlano() {
     $("grupo-omitir").hidden = $("grupo-dividir").hidden = true;
     return;
   }
-  const sem = ultimo.resumo.semResposta;
+  const sem = ultimo.semResposta;
   $("grupo-omitir").hidden = sem.length === 0 || sem.length === ultimo.resumo.questoes;
   $("rotulo-omitir").textContent = "Deixar de fora " + (sem.length === 1 ? "a questão " : "as " + sem.length + " questões ") +
     "sem alternativa de 100% (" + (sem.length === 1 ? "questão " : "questões ") + sem.join(", ") + ")";
