@@ -23,6 +23,13 @@ constexpr bool EhBranco(char c) {
     return static_cast<unsigned char>(c) <= 32;
 }
 
+// A letter of Windows-1252: a-z, A-Z and the accented letters (Š Œ Ž š œ ž Ÿ and À to ÿ but × and ÷).
+constexpr bool EhLetra(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || b == 0x8A || b == 0x8C || b == 0x8E ||
+           b == 0x9A || b == 0x9C || b == 0x9E || b == 0x9F || (b >= 0xC0 && b != 0xD7 && b != 0xF7);
+}
+
 // Upper-cases a-z only; every other byte (accented letters included) stays.
 constexpr char MaiusculaAscii(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
