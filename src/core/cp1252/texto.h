@@ -87,6 +87,14 @@ std::string_view Copia(std::string_view texto, long long indice, long long n);
 // Removes `n` characters from 1-based `indice`; nothing when indice < 1 or n <= 0.
 void Remove(Texto& texto, long long indice, long long n);
 
+// Lines joined into one text: one blank goes between two non-empty pieces when neither the end of the
+// first nor the start of the second is blank, so that the words on the two sides of a line break stay
+// apart ("abaixo." and "I - a" give "abaixo. I - a"). Appends `linha` to `juntas` so.
+void AcrescentaLinha(Texto& juntas, std::string_view linha);
+// Joins the lines of `texto` (any CR or LF ends one) by that rule, in place: a run of line breaks is one
+// seam, and a blank line adds nothing.
+void JuntaLinhas(Texto& texto);
+
 // One left-to-right pass of non-overlapping exact replacements; returns how many were made.
 std::size_t SubstituiTodos(Texto& texto, std::string_view busca, std::string_view troca);
 inline Texto SubstituidoTodos(Texto texto, std::string_view busca, std::string_view troca) {

@@ -126,7 +126,7 @@ Texto JuntarLinhasAteMarcador(FilaOrigem& fila, std::string_view marcador) {
         RemoveLinhasEmBranco(fila);
         if (Contem(fila.PrimeiraLinha(), marcador))
             break;
-        r += fila.PrimeiraLinha();
+        AcrescentaLinha(r, fila.PrimeiraLinha());
         fila.RemoverPrimeira();
     }
     return r;

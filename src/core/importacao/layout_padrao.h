@@ -15,8 +15,9 @@ namespace quizarno::importacao {
 // The layout's part in the import run.
 Layout LayoutPadrao();
 
-// Joins, with nothing between them, the non-blank lines from the head of the queue up to the line that
-// holds `marcador` (exact), consuming them; that line stays.
+// Joins the non-blank lines from the head of the queue up to the line that holds `marcador` (exact),
+// consuming them; that line stays. A blank goes between two lines where neither brings one
+// (cp1252::AcrescentaLinha), so the last word of one line and the first of the next stay apart.
 Texto JuntarLinhasAteMarcador(FilaOrigem& fila, std::string_view marcador);
 
 // Consumes the consecutive head lines that hold `marcador` (blank lines between them skipped) and gives,

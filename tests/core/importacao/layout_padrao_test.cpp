@@ -39,9 +39,20 @@ TEST(LayoutPadrao, ExplanationWithoutEndMarkerDropsTheRest) {
     EXPECT_EQ(Fracoes(j->quiz), V{"100,0,0,0"});
 }
 
-TEST(JuntarLinhasAteMarcador, JoinsNonBlankLinesWithNothingBetween) {
-    FilaOrigem f = Com("  \r\num \r\n\r\ndois\r\nB)<**>\r\nx");
-    EXPECT_EQ(JuntarLinhasAteMarcador(f, ")<**>"), "um dois");
+TEST(LayoutPadrao, LinesOfTheHeadAndOfAnAlternativeKeepTheirWordsApart) {
+    auto j =
+        Importado(TipoLayout::Padrao,
+                  "1)<*> Julgue os itens abaixo.\r\nI - a legalidade;\r\nII - a moralidade.\r\nA)<**>\r\n"
+                  "a) nenhum dos\r\nitens\r\nb) I\r\nc) II\r\nd) I e II\r\nf<*> e f<**>\r\n");
+    EXPECT_NE(
+        j->quiz.find("<p>Julgue os itens abaixo.<br><br>I - a legalidade;<br><br>II - a moralidade.<br></p>"),
+        std::string::npos);
+    EXPECT_NE(j->quiz.find("<p>nenhum dos itens<br></p>"), std::string::npos);
+}
+
+TEST(JuntarLinhasAteMarcador, JoinsNonBlankLinesWithOneBlankWhereNeitherSideHasOne) {
+    FilaOrigem f = Com("  \r\num \r\n\r\ndois\r\ntr\xEAs\r\n\tquatro\r\nB)<**>\r\nx");
+    EXPECT_EQ(JuntarLinhasAteMarcador(f, ")<**>"), "um dois tr\xEAs\tquatro");
     EXPECT_EQ(f.PrimeiraLinha(), "B)<**>");
     EXPECT_EQ(JuntarLinhasAteMarcador(f, ")<**>"), "");
 }
