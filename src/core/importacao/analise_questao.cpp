@@ -1,5 +1,6 @@
 #include "importacao/analise_questao.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -42,20 +43,32 @@ std::string ListaDeLetras(const std::vector<AlternativaLida>& alternativas) {
 }
 
 void AnalisarQuestao(const QuestaoLida& q, std::size_t linha, const Texto& numero, Achados& achados) {
-    auto acrescenta = [&](Gravidade g, Texto mensagem) {
-        achados.push_back({linha, numero, g, std::move(mensagem)});
+    auto acrescenta = [&](Gravidade g, Texto mensagem, std::size_t onde = 0) {
+        achados.push_back({onde != 0 ? onde : linha, numero, g, std::move(mensagem)});
     };
+    // What the key and the count would say then comes from what another question or alternative lent.
+    const bool continua = q.linhaDaSeguinte != 0;
+    const bool engoliu = std::any_of(q.alternativas.begin(), q.alternativas.end(),
+                                     [](const AlternativaLida& a) { return a.vazia; });
     if (cp1252::Apara(q.enunciado).empty())
         acrescenta(Gravidade::Erro, leitura::Mensagem(kMsgSemEnunciado));
+    if (continua) {
+        const std::string esta = cp1252::ParaUtf8(numero), seguinte = cp1252::ParaUtf8(q.numeroDaSeguinte);
+        acrescenta(Gravidade::Erro,
+                   leitura::Mensagem(kMsgQuestaoContinua, {esta.empty() ? "sem número" : esta,
+                                                           seguinte.empty() ? "seguinte" : seguinte,
+                                                           cp1252::ParaUtf8(q.marcadorGabarito)}),
+                   q.linhaDaSeguinte);
+    }
     if (q.chave.empty())
         acrescenta(Gravidade::Erro, leitura::Mensagem(kMsgSemGabarito));
-    else if (!q.temRespostaCerta && !q.alternativas.empty())
+    else if (!q.temRespostaCerta && !q.alternativas.empty() && !continua && !engoliu)
         acrescenta(Gravidade::Erro,
                    leitura::Mensagem(kMsgGabaritoSemAlternativa, {cp1252::ParaUtf8(q.chave)}));
 
     if (q.alternativas.empty())
         acrescenta(Gravidade::Erro, leitura::Mensagem(kMsgSemAlternativas));
-    else if (q.alternativas.size() != 4)
+    else if (q.alternativas.size() != 4 && !continua && !engoliu)
         acrescenta(Gravidade::Aviso,
                    leitura::Mensagem(kMsgQuantidade, {QuantasAlternativas(q.alternativas.size()),
                                                       ListaDeLetras(q.alternativas)}));
@@ -64,8 +77,8 @@ void AnalisarQuestao(const QuestaoLida& q, std::size_t linha, const Texto& numer
     // A text repeated many times is told once, at its first repetition.
     std::unordered_map<std::string_view, std::pair<char, bool>> vistas;
     for (const AlternativaLida& a : q.alternativas) {
-        if (cp1252::Apara(a.texto).empty()) {
-            acrescenta(Gravidade::Erro, leitura::Mensagem(kMsgAlternativaVazia, {Letra(a.letra)}));
+        if (a.vazia || cp1252::Apara(a.texto).empty()) {
+            acrescenta(Gravidade::Erro, leitura::Mensagem(kMsgAlternativaVazia, {Letra(a.letra)}), a.linha);
             continue;
         }
         const auto [onde, nova] = vistas.emplace(a.texto, std::pair{a.letra, false});

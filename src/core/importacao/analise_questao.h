@@ -15,8 +15,12 @@ using comum::Achados;
 using cp1252::Texto;
 
 struct AlternativaLida {
-    char letra = 'a';  // as the bank writes it, small or capital
-    Texto texto;       // trimmed; empty for an alternative left blank (a hole)
+    char letra = 'a';       // as the bank writes it, small or capital
+    Texto texto;            // trimmed; empty for an alternative left blank (a hole)
+    std::size_t linha = 0;  // the bank's line where it starts; 0: the question's line
+    // Only blanks stood between its letter and the next one, and the layout gave it the text after that
+    // one (the alternatives after it were read into it).
+    bool vazia = false;
 };
 
 // One question as a layout read it.
@@ -25,12 +29,20 @@ struct QuestaoLida {
     Texto chave;  // the answer key as read, trimmed; empty when none was found
     std::vector<AlternativaLida> alternativas;
     bool temRespostaCerta = false;  // some answer carries "100"
+    // The next question, read into this one for want of this one's key line: the line where it starts
+    // (0 when none was read in) and its number as written.
+    std::size_t linhaDaSeguinte = 0;
+    Texto numeroDaSeguinte;
+    Texto marcadorGabarito;  // the key line's marker, named in that finding
 };
 
 // Appends to `achados`, each at `linha` with the question's `numero`: no answer key, or a key that
 // names no alternative (errors: Moodle refuses a question without a correct answer); no alternatives,
-// or a count other than 4 naming those found (warning); an alternative left blank (error); two
-// alternatives alike (warning); an empty question text (error).
+// or a count other than 4 naming those found (warning); an alternative left blank (error, at its own
+// line when known); two alternatives alike (warning); an empty question text (error). When the next
+// question was read into this one, that is said (error, at the next question's line) instead of what
+// its key and alternatives would give; when an alternative left blank took those after it, the blank
+// one is named instead of the count and the key.
 void AnalisarQuestao(const QuestaoLida& q, std::size_t linha, const Texto& numero, Achados& achados);
 
 // "linha 7", "linhas 7 a 12" (UTF-8).

@@ -65,7 +65,19 @@ TEST(AchadosDaImportacao, EachKindAtItsLineAndQuestion) {
          "4)<*>\r\nB)<**>\r\na) um\r\nb) dois\r\nc) tr\xC3\xAAs\r\nd)\r\nf<*> x f<**>\r\n",
          {Aviso(3, "3", Mensagem(kMsgQuantidade, {"3 alternativas", "a, b, c"})),
           Aviso(3, "3", Mensagem(kMsgAlternativasIguais, {"a", "c"})),
-          Erro(9, "4", Mensagem(kMsgSemEnunciado)), Erro(9, "4", Mensagem(kMsgAlternativaVazia, {"d"}))}},
+          Erro(9, "4", Mensagem(kMsgSemEnunciado)), Erro(14, "4", Mensagem(kMsgAlternativaVazia, {"d"}))}},
+        {"standard: no start marker; a blank alternative that took the ones after it",
+         TipoLayout::Padrao,
+         "12 Doze?\r\nA)<**>\r\na) 1\r\nb) 2\r\nc) 3\r\nd) 4\r\nf<*> x f<**>\r\n"
+         "13)<*> Treze?\r\nC)<**>\r\na) 1\r\nb)\r\nc) 3\r\nd) 4\r\nf<*> x f<**>\r\n",
+         {Aviso(1, "", Mensagem(kMsgSemMarcadorInicio, {")<*>", ")<*>"})),
+          Erro(11, "13", Mensagem(kMsgAlternativaVazia, {"b"}))}},
+        // Question 14 has no key line: it runs on to question 15's, whose key and alternatives it gets.
+        {"standard: a question without its key line takes in the next one",
+         TipoLayout::Padrao,
+         "14)<*> Catorze?\r\na) 1\r\nb) 2\r\nc) 3\r\nd) 4\r\nf<*> x f<**>\r\n"
+         "\r\n15)<*> Quinze?\r\nD)<**>\r\na) 1\r\nb) 2\r\nc) 3\r\nf<*> y f<**>\r\n",
+         {Erro(8, "14", Mensagem(kMsgQuestaoContinua, {"14", "15", ")<**>"}))}},
         {"standard: an explanation without its end drops the rest",
          TipoLayout::Padrao,
          "5)<*> Cinco?\r\nA)<**>\r\na) 1\r\nb) 2\r\nc) 3\r\nd) 4\r\nf<*> sem fim\r\n6)<*> Seis?\r\n",
