@@ -1,6 +1,7 @@
 #include "importacao/analise_questao.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -42,7 +43,46 @@ std::string ListaDeLetras(const std::vector<AlternativaLida>& alternativas) {
     return r;
 }
 
-void AnalisarQuestao(const QuestaoLida& q, std::size_t linha, const Texto& numero, Achados& achados) {
+void QuantidadesDoBanco::Anotar(std::size_t linha, const Texto& numero,
+                                const std::vector<AlternativaLida>& alternativas, const Achados& achados) {
+    anotadas_.push_back({achados.size(), linha, alternativas.size(), numero, ListaDeLetras(alternativas)});
+}
+
+std::size_t QuantidadesDoBanco::Usual() const {
+    std::map<std::size_t, std::size_t> vezes;
+    for (const Anotada& a : anotadas_)
+        if (a.quantidade >= 2)
+            ++vezes[a.quantidade];
+    std::size_t usual = 4, mais = 0;
+    const auto distancia = [](std::size_t n) { return n > 4 ? n - 4 : 4 - n; };
+    for (const auto& [quantidade, n] : vezes)  // rising: the smaller of two as near comes first
+        if (n > mais || (n == mais && distancia(quantidade) < distancia(usual)))
+            usual = quantidade, mais = n;
+    return usual;
+}
+
+void QuantidadesDoBanco::Avaliar(Achados& achados) const {
+    const std::size_t usual = Usual();
+    Achados juntos;
+    std::size_t i = 0;
+    for (const Anotada& a : anotadas_) {
+        if (a.quantidade == usual)
+            continue;
+        for (; i < a.posicao; ++i)
+            juntos.push_back(std::move(achados[i]));
+        juntos.push_back({a.linha, a.numero, Gravidade::Aviso,
+                          leitura::Mensagem(kMsgQuantidadeDoBanco, {QuantasAlternativas(a.quantidade),
+                                                                    a.letras, std::to_string(usual)})});
+    }
+    if (juntos.empty())
+        return;
+    for (; i < achados.size(); ++i)
+        juntos.push_back(std::move(achados[i]));
+    achados = std::move(juntos);
+}
+
+void AnalisarQuestao(const QuestaoLida& q, std::size_t linha, const Texto& numero, Achados& achados,
+                     QuantidadesDoBanco& quantidades) {
     auto acrescenta = [&](Gravidade g, Texto mensagem, std::size_t onde = 0) {
         achados.push_back({onde != 0 ? onde : linha, numero, g, std::move(mensagem)});
     };
@@ -68,10 +108,8 @@ void AnalisarQuestao(const QuestaoLida& q, std::size_t linha, const Texto& numer
 
     if (q.alternativas.empty())
         acrescenta(Gravidade::Erro, leitura::Mensagem(kMsgSemAlternativas));
-    else if (q.alternativas.size() != 4 && !continua && !engoliu)
-        acrescenta(Gravidade::Aviso,
-                   leitura::Mensagem(kMsgQuantidade, {QuantasAlternativas(q.alternativas.size()),
-                                                      ListaDeLetras(q.alternativas)}));
+    else if (!continua && !engoliu)
+        quantidades.Anotar(linha, numero, q.alternativas, achados);
 
     // Each text with the first alternative that has it: a question of many alternatives is read once.
     // A text repeated many times is told once, at its first repetition.

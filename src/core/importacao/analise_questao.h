@@ -36,14 +36,38 @@ struct QuestaoLida {
     Texto marcadorGabarito;  // the key line's marker, named in that finding
 };
 
+// The counts of alternatives of a bank's questions, judged once the bank is read against the count most
+// of them have: in a bank of five-alternative questions a five is no finding, a four is.
+class QuantidadesDoBanco {
+  public:
+    // Notes the question's count, its finding (if any) to stand where `achados` ends now.
+    void Anotar(std::size_t linha, const Texto& numero, const std::vector<AlternativaLida>& alternativas,
+                const Achados& achados);
+    // The count the bank's questions have most often; of counts as common, the nearest to 4 (the smaller
+    // of two as near). Counts below 2 (a question Moodle refuses) are not counted; 4 when none is left.
+    std::size_t Usual() const;
+    // Puts in `achados`, where each was noted, a warning naming the alternatives found for every question
+    // whose count is not the usual one.
+    void Avaliar(Achados& achados) const;
+
+  private:
+    struct Anotada {
+        std::size_t posicao, linha, quantidade;
+        Texto numero;
+        std::string letras;
+    };
+    std::vector<Anotada> anotadas_;
+};
+
 // Appends to `achados`, each at `linha` with the question's `numero`: no answer key, or a key that
-// names no alternative (errors: Moodle refuses a question without a correct answer); no alternatives,
-// or a count other than 4 naming those found (warning); an alternative left blank (error, at its own
-// line when known); two alternatives alike (warning); an empty question text (error). When the next
+// names no alternative (errors: Moodle refuses a question without a correct answer); no alternatives
+// (error); an alternative left blank (error, at its own line when known); two alternatives alike
+// (warning); an empty question text (error); and notes the count in `quantidades`. When the next
 // question was read into this one, that is said (error, at the next question's line) instead of what
 // its key and alternatives would give; when an alternative left blank took those after it, the blank
 // one is named instead of the count and the key.
-void AnalisarQuestao(const QuestaoLida& q, std::size_t linha, const Texto& numero, Achados& achados);
+void AnalisarQuestao(const QuestaoLida& q, std::size_t linha, const Texto& numero, Achados& achados,
+                     QuantidadesDoBanco& quantidades);
 
 // "linha 7", "linhas 7 a 12" (UTF-8).
 std::string LinhasDe(std::size_t de, std::size_t ate);

@@ -141,6 +141,7 @@ ResumoImportacao ExecutarImportacao(JanelaImportacao& janela, const Layout& layo
     const std::size_t achadosDoLeitor = resumo.achados.size();
     std::vector<bool> embutida(imagens.size(), false);
     Corte corte;
+    QuantidadesDoBanco quantidades;
     for (long iteracao = 1; !fila.Vazia(); ++iteracao) {
         Questao questao{janela, estado, fila, {}, {}, {}, false, 0, {}, {}};
         format::ImagensDaQuestao imagensDaQuestao;
@@ -173,12 +174,13 @@ ResumoImportacao ExecutarImportacao(JanelaImportacao& janela, const Layout& layo
         entrega({format::TipoPedaco::Questao, questao.bloco, resumo.questoes, questao.numero,
                  questao.temRespostaCerta});
         resumo.problemas += questao.problemas;
-        AnalisarQuestao(questao.lida, questao.linha, questao.numero, resumo.achados);
+        AnalisarQuestao(questao.lida, questao.linha, questao.numero, resumo.achados, quantidades);
         std::move(questao.achados.begin(), questao.achados.end(), std::back_inserter(resumo.achados));
         for (const std::size_t i : imagensDaQuestao.embutidas)
             embutida[i] = true;
         NomearQuestao(resumo.achados, achadosDoLeitor, imagens, imagensDaQuestao.deixadas, questao.numero);
     }
+    quantidades.Avaliar(resumo.achados);
     AchadosDeImagensPerdidas(imagens, embutida, resumo.achados);
     if (corte.semFim)
         resumo.achados.push_back({corte.linhaSemFim,

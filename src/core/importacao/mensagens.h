@@ -15,6 +15,9 @@ inline constexpr std::string_view kMsgGabaritoSemAlternativa =
     "(o Moodle recusa o arquivo inteiro); escreva no gabarito a letra de uma das alternativas.";
 inline constexpr std::string_view kMsgQuantidade =
     "A questão tem %s (%s) em vez de 4; confira se falta a letra e \")\" de alguma ou se sobra alguma.";
+inline constexpr std::string_view kMsgQuantidadeDoBanco =
+    "A questão tem %s (%s), e a maioria das questões do banco tem %s; confira se falta a letra e \")\" de "
+    "alguma ou se sobra alguma.";
 inline constexpr std::string_view kMsgSemAlternativas =
     "Nenhuma alternativa encontrada; cada alternativa deve começar com a sua letra e \")\": a), b), c), d).";
 inline constexpr std::string_view kMsgAlternativaVazia =

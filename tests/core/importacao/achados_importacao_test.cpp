@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "apoio.h"
 #include "comum/imagem.h"
 #include "cp1252/conversao.h"
 #include "importacao/execucao.h"
@@ -22,6 +23,7 @@ using comum::Gravidade;
 using comum::kMarcaImagem;
 
 using leitura::Mensagem;
+using teste::W;
 
 }  // namespace
 
@@ -63,7 +65,7 @@ TEST(AchadosDaImportacao, EachKindAtItsLineAndQuestion) {
          TipoLayout::Padrao,
          "\r\n\r\n3)<*> Tr\xC3\xAAs?\r\nA)<**>\r\na) um\r\nb) dois\r\nc) um\r\nf<*> x f<**>\r\n"
          "4)<*>\r\nB)<**>\r\na) um\r\nb) dois\r\nc) tr\xC3\xAAs\r\nd)\r\nf<*> x f<**>\r\n",
-         {Aviso(3, "3", Mensagem(kMsgQuantidade, {"3 alternativas", "a, b, c"})),
+         {Aviso(3, "3", Mensagem(kMsgQuantidadeDoBanco, {"3 alternativas", "a, b, c", "4"})),
           Aviso(3, "3", Mensagem(kMsgAlternativasIguais, {"a", "c"})),
           Erro(9, "4", Mensagem(kMsgSemEnunciado)), Erro(14, "4", Mensagem(kMsgAlternativaVazia, {"d"}))}},
         {"standard: no start marker; a blank alternative that took the ones after it",
@@ -90,7 +92,7 @@ TEST(AchadosDaImportacao, EachKindAtItsLineAndQuestion) {
          "e<br>\r\n"
          "Resposta Certa: <b>A</b> Refer\xC3\xAAncia : y</table>\r\n<p>fim</p>\r\n</html>\r\n",
          {Erro(2, "1", Mensagem(kMsgSemGabarito)),
-          Aviso(7, "2", Mensagem(kMsgQuantidade, {"5 alternativas", "a, b, c, d, e"})),
+          Aviso(7, "2", Mensagem(kMsgQuantidadeDoBanco, {"5 alternativas", "a, b, c, d, e", "4"})),
           Erro(7, "2", Mensagem(kMsgAlternativaVazia, {"b"})),
           Aviso(9, "", Mensagem(kMsgTextoIgnorado, {"linha 9"}))}},
         {"html: a last table without its end",
@@ -126,6 +128,33 @@ TEST(AchadosDaImportacao, EachKindAtItsLineAndQuestion) {
     };
     for (const Caso& c : casos)
         EXPECT_EQ(DaImportacao(c.layout, c.banco), c.esperados) << c.nome;
+}
+
+// A bank of five-alternative questions: the one with four is told, against five; the red report keeps
+// naming every question that does not have four.
+TEST(AchadosDaImportacao, CountOfAlternativesIsJudgedAgainstTheBanksUsualCount) {
+    std::string banco;
+    for (const char* n : {"1", "2", "3", "4"}) {
+        banco += std::string(n) + " - Qual?\r\na) 1\r\nb) 2\r\nc) 3\r\nd) 4\r\n";
+        if (std::string(n) != "3")
+            banco += "e) 5\r\n";
+        banco += "Resposta Certa A\r\nRefer\xC3\xAAncia : x\r\nKORVENA\r\n";
+    }
+    JanelaTeste janela(ArquivoTemporario("cinco.txt", banco), "D");
+    EXPECT_EQ(
+        janela.Rodar(TipoLayout::Texto).achados,
+        Achados{Aviso(19, "3", Mensagem(kMsgQuantidadeDoBanco, {"4 alternativas", "a, b, c, d", "5"}))});
+    EXPECT_EQ(janela.relatorio, W("Verificar eventuais problemas nas questões:  1 2 4"));
+
+    QuantidadesDoBanco quantidades;
+    EXPECT_EQ(quantidades.Usual(), 4u);  // no question: the count the layouts expect
+    auto anota = [&](std::size_t n) { quantidades.Anotar(1, "1", std::vector<AlternativaLida>(n), {}); };
+    for (const std::size_t n : {1, 1, 1, 3, 5})
+        anota(n);
+    EXPECT_EQ(quantidades.Usual(), 3u);  // one of each: the nearest to 4, the smaller first; 1 not counted
+    anota(6);
+    anota(6);
+    EXPECT_EQ(quantidades.Usual(), 6u);
 }
 
 TEST(AchadosDaImportacao, ReportAndCompletionTextStayAsTheyWere) {
