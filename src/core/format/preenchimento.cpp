@@ -99,7 +99,12 @@ void AcrescentaTextoXml(Texto& destino, std::string_view valor) {
 // never searched for a placeholder.
 struct PedacosQuestao {
     std::string_view antesNome, aposNome, aposTexto, aposRotuloFeedback, aposFeedback, fim;
+    // aposFeedback cut at the shuffle setting, for a question that keeps its order.
+    std::string_view antesEmbaralhar, aposEmbaralhar;
 };
+
+constexpr std::string_view kEmbaralhada = "<shuffleanswers>true</shuffleanswers>";
+constexpr std::string_view kFixa = "<shuffleanswers>false</shuffleanswers>";
 
 PedacosQuestao Divide(std::string_view m) {
     auto corta = [&m](std::string_view marcador) {
@@ -115,6 +120,9 @@ PedacosQuestao Divide(std::string_view m) {
     r.aposRotuloFeedback = corta(kFeedback);
     r.aposFeedback = corta(kAlternativas);
     r.fim = m;
+    const std::size_t embaralhar = r.aposFeedback.find(kEmbaralhada);
+    r.antesEmbaralhar = r.aposFeedback.substr(0, embaralhar);
+    r.aposEmbaralhar = r.aposFeedback.substr(embaralhar + kEmbaralhada.size());
     return r;
 }
 
@@ -154,7 +162,7 @@ Texto JuntarAlternativas(const std::vector<Texto>& linhas) {
 }
 
 Texto PreencherQuestao(std::string_view rotulo, std::string_view texto, std::string_view feedback,
-                       std::string_view alternativas) {
+                       std::string_view alternativas, Ordem ordem) {
     static const PedacosQuestao p = Divide(ModeloQuestao);
     Texto r;
     r.reserve(ModeloQuestao.size() + 2 * rotulo.size() + texto.size() + feedback.size() +
@@ -167,7 +175,13 @@ Texto PreencherQuestao(std::string_view rotulo, std::string_view texto, std::str
     AcrescentaCdata(r, rotulo);
     r += p.aposRotuloFeedback;
     AcrescentaCdata(r, feedback);
-    r += p.aposFeedback;
+    if (ordem == Ordem::Fixa) {
+        r += p.antesEmbaralhar;
+        r += kFixa;
+        r += p.aposEmbaralhar;
+    } else {
+        r += p.aposFeedback;
+    }
     r += alternativas;
     r += p.fim;
     return r;

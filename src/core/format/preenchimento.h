@@ -22,9 +22,13 @@ void AcrescentaAlternativa(Texto& linhas, std::string_view fracao, std::string_v
 // The answer lines in order, each followed by CR LF (the last one too).
 Texto JuntarAlternativas(const std::vector<Texto>& linhas);
 
-// The question block: "#numero" by the label, "#texto", "#feedback", "#alternativas" by the others. Ends
-// with CR LF.
+// Whether the quiz shuffles the alternatives (the template's setting) or shows them as written, for a
+// question whose alternatives refer to one another (format/ordem_fixa.h).
+enum class Ordem { Embaralhada, Fixa };
+
+// The question block: "#numero" by the label, "#texto", "#feedback", "#alternativas" by the others;
+// with Ordem::Fixa, "<shuffleanswers>false</shuffleanswers>". Ends with CR LF.
 Texto PreencherQuestao(std::string_view rotulo, std::string_view texto, std::string_view feedback,
-                       std::string_view alternativas);
+                       std::string_view alternativas, Ordem ordem = Ordem::Embaralhada);
 
 }  // namespace quizarno::format

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "cp1252/conversao.h"
+#include "format/ordem_fixa.h"
 #include "importacao/mensagens.h"
 #include "leitura/mensagens.h"
 
@@ -41,6 +42,17 @@ std::string ListaDeLetras(const std::vector<AlternativaLida>& alternativas) {
     if (alternativas.size() > kMostradas)
         r += ", …";
     return r;
+}
+
+format::Ordem OrdemDasAlternativas(QuestaoLida& q) {
+    for (std::size_t i = 0; i < q.alternativas.size(); ++i) {
+        if (Texto referencia = format::ReferenciaAsOutras(q.alternativas[i].texto); !referencia.empty()) {
+            q.queSeRefere = i;
+            q.referencia = std::move(referencia);
+            return format::Ordem::Fixa;
+        }
+    }
+    return format::Ordem::Embaralhada;
 }
 
 void QuantidadesDoBanco::Anotar(std::size_t linha, const Texto& numero,
@@ -110,6 +122,13 @@ void AnalisarQuestao(const QuestaoLida& q, std::size_t linha, const Texto& numer
         acrescenta(Gravidade::Erro, leitura::Mensagem(kMsgSemAlternativas));
     else if (!continua && !engoliu)
         quantidades.Anotar(linha, numero, q.alternativas, achados);
+
+    if (!q.referencia.empty()) {
+        const AlternativaLida& a = q.alternativas[q.queSeRefere];
+        acrescenta(Gravidade::Aviso,
+                   leitura::Mensagem(kMsgOrdemFixa, {Letra(a.letra), cp1252::ParaUtf8(q.referencia)}),
+                   a.linha);
+    }
 
     // Each text with the first alternative that has it: a question of many alternatives is read once.
     // A text repeated many times is told once, at its first repetition.

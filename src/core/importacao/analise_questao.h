@@ -7,6 +7,7 @@
 
 #include "comum/achado.h"
 #include "cp1252/texto.h"
+#include "format/preenchimento.h"
 
 namespace quizarno::importacao {
 
@@ -34,7 +35,15 @@ struct QuestaoLida {
     std::size_t linhaDaSeguinte = 0;
     Texto numeroDaSeguinte;
     Texto marcadorGabarito;  // the key line's marker, named in that finding
+    // The first alternative that refers to the others, and how (format::ReferenciaAsOutras); empty
+    // when none does.
+    std::size_t queSeRefere = 0;  // its index in `alternativas`
+    Texto referencia;
 };
+
+// Whether the question keeps its alternatives in order because one refers to the others, noting which
+// in `q`.
+format::Ordem OrdemDasAlternativas(QuestaoLida& q);
 
 // The counts of alternatives of a bank's questions, judged once the bank is read against the count most
 // of them have: in a bank of five-alternative questions a five is no finding, a four is.
@@ -62,7 +71,8 @@ class QuantidadesDoBanco {
 // Appends to `achados`, each at `linha` with the question's `numero`: no answer key, or a key that
 // names no alternative (errors: Moodle refuses a question without a correct answer); no alternatives
 // (error); an alternative left blank (error, at its own line when known); two alternatives alike
-// (warning); an empty question text (error); and notes the count in `quantidades`. When the next
+// (warning); an empty question text (error); an alternative that refers to the others, for which the
+// question keeps its order (warning); and notes the count in `quantidades`. When the next
 // question was read into this one, that is said (error, at the next question's line) instead of what
 // its key and alternatives would give; when an alternative left blank took those after it, the blank
 // one is named instead of the count and the key.

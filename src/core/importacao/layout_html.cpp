@@ -53,7 +53,7 @@ void ConverterHtml(Questao& q, Texto w) {
     feedback = text::FormatarArtigos(text::FormatarTexto(std::move(feedback), text::TabelaTextoImportacao));
 
     q.bloco = format::PreencherQuestao(Rotulo(numero, q.janela.Disciplina()), enunciado, feedback,
-                                       lista.Respostas());
+                                       lista.Respostas(), OrdemDasAlternativas(q.lida));
     q.temRespostaCerta = q.lida.temRespostaCerta = lista.TemCerta();
     q.numero = numero;
 }

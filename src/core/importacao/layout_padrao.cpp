@@ -148,7 +148,8 @@ void ConverterPadrao(Questao& q) {
     feedback =
         text::FormatarArtigos(text::FormatarParagrafos(std::move(feedback), text::RomanosPreenchidos()));
 
-    q.bloco = format::PreencherQuestao(Rotulo(numero, q.janela.Disciplina()), enunciado, feedback, respostas);
+    q.bloco = format::PreencherQuestao(Rotulo(numero, q.janela.Disciplina()), enunciado, feedback, respostas,
+                                       OrdemDasAlternativas(q.lida));
     q.numero = std::move(numero);
 }
 

@@ -58,7 +58,7 @@ void ConverterTexto(Questao& q, Texto w) {
         text::FormatarArtigos(text::FormatarParagrafos(std::move(feedback), text::RomanosPreenchidos()));
 
     q.bloco = format::PreencherQuestao(Rotulo(numero, q.janela.Disciplina()), enunciado, feedback,
-                                       lista.Respostas());
+                                       lista.Respostas(), OrdemDasAlternativas(q.lida));
     q.temRespostaCerta = q.lida.temRespostaCerta = lista.TemCerta();
     q.numero = numero;
 }

@@ -31,6 +31,9 @@ inline constexpr std::string_view kMsgSemMarcadorInicio =
     "foi para o enunciado; escreva o número da questão e \"%s\" antes do texto.";
 inline constexpr std::string_view kMsgAlternativasIguais =
     "As alternativas %s e %s são iguais, e o aluno veria duas opções idênticas; corrija uma delas.";
+inline constexpr std::string_view kMsgOrdemFixa =
+    "A alternativa %s se refere às outras (\"%s\"): a questão vai com as alternativas na ordem em que "
+    "foram escritas, sem embaralhar.";
 inline constexpr std::string_view kMsgSemEnunciado =
     "A questão não tem enunciado; escreva o texto da questão entre o número e as alternativas.";
 inline constexpr std::string_view kMsgFalhaConversao =

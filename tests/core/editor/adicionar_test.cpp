@@ -237,6 +237,20 @@ TEST(AdicionarQuestao, PlaceholderWordsTypedByTheAuthorReachTheQuizAsTyped) {
     EXPECT_NE(bloco->find("<p>#answertext<br></p>"), Texto::npos);
 }
 
+TEST(AdicionarQuestao, AlternativeReferringToTheOthersKeepsTheOrder) {
+    Editor e = Preenchido("A) um B) dois C) tres D) Todas as anteriores");
+    DialogosGravados d;
+    const auto fixa = AdicionarQuestao(e, d);
+    ASSERT_TRUE(fixa.has_value());
+    EXPECT_NE(fixa->find("<shuffleanswers>false</shuffleanswers>"), Texto::npos);
+    EXPECT_TRUE(d.Mostrados().empty());
+
+    e = Preenchido("A) um B) dois C) tres D) quatro");
+    const auto embaralhada = AdicionarQuestao(e, d);
+    ASSERT_TRUE(embaralhada.has_value());
+    EXPECT_NE(embaralhada->find("<shuffleanswers>true</shuffleanswers>"), Texto::npos);
+}
+
 TEST(AdicionarQuestao, NumberWithLeadingZerosLabelsAsTypedAndAdvances) {
     Editor e = Preenchido("A) um B) dois C) tres D) quatro");
     e.numero = "0012";

@@ -91,6 +91,16 @@ TEST(PreencherQuestao, FillsTheTemplateByteForByte) {
     EXPECT_EQ(bloco, esperado);
 }
 
+// A question that keeps its order differs from the shuffled one in the shuffle setting alone.
+TEST(PreencherQuestao, FixedOrderTurnsShufflingOff) {
+    const Texto alternativas = JuntarAlternativas({PreencherAlternativa("100", "um")});
+    const Texto embaralhada = PreencherQuestao("1 - D", "t", "f", alternativas);
+    const Texto fixa = PreencherQuestao("1 - D", "t", "f", alternativas, Ordem::Fixa);
+    EXPECT_EQ(fixa, cp1252::SubstituidoTodos(embaralhada, "<shuffleanswers>true</shuffleanswers>",
+                                             "<shuffleanswers>false</shuffleanswers>"));
+    EXPECT_NE(fixa, embaralhada);
+}
+
 struct CasoPlaceholder {
     const char* rotulo;
     const char* texto;

@@ -157,6 +157,44 @@ TEST(AchadosDaImportacao, CountOfAlternativesIsJudgedAgainstTheBanksUsualCount) 
     EXPECT_EQ(quantidades.Usual(), 6u);
 }
 
+// An alternative that refers to the others keeps the question's order, with a warning at that
+// alternative; the question next to it is shuffled as always.
+TEST(AchadosDaImportacao, AlternativeReferringToTheOthersKeepsTheOrder) {
+    struct Banco {
+        TipoLayout layout;
+        std::string texto;
+        std::size_t linha;  // of the alternative, or of its question
+    };
+    const Banco bancos[] = {
+        {TipoLayout::Padrao,
+         "1)<*> Um?\r\nA)<**>\r\na) x\r\nb) y\r\nc) z\r\nd) Todas as anteriores\r\nf<*> e f<**>\r\n"
+         "2)<*> Dois?\r\nA)<**>\r\na) x\r\nb) y\r\nc) z\r\nd) w\r\nf<*> e f<**>\r\n",
+         6},
+        {TipoLayout::Texto,
+         "1 - Um?\r\na) x\r\nb) y\r\nc) a e b est\xC3\xA3o corretas\r\nd) w\r\nResposta Certa A\r\n"
+         "Refer\xC3\xAAncia : e\r\nKORVENA\r\n2 - Dois?\r\na) x\r\nb) y\r\nc) z\r\nd) w\r\n"
+         "Resposta Certa A\r\nRefer\xC3\xAAncia : e\r\nKORVENA\r\n",
+         1},
+        {TipoLayout::Html,
+         "<table><b>1</b> -  <font color=\"#000080\">Um?</font><p>a) x<br>b) y<br>c) z<br>d) Nenhuma das "
+         "anteriores<br>Resposta Certa: <b>A</b> Refer\xC3\xAAncia : e</table>\r\n"
+         "<table><b>2</b> -  <font color=\"#000080\">Dois?</font><p>a) x<br>b) y<br>c) z<br>d) w<br>"
+         "Resposta Certa: <b>A</b> Refer\xC3\xAAncia : e</table>\r\n",
+         1},
+    };
+    const char* frases[] = {"todas as anteriores", "a e b est\xC3\xA3o corretas", "nenhuma das anteriores"};
+    const char* letras[] = {"d", "c", "d"};
+    for (std::size_t i = 0; i < std::size(bancos); ++i) {
+        JanelaTeste janela(ArquivoTemporario("ordem.txt", bancos[i].texto), "D");
+        EXPECT_EQ(janela.Rodar(bancos[i].layout).achados,
+                  Achados{Aviso(bancos[i].linha, "1", Mensagem(kMsgOrdemFixa, {letras[i], frases[i]}))})
+            << frases[i];
+        const std::size_t segunda = janela.quiz.find("<question ", janela.quiz.find("<question ") + 1);
+        EXPECT_NE(janela.quiz.rfind("<shuffleanswers>false</shuffleanswers>", segunda), std::string::npos);
+        EXPECT_NE(janela.quiz.find("<shuffleanswers>true</shuffleanswers>", segunda), std::string::npos);
+    }
+}
+
 TEST(AchadosDaImportacao, ReportAndCompletionTextStayAsTheyWere) {
     JanelaTeste janela(
         ArquivoTemporario("achados.txt", "01 - Qual?\r\na) 1\r\nResposta Certa A\r\nKORVENA\r\n"), "D");
