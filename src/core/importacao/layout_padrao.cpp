@@ -159,14 +159,12 @@ Texto JuntarLinhasAteMarcador(FilaOrigem& fila, std::string_view marcador, std::
     Texto r;
     while (!fila.Vazia() && !Contem(fila.PrimeiraLinha(), marcador)) {
         RemoveLinhasEmBranco(fila);
-        if (Contem(fila.PrimeiraLinha(), marcador))
+        if (fila.Vazia() || Contem(fila.PrimeiraLinha(), marcador))
             break;
         const std::string_view linha = fila.PrimeiraLinha();
-        if (linhas)
-            linhas->push_back(
-                {r.size() + (r.empty() || EhBranco(r.back()) || EhBranco(linha.front()) ? 0 : 1),
-                 fila.NumeroDaPrimeira()});
         AcrescentaLinha(r, linha);
+        if (linhas)
+            linhas->push_back({r.size() - linha.size(), fila.NumeroDaPrimeira()});
         fila.RemoverPrimeira();
     }
     return r;
