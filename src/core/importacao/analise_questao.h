@@ -69,13 +69,13 @@ class QuantidadesDoBanco {
 };
 
 // Appends to `achados`, each at `linha` with the question's `numero`: no answer key, or a key that
-// names no alternative (errors: Moodle refuses a question without a correct answer); no alternatives
-// (error); an alternative left blank (error, at its own line when known); two alternatives alike
-// (warning); an empty question text (error); an alternative that refers to the others, for which the
-// question keeps its order (warning); and notes the count in `quantidades`. When the next
-// question was read into this one, that is said (error, at the next question's line) instead of what
-// its key and alternatives would give; when an alternative left blank took those after it, the blank
-// one is named instead of the count and the key.
+// names no alternative (errors: Moodle imports such a question, and no student can answer it right); no
+// alternatives (error); an alternative left blank (error, at its own line when known); two alternatives
+// alike (warning); an empty question text (error); an alternative that refers to the others, for which
+// the question keeps its order (warning); and notes the count in `quantidades`. When the next question
+// was read into this one, that is said (error, at the next question's line) instead of what its key and
+// alternatives would give; when an alternative left blank took those after it, the blank one is named
+// instead of the count and the key.
 void AnalisarQuestao(const QuestaoLida& q, std::size_t linha, const Texto& numero, Achados& achados,
                      QuantidadesDoBanco& quantidades);
 
