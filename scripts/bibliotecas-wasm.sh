@@ -66,8 +66,18 @@ baixar_fonte() {
     preparar_apt
     rm -rf "$pasta" "$pasta.tmp"
     mkdir -p "$pasta.tmp"
-    (cd "$pasta.tmp" && apt-get "${apt_opcoes[@]}" source "$pacote=$versao" > apt-source.log 2>&1) ||
-      { cat "$pasta.tmp/apt-source.log" >&2; exit 1; }
+    if ! (cd "$pasta.tmp" && apt-get "${apt_opcoes[@]}" source "$pacote=$versao" > apt-source.log 2>&1); then
+      # A mirror may carry a security update's packages without its sources (404). Then the same
+      # upstream version from the main archive, said aloud: such updates of these libraries patch what
+      # the page does not build (zlib's minizip) or is checked by the page's byte-identity tests.
+      local base="${versao%%+deb12u*}" alternativa
+      alternativa="$(apt-cache "${apt_opcoes[@]}" showsrc "$pacote" 2>/dev/null | sed -n 's/^Version: //p' |
+        grep -Fx -- "$base" | head -1 || true)"
+      [ "$base" != "$versao" ] && [ -n "$alternativa" ] &&
+        (cd "$pasta.tmp" && rm -rf ./* && apt-get "${apt_opcoes[@]}" source "$pacote=$alternativa" > apt-source.log 2>&1) ||
+        { cat "$pasta.tmp/apt-source.log" >&2; exit 1; }
+      echo "bibliotecas-wasm: a fonte de $pacote $versao não está no espelho; usando $alternativa" >&2
+    fi
     local arvore
     arvore="$(find "$pasta.tmp" -mindepth 1 -maxdepth 1 -type d | head -1)"
     mv "$arvore" "$pasta"
