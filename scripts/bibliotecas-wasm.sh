@@ -3,8 +3,8 @@
 # source packages: the page then runs the very code the command line runs. Each library is pinned to
 # the source version of the Debian package the native build links (its -dev package must be
 # installed), fetched with `apt-get source` through a private sources list (the system's apt is left
-# alone), built once and cached in DEST. A library is built again only when its version, its flags or
-# this script change.
+# alone), built once and cached in DEST. A library is built again only when its version, its flags,
+# the way it is built or a library listed before it change.
 #
 # Usage: bibliotecas-wasm.sh DEST      (DEST/prefixo receives include/ and lib/)
 #
@@ -58,43 +58,41 @@ preparar_apt() {
   apt_pronto=1
 }
 
-# The versions of source package $1 of the same upstream release as version $2 (Debian revision
-# dropped), newest first, $2 itself left out.
-mesma_versao_de_origem() {
-  local pacote="$1" versao="$2"
-  apt-cache "${apt_opcoes[@]}" showsrc "$pacote" 2>/dev/null | sed -n 's/^Version: //p' | sort -u |
-    while read -r v; do
-      [ "$v" != "$versao" ] && [ "${v%-*}" = "${versao%-*}" ] && echo "$v"
-    done | sort -r -V
-}
-
-# Unpacks source package $1 at version $2 into $dest/fontes and prints its folder. An archive may list
-# a version whose files it does not serve (a security update's source, here and there); then the same
-# upstream release with another Debian revision is taken, with a line saying so: the Debian revisions
-# of these libraries touch their packaging or programs the core does not link (minizip, xmllint).
+# Unpacks source package $1 at version $2 into $dest/fontes and prints its folder. A mirror may keep an
+# update's binary packages without its sources (the security archive's, on some mirrors): then the
+# newest older version the mirror does serve, with a warning naming both (an update of a library
+# mends it for the native build; the page waits for the mirror).
 baixar_fonte() {
   local pacote="$1" versao="$2" pasta="$dest/fontes/$1_$2"
   if [ ! -f "$pasta/.pronta" ]; then
     preparar_apt
     rm -rf "$pasta" "$pasta.tmp"
-    mkdir -p "$pasta.tmp"
-    if ! (cd "$pasta.tmp" && apt-get "${apt_opcoes[@]}" source "$pacote=$versao" > apt-source.log 2>&1); then
-      local outra obtida=0
-      for outra in $(mesma_versao_de_origem "$pacote" "$versao"); do
-        rm -rf "$pasta.tmp" && mkdir -p "$pasta.tmp"
-        if (cd "$pasta.tmp" && apt-get "${apt_opcoes[@]}" source "$pacote=$outra" > apt-source.log 2>&1); then
-          echo "bibliotecas-wasm: o código de $pacote $versao não pôde ser baixado; usado o de $outra" >&2
-          obtida=1
-          break
-        fi
-      done
-      [ "$obtida" = 1 ] || { cat "$pasta.tmp/apt-source.log" >&2; exit 1; }
+    local candidatas=("$versao") v obtida=""
+    while read -r v; do
+      [ "$v" != "$versao" ] && dpkg --compare-versions "$v" lt "$versao" && candidatas+=("$v")
+    done < <(apt-cache "${apt_opcoes[@]}" showsrc "$pacote" 2>/dev/null | sed -n 's/^Version: //p' | sort -u |
+      sort -r -V)
+    for v in "${candidatas[@]}"; do
+      rm -rf "$pasta.tmp" && mkdir -p "$pasta.tmp"
+      if (cd "$pasta.tmp" && apt-get "${apt_opcoes[@]}" source "$pacote=$v" > apt-source.log 2>&1); then
+        obtida="$v"
+        break
+      fi
+      [ "$v" != "$versao" ] || cp "$pasta.tmp/apt-source.log" "$dest/fontes-$pacote-falha.log"
+    done
+    if [ -z "$obtida" ]; then
+      cat "$dest/fontes-$pacote-falha.log" >&2
+      exit 1
     fi
     local arvore
     arvore="$(find "$pasta.tmp" -mindepth 1 -maxdepth 1 -type d | head -1)"
     mv "$arvore" "$pasta"
     rm -rf "$pasta.tmp"
+    echo "$obtida" > "$pasta/.versao"
     touch "$pasta/.pronta"
+  fi
+  if [ "$(cat "$pasta/.versao" 2>/dev/null || echo "$versao")" != "$versao" ]; then
+    echo "bibliotecas-wasm: aviso: o espelho não tem as fontes de $pacote $versao; a página usa $(cat "$pasta/.versao")" >&2
   fi
   echo "$pasta"
 }
