@@ -135,6 +135,8 @@ construir_libxml2() {
     -DLIBXML2_WITH_ICU=OFF -DLIBXML2_WITH_ICONV=ON -DLIBXML2_WITH_MODULES=OFF -DLIBXML2_WITH_THREADS=ON
 }
 
+# Read whole: `head` closing the pipe early makes emcc fail on a broken pipe, now and then.
+versao_emcc="$(emcc --version | sed -n 1p)"
 for linha in "${bibliotecas[@]}"; do
   read -r nome dev <<< "$linha"
   versao="$(dpkg-query -W -f='${source:Version}' "$dev" 2>/dev/null || true)"
@@ -144,7 +146,7 @@ for linha in "${bibliotecas[@]}"; do
   fi
   selo="$prefixo/.$nome.selo"
   receita="$(declare -f cmake_wasm "construir_$nome" | sha256sum | cut -c1-16)"
-  chave="$nome $versao $CFLAGS $receita $(emcc --version | head -1) ${anteriores:-}"
+  chave="$nome $versao $CFLAGS $receita $versao_emcc ${anteriores:-}"
   anteriores="$(printf '%s' "$chave" | sha256sum | cut -c1-16)"
   if [ -f "$selo" ] && [ "$(cat "$selo")" = "$chave" ]; then
     continue
