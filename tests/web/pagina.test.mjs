@@ -75,7 +75,7 @@ const problemas = [];         // requests that left the page, page errors, polic
 
 before(async () => {
   pastaDownloads = mkdtempSync(join(tmpdir(), "quizarno-downloads-"));
-  const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+  const args = ["--lang=pt-BR", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
     "--disable-component-update", "--disable-sync"];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");  // Chromium refuses root otherwise
   browser = await puppeteer.launch({ executablePath: chromium(), headless: true, args });
