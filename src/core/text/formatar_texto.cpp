@@ -138,14 +138,14 @@ constexpr std::array<bool, 256> kGatilhos = [] {
 // and "-", " -", "." or " ."; and no replacement writes a space followed by a numeral letter, nor a
 // "(" or a quote. So the matches are the same in the text as it was at the start, and none overlaps
 // another: each is replaced where the scan meets it.
-void PassoImportacao(const Texto& t, Texto& r) {
+void PassoImportacao(std::string_view t, Texto& r) {
     r.clear();
     std::size_t copiado = 0;
     auto troca = [&](std::size_t de, std::size_t ate, std::string_view a, std::string_view b = {},
                      std::string_view c = {}) {
         if (r.empty())
             r.reserve(t.size() + 64);
-        r.append(t, copiado, de - copiado);
+        r.append(t.substr(copiado, de - copiado));
         r.append(a);
         r.append(b);
         r.append(c);
@@ -153,8 +153,10 @@ void PassoImportacao(const Texto& t, Texto& r) {
     };
     const std::size_t n = t.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (!kGatilhos[static_cast<unsigned char>(t[i])])
-            continue;
+        while (i < n && !kGatilhos[static_cast<unsigned char>(t[i])])
+            ++i;
+        if (i == n)
+            break;
         const char c = t[i];
         if (c == '\x93' || c == '\x94') {
             troca(i, i + 1, "\"");
@@ -186,7 +188,7 @@ void PassoImportacao(const Texto& t, Texto& r) {
         }
     }
     if (!r.empty())
-        r.append(t, copiado, Texto::npos);
+        r.append(t.substr(copiado));
 }
 
 }  // namespace
