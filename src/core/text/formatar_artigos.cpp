@@ -58,7 +58,7 @@ bool RepararRotulo(Texto& texto) {
 // and 5, which row 8 writes back) and "oArt." or "oart." (rows 8 and 9) become "o Art."; " Art." or
 // " art." not after "o" (rows 6 and 7) becomes " <br>Art.". No replacement writes a byte another of
 // these rows needs before an "rt.".
-void PassoArtigos(const Texto& t, Texto& r) {
+void PassoArtigos(std::string_view t, Texto& r) {
     r.clear();
     std::size_t copiado = 0;
     for (std::size_t p = t.find('.', 4); p != Texto::npos; p = t.find('.', p + 1)) {
@@ -74,12 +74,12 @@ void PassoArtigos(const Texto& t, Texto& r) {
             continue;
         if (r.empty())
             r.reserve(t.size() + t.size() / 8 + 16);
-        r.append(t, copiado, de - copiado);
+        r.append(t.substr(copiado, de - copiado));
         r.append(troca);
         copiado = p + 1;
     }
     if (!r.empty())
-        r.append(t, copiado, Texto::npos);
+        r.append(t.substr(copiado));
 }
 
 // The rows that take back or collapse breaks (rows 10 to 18) in one scan, run by run of "<br>". Rows 10
@@ -87,7 +87,7 @@ void PassoArtigos(const Texto& t, Texto& r) {
 // take off its front (writing "INCISO" as "Inciso"); they leave the word and the rest of the run, so no
 // replacement makes a match for a later row of them. Row 18 then halves each four "<br>" of what is left
 // of every run, from its front, as its left-to-right pass does.
-void PassoQuebras(const Texto& t, Texto& r) {
+void PassoQuebras(std::string_view t, Texto& r) {
     constexpr std::string_view kBr = "<br>";
     struct Palavra {
         std::string_view antes, escrita;
@@ -96,43 +96,48 @@ void PassoQuebras(const Texto& t, Texto& r) {
         {"inciso ", "inciso "}, {"Inciso ", "Inciso "}, {"INCISO ", "Inciso "}, {"inciso", "inciso"},
         {"Inciso", "Inciso"},   {"INCISO", "Inciso"},   {"e ", "e "},           {"E ", "E "},
     };
+    auto ehBr = [t](std::size_t p) {
+        return p + 4 <= t.size() && t[p] == '<' && t[p + 1] == 'b' && t[p + 2] == 'r' && t[p + 3] == '>';
+    };
     r.clear();
     std::size_t copiado = 0;
-    const std::string_view v = t;
-    for (std::size_t s = v.find('<'); s != Texto::npos;) {
+    for (std::size_t s = t.find('<'); s != Texto::npos;) {
         std::size_t fim = s, quantas = 0;
-        while (v.substr(fim, kBr.size()) == kBr) {
+        while (ehBr(fim)) {
             fim += kBr.size();
             ++quantas;
         }
         if (quantas < 2) {
-            s = v.find('<', s + 1);
+            s = t.find('<', s + 1);
             continue;
         }
         std::size_t de = s;
         std::string_view escrita;
-        for (const Palavra& palavra : kPalavras) {
-            if (v.substr(0, s).ends_with(palavra.antes)) {
-                de = s - palavra.antes.size();
-                escrita = palavra.escrita;
-                quantas -= 2;
-                break;
+        // Every word ends in a space, an "o" or an "O".
+        if (const char antes = s > 0 ? t[s - 1] : '\0'; antes == ' ' || antes == 'o' || antes == 'O') {
+            for (const Palavra& palavra : kPalavras) {
+                if (t.substr(0, s).ends_with(palavra.antes)) {
+                    de = s - palavra.antes.size();
+                    escrita = palavra.escrita;
+                    quantas -= 2;
+                    break;
+                }
             }
         }
         const std::size_t ficam = quantas - 2 * (quantas / 4);
         if (de != s || ficam != quantas) {
             if (r.empty())
                 r.reserve(t.size());
-            r.append(t, copiado, de - copiado);
+            r.append(t.substr(copiado, de - copiado));
             r.append(escrita);
             for (std::size_t i = 0; i < ficam; ++i)
                 r.append(kBr);
             copiado = fim;
         }
-        s = v.find('<', fim);
+        s = t.find('<', fim);
     }
     if (!r.empty())
-        r.append(t, copiado, Texto::npos);
+        r.append(t.substr(copiado));
 }
 
 // Rows 1 to 3 as they are (the first two only meet the repair's own marks), then the two scans.
