@@ -69,20 +69,24 @@ ArquivoCarregado CarregarArquivo(const std::string& caminho, const OpcoesCarrega
         RtfLido rtf = LerRtf(bytes);
         r = {std::move(rtf.texto), {}, std::move(rtf.imagens), std::move(rtf.achados)};
     } else {
-        // A text file holds no NUL byte in any encoding read here but UTF-16: such a file is not a bank.
+        // A text file holds no NUL byte in any encoding read here but UTF-16 and UTF-32: such a file is
+        // not a bank.
         const auto codificacao = leitura::Detecta(bytes);
-        const bool utf16 =
-            codificacao == leitura::Codificacao::Utf16LE || codificacao == leitura::Codificacao::Utf16BE;
-        if (bytes.find('\0') != std::string::npos && (opcoes.bytesExatos || !utf16))
+        const bool largo =
+            codificacao != leitura::Codificacao::Windows1252 && codificacao != leitura::Codificacao::Utf8;
+        if (bytes.find('\0') != std::string::npos && (opcoes.bytesExatos || !largo))
             return {std::nullopt,
                     Falha(caminho, cp1252::DeUtf8("o arquivo não é texto (contém bytes nulos)")),
                     {},
                     {}};
         // Bytes already in the internal form are taken as they are, without a copy of the whole bank.
-        if (opcoes.bytesExatos || codificacao == leitura::Codificacao::Windows1252)
+        if (opcoes.bytesExatos || codificacao == leitura::Codificacao::Windows1252) {
             r.texto = std::move(*lido.bytes);
-        else
-            r.texto = leitura::DeEntrada(bytes);
+        } else {
+            leitura::TextoDecodificado decodificado = leitura::Decodificar(bytes, codificacao);
+            r.texto = std::move(decodificado.texto);
+            r.achados = std::move(decodificado.achados);
+        }
     }
 
     SanearMarcas(*r.texto, r.imagens.size(), opcoes.comImagens);

@@ -100,5 +100,31 @@ TEST(Documentos, ExampleBanksAsDocumentsGiveTheExampleQuizzes) {
     }
 }
 
+// Hand-written ODF banks (documentos/odf/NOME.fodt, as LibreOffice writes them) against the same bank
+// typed as text (NOME.txt), LibreOffice's own text export of the document: the same lines, the same quiz.
+TEST(Documentos, HandWrittenOdfBanksGiveTheQuizOfTheirText) {
+    const struct {
+        const char* nome;
+        TipoLayout tipo;
+    } casos[] = {
+        {"espacos", TipoLayout::Texto},        // lines that end in a blank, also inside a span
+        {"listas-word", TipoLayout::Padrao},   // as Word saves it: a list style per list, all "continued"
+        {"texto-oculto", TipoLayout::Padrao},  // hidden text: the teacher's notes stay out
+    };
+    for (const auto& c : casos) {
+        const std::string odf = Dados(std::string("documentos/odf/") + c.nome + ".fodt");
+        const std::string txt = Dados(std::string("documentos/odf/") + c.nome + ".txt");
+        EXPECT_EQ(Linhas(odf), Linhas(txt)) << c.nome;
+        auto quiz = [&c](const std::string& caminho) {
+            JanelaTeste janela(caminho, "Disciplina");
+            janela.Rodar(c.tipo);
+            return janela.quiz;
+        };
+        const Texto esperado = quiz(txt);
+        EXPECT_GE(Questoes(esperado), 1) << c.nome;
+        EXPECT_EQ(quiz(odf), esperado) << c.nome;
+    }
+}
+
 }  // namespace
 }  // namespace quizarno::importacao

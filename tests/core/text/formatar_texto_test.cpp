@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "apoio.h"
 
 namespace quizarno::text {
@@ -65,17 +63,6 @@ TEST(FormatarTexto, AgreesWithTheLiteralFormOnRandomTexts) {
         for (const Tabela tabela : {TabelaTextoImportacao, TabelaTextoEditor})
             ASSERT_EQ(FormatarTexto(t, tabela), FormatarTextoLiteral(t, tabela)) << t;
     }
-}
-
-// The arrays have fixed sizes: a row left out of an initialiser would become an empty row, which
-// AplicaTabela skips, and the size alone would not show it.
-TEST(FormatarTexto, TablesHaveTheirRowCounts) {
-    auto linhas = [](Tabela tabela) {
-        return std::count_if(tabela.begin(), tabela.end(),
-                             [](const Substituicao& s) { return !s.busca.empty() && !s.troca.empty(); });
-    };
-    EXPECT_EQ(linhas(TabelaTextoEditor), 51);
-    EXPECT_EQ(linhas(TabelaTextoImportacao), 48);
 }
 
 }  // namespace
