@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "cp1252/reserva.h"
@@ -32,6 +33,23 @@ Texto MaiusculasAscii(std::string_view texto) {
     for (char& c : r)
         c = MaiusculaAscii(c);
     return r;
+}
+
+std::size_t ProximoNaoAscii(std::string_view texto, std::size_t de) {
+    constexpr std::uint64_t kAltos = 0x8080808080808080;
+    const char* const p = texto.data();
+    const std::size_t n = texto.size();
+    std::size_t i = de;
+    for (; i + 16 <= n; i += 16) {
+        std::uint64_t a, b;
+        std::memcpy(&a, p + i, 8);
+        std::memcpy(&b, p + i + 8, 8);
+        if (((a | b) & kAltos) != 0)
+            break;
+    }
+    while (i < n && static_cast<unsigned char>(p[i]) < 0x80)
+        ++i;
+    return i;
 }
 
 std::size_t ContaByte(std::string_view texto, char c) {

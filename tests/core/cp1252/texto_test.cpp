@@ -76,6 +76,19 @@ TEST(ContaByte, CountsEveryOccurrence) {
     EXPECT_EQ(ContaByte(std::string(1000, '\xFF'), '\xFF'), 1000u);
 }
 
+// The words it crosses at once must not hide a byte at any place of the word or past its end.
+TEST(ProximoNaoAscii, FindsTheFirstHighByteAtOrAfterTheStart) {
+    for (std::size_t tamanho = 0; tamanho < 40; ++tamanho) {
+        EXPECT_EQ(ProximoNaoAscii(std::string(tamanho, 'a')), tamanho);
+        for (std::size_t alto = 0; alto < tamanho; ++alto) {
+            std::string t(tamanho, 'a');
+            t[alto] = '\xE9';
+            for (std::size_t de = 0; de <= tamanho; ++de)
+                EXPECT_EQ(ProximoNaoAscii(t, de), de <= alto ? alto : tamanho) << tamanho << " " << alto;
+        }
+    }
+}
+
 TEST(QuebrasSaoCrLf, TrueOnlyWhenEveryCrAndLfStandsInAPair) {
     const std::pair<const char*, bool> casos[] = {
         {"", true},      {"abc", true},   {"a\r\nb\r\n", true}, {"\r\n\r\n", true},
