@@ -46,7 +46,7 @@ std::size_t LinhaNaoEmBranco(const FilaOrigem& fila) {
 
 void ConverterPadrao(Questao& q) {
     FilaOrigem& fila = q.fila;
-    const PadraoFormatacao& m = q.estado.marcadores;
+    const PadraoFormatacao& m = q.marcadores;
     q.linha = LinhaNaoEmBranco(fila);
 
     Texto cabeca =
@@ -65,8 +65,6 @@ void ConverterPadrao(Questao& q) {
     for (char& c : chave)
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c + 32);
-    if (chave.empty())
-        q.problemas += numero + ", ";
     q.lida.chave = chave;
     q.lida.enunciado = enunciado;
 
@@ -91,9 +89,7 @@ void ConverterPadrao(Questao& q) {
                                           texto);
         }
     }
-    if (passagens != 4)
-        q.problemas += " " + numero + ", ";
-
+    q.lida.contagem = static_cast<std::size_t>(passagens);
     q.lida.temRespostaCerta = q.temRespostaCerta;
 
     if (!fila.Vazia() && Busca(fila.Texto(), m.feedbackFim) == std::string_view::npos) {
@@ -109,7 +105,7 @@ void ConverterPadrao(Questao& q) {
     feedback =
         text::FormatarArtigos(text::FormatarParagrafos(std::move(feedback), text::RomanosPreenchidos()));
 
-    q.bloco = format::PreencherQuestao(Rotulo(numero, q.janela.Disciplina()), enunciado, feedback, respostas);
+    q.bloco = format::PreencherQuestao(Rotulo(numero, q.Disciplina()), enunciado, feedback, respostas);
     q.numero = std::move(numero);
 }
 
@@ -183,11 +179,11 @@ Texto LerFeedback(FilaOrigem& fila, std::string_view inicio, std::string_view fi
 
 Layout LayoutPadrao() {
     Layout l;
-    l.preencheRomanos = true;
     l.converter = [](Questao& q, Texto) { ConverterPadrao(q); };
     l.reconhece = [](std::string_view texto, const PadraoFormatacao& m) {
         return Busca(texto, m.gabarito) != std::string_view::npos;
     };
+    l.entradas = EntradasPadrao;
     l.relatorioAntes = kRelatorioProblemas;
     l.relatorioDepois = kRelatorioDepois;
     return l;
