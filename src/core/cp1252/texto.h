@@ -53,7 +53,7 @@ std::size_t ByteMenosComum(std::string_view marcador);
 std::size_t BuscaSemCaixa(std::string_view texto, std::string_view marcador, std::size_t de = 0);
 
 // The offset of the first byte of `texto` at or after `de` that is not ASCII (0x80 or above); the size
-// when there is none. Plain ASCII is most of any bank: it is crossed eight bytes at a time.
+// when there is none. Plain ASCII is most of any bank: it is crossed sixteen bytes at a time.
 std::size_t ProximoNaoAscii(std::string_view texto, std::size_t de = 0);
 
 // How many times the byte `c` occurs in `texto`.

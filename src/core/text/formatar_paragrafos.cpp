@@ -29,11 +29,22 @@ constexpr std::array<Substituicao, 6> kParagrafos = {{{"\xA7\xA7", "<br><br>****
                                                       {"Par\xE1grafo", "<br><br>Par\xE1grafo"},
                                                       {"PAR\xC1GRAFO", "<br><br>PAR\xC1GRAFO"}}};
 
+// What each byte may be for the numeral scan, looked up once per byte of the text.
+enum : unsigned char { kSeparador = 1, kLetraRomana = 2 };
+constexpr std::array<unsigned char, 256> kClasses = [] {
+    std::array<unsigned char, 256> t{};
+    for (const char c : kSeparadores)
+        t[static_cast<unsigned char>(c)] = kSeparador;
+    for (const char c : std::string_view("IVXLC"))
+        t[static_cast<unsigned char>(c)] = kLetraRomana;
+    return t;
+}();
+
 bool EhSeparador(char c) {
-    return kSeparadores.find(c) != std::string_view::npos;
+    return kClasses[static_cast<unsigned char>(c)] == kSeparador;
 }
 bool EhLetraRomana(char c) {
-    return c == 'I' || c == 'V' || c == 'X' || c == 'L' || c == 'C';
+    return kClasses[static_cast<unsigned char>(c)] == kLetraRomana;
 }
 bool EhLetra(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
