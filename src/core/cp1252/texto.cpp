@@ -73,6 +73,30 @@ std::size_t ProximoNaoAscii(std::string_view texto, std::size_t de) {
     return i;
 }
 
+std::size_t ProximoDeUm(std::string_view texto, std::string_view bytes, std::size_t de) {
+    const char* const p = texto.data();
+    const std::size_t n = texto.size();
+    std::size_t i = std::min(de, n);
+#if defined(__SSE2__)
+    if (bytes.size() <= 8) {
+        __m128i alvos[8];
+        for (std::size_t k = 0; k < bytes.size(); ++k)
+            alvos[k] = _mm_set1_epi8(bytes[k]);
+        for (; i + 16 <= n; i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+            __m128i iguais = _mm_setzero_si128();
+            for (std::size_t k = 0; k < bytes.size(); ++k)
+                iguais = _mm_or_si128(iguais, _mm_cmpeq_epi8(v, alvos[k]));
+            if (const auto m = static_cast<unsigned>(_mm_movemask_epi8(iguais)); m != 0)
+                return i + static_cast<std::size_t>(std::countr_zero(m));
+        }
+    }
+#endif
+    while (i < n && bytes.find(p[i]) == std::string_view::npos)
+        ++i;
+    return i;
+}
+
 std::size_t ContaByte(std::string_view texto, char c) {
     std::size_t n = 0, i = 0;
     const char* const p = texto.data();
