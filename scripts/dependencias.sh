@@ -25,6 +25,7 @@ grupo_testes=(
   locales                    # localedef: the decimal tests run under a Brazilian locale
   php-cli php-xml            # Moodle's import check (tests/moodle/moodle-check.php)
   chromium                   # the preview page and quizarno.html, drawn headless as a browser shows them
+  firefox-esr                # quizarno.html opened from disk in Firefox too
   emscripten nodejs npm make # quizarno.html: the core built for wasm (zlib builds with make); its tests
   dpkg-dev file desktop-file-utils appstream   # the .deb (CPack's shlibdeps runs file) and its checks
 )
