@@ -5,7 +5,9 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "comum/marca.h"
 #include "cp1252/referencia.h"
+#include "format/formatacao.h"
 #include "format/modelo.h"
 
 namespace quizarno::format {
@@ -50,6 +52,12 @@ bool OitoSemAtencao(const char* p) {
 
 void AcrescentaCdata(Texto& destino, std::string_view valor) {
     constexpr std::string_view kFimCdata = "]]>";
+    // Each field's formatting is well formed on its own (a field may be cut out of formatted text).
+    Texto equilibrado;
+    if (valor.find(comum::kDelimitadorFormatacao) != std::string_view::npos) {
+        equilibrado = EquilibrarFormatacao(valor);
+        valor = equilibrado;
+    }
     std::size_t copiado = 0;  // valor[..copiado) is in destino already
     for (std::size_t i = 0; i < valor.size(); ++i) {
         while (i + 8 <= valor.size() && OitoSemAtencao(valor.data() + i))

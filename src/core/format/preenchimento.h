@@ -3,7 +3,8 @@
 // inside an earlier value is replaced by a later step), and are written so that any value gives
 // well-formed XML: "&", "<", ">" of the label in the name element become references (but for a "&#N;"
 // that stands for a character Windows-1252 lacks, which is one already), a "]]>" inside a CDATA section
-// is split across two sections, and a character XML 1.0 forbids becomes one space.
+// is split across two sections, a character XML 1.0 forbids becomes one space, and the formatting marks of
+// each value in a CDATA section are made well formed (format/formatacao.h).
 #include <string_view>
 #include <vector>
 

@@ -9,6 +9,7 @@
 
 #include "cp1252/conversao.h"
 #include "format/imagens_embutidas.h"
+#include "importacao/formatacao_nos_marcadores.h"
 #include "importacao/layouts.h"
 #include "importacao/mensagens.h"
 #include "leitura/carregamento.h"
@@ -21,8 +22,6 @@ using comum::Achado;
 using comum::Achados;
 using comum::Gravidade;
 using comum::Imagens;
-using comum::kMarcaImagem;
-using comum::MarcaEm;
 namespace {
 
 // Why a question failed, in words the author can act on (UTF-8).
@@ -75,22 +74,27 @@ void AchadosDeImagensPerdidas(const Imagens& imagens, const std::vector<bool>& e
                                leitura::Mensagem(leitura::kImagemSemQuestao, {imagens[i].nome})});
 }
 
-// The bank as the author reads it: each picture's mark written "[imagem NOME]" (a mark holds no line
-// break, so the lines stay those the findings count), the line breaks as the queue splits them.
-std::shared_ptr<const Texto> BancoParaMostrar(std::string_view lido, const Imagens& imagens) {
+// The bank as the author reads it: each picture's mark written "[imagem NOME]", a formula's as its TeX
+// between "\(" and "\)", formatting left out (a mark holds no line break, so the lines stay those the
+// findings count), the line breaks as the queue splits them.
+std::shared_ptr<const Texto> BancoParaMostrar(std::string_view lido, const Imagens& imagens,
+                                              const comum::Formulas& formulas) {
     auto banco = std::make_shared<Texto>();
-    if (lido.find(kMarcaImagem) == std::string_view::npos) {
+    if (!comum::TemMarca(lido)) {
         banco->assign(lido);
     } else {
         banco->reserve(lido.size());
         for (std::size_t i = 0; i < lido.size();) {
-            std::size_t indice = 0;
-            if (const std::size_t n = MarcaEm(lido, i, imagens.size(), indice); n > 0) {
-                *banco += "[imagem " + imagens[indice].nome + "]";
-                i += n;
-            } else {
+            const auto m = comum::MarcaEm(lido, i);
+            if (!m) {
                 *banco += lido[i++];
+                continue;
             }
+            if (m->tipo == comum::TipoMarca::Imagem && m->numero < imagens.size())
+                *banco += "[imagem " + imagens[m->numero].nome + "]";
+            else if (m->tipo == comum::TipoMarca::Formula && m->numero < formulas.size())
+                *banco += cp1252::DeUtf8("\\(" + formulas[m->numero].tex + "\\)");
+            i += m->tamanho;
         }
     }
     NormalizarQuebras(*banco);
@@ -114,6 +118,7 @@ ResumoImportacao ExecutarImportacao(JanelaImportacao& janela, const Layout& layo
 
     FilaOrigem fila;
     Imagens imagens;
+    comum::Formulas formulas;
     {
         leitura::OpcoesCarregamento opcoes;
         opcoes.bytesExatos = estado.entradaCp1252;
@@ -127,9 +132,11 @@ ResumoImportacao ExecutarImportacao(JanelaImportacao& janela, const Layout& layo
         }
         resumo.arquivoLido = true;
         imagens = std::move(arquivo.imagens);
+        formulas = std::move(arquivo.formulas);
         resumo.achados = std::move(arquivo.achados);
         if (estado.guardarBanco)
-            resumo.banco = BancoParaMostrar(*arquivo.texto, imagens);
+            resumo.banco = BancoParaMostrar(*arquivo.texto, imagens, formulas);
+        LiberarMarcadores(*arquivo.texto, estado.marcadores);
         fila.DefinirTexto(text::LimparCaracteres(std::move(*arquivo.texto), text::TabelaLimpezaImportacao));
     }
     const std::string_view outroFormato = OutroFormato(layout, fila.Texto(), estado.marcadores);
@@ -159,7 +166,7 @@ ResumoImportacao ExecutarImportacao(JanelaImportacao& janela, const Layout& layo
             layout.converter(questao, std::move(bloco));
             if (layout.limparSaida)
                 layout.limparSaida(questao.bloco);
-            imagensDaQuestao = format::EmbutirImagens(questao.bloco, imagens);
+            imagensDaQuestao = format::EmbutirImagens(questao.bloco, imagens, formulas);
         } catch (const std::exception& e) {
             // Nothing of this question is kept; the lines it consumed stay consumed.
             ++resumo.falhas;

@@ -1,5 +1,6 @@
 #include "importacao/layout_padrao.h"
 
+#include "comum/marca.h"
 #include "cp1252/conversao.h"
 #include "cp1252/texto.h"
 #include "format/modelo.h"
@@ -66,7 +67,8 @@ void ConverterPadrao(Questao& q) {
         enunciado = Texto(Apara(cabeca));
     }
 
-    Texto chave(Apara(LerLinhaMarcada(fila, m.gabarito)));
+    // The key is the letter as written, whatever its formatting.
+    Texto chave(Apara(comum::SemMarcas(LerLinhaMarcada(fila, m.gabarito), comum::TipoMarca::Formatacao)));
     for (char& c : chave)
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c + 32);

@@ -2,10 +2,12 @@
 
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
 #include "cp1252/conversao.h"
+#include "cp1252/texto.h"
 
 namespace quizarno::leitura {
 
@@ -32,9 +34,19 @@ void Montagem::FecharParagrafo(std::string_view rotulo) {
         return;
     Paragrafo& p = Atual();
     const std::size_t primeira = linhas_ + 1;
+    FechaFormatacao();
     for (const Pendente& q : p.pendentes) {
-        if (!q.imagem) {
+        if (q.tipo == Tipo::Achado) {
             achados_[q.indice].linha = primeira + q.quebras;
+        } else if (q.tipo == Tipo::Formula) {
+            comum::Formula& f = formulas_[q.indice];
+            f.linha = primeira + q.quebras;
+            // Alone in its paragraph (formatting aside), it is shown as display.
+            Texto marca;
+            comum::AcrescentaMarcaFormula(marca, q.indice);
+            if (rotulo.empty() &&
+                cp1252::Apara(comum::SemMarcas(p.texto, comum::TipoMarca::Formatacao)) == marca)
+                f.exibida = true;
         } else if (auto& imagem = imagens_.Lista()[q.indice]; imagem.linha == 0) {
             imagem.linha = primeira + q.quebras;
         }
@@ -54,11 +66,41 @@ char Montagem::Ultimo() const {
     return Vazio() ? '\0' : Atual().texto.back();
 }
 
+void Montagem::Transicao() {
+    Paragrafo& p = Atual();
+    // The first tag open that is no longer asked for closes, with every tag inside it; then what is asked
+    // for and not open opens, in a fixed order.
+    std::size_t k = 0;
+    while (k < p.abertas.size() && desejada_[static_cast<std::size_t>(p.abertas[k])])
+        ++k;
+    while (p.abertas.size() > k) {
+        comum::AcrescentaFormatacao(p.texto, p.abertas.back(), true);
+        p.abertas.pop_back();
+    }
+    for (std::size_t f = 0; f < comum::kFormatacoes; ++f) {
+        const auto formatacao = static_cast<comum::Formatacao>(f);
+        if (desejada_[f] && std::find(p.abertas.begin(), p.abertas.end(), formatacao) == p.abertas.end()) {
+            comum::AcrescentaFormatacao(p.texto, formatacao, false);
+            p.abertas.push_back(formatacao);
+        }
+    }
+}
+
+void Montagem::FechaFormatacao() {
+    Paragrafo& p = Atual();
+    while (!p.abertas.empty()) {
+        comum::AcrescentaFormatacao(p.texto, p.abertas.back(), true);
+        p.abertas.pop_back();
+    }
+}
+
 void Montagem::Caractere(char32_t c) {
-    if (profundidade_ == 0 || c == 0xAD || c == 0x81)
+    if (profundidade_ == 0 || c == 0xAD || (c < 0x100 && comum::EhDelimitador(static_cast<char>(c))))
         return;
     if (c == '\r' || c == '\n')
         c = ' ';
+    if (c > ' ')
+        Transicao();
     cp1252::AcrescentaCodigo(Atual().texto, c);
 }
 
@@ -72,6 +114,8 @@ void Montagem::Utf8(std::string_view texto) {
     while (i < n) {
         if (s[i] < 0x80) {
             const char c = static_cast<char>(s[i++]);
+            if (c > ' ')
+                Transicao();
             t += (c == '\r' || c == '\n') ? ' ' : c;
             continue;
         }
@@ -83,13 +127,17 @@ void Montagem::Utf8(std::string_view texto) {
 }
 
 void Montagem::Interno(std::string_view texto) {
-    if (profundidade_ > 0)
-        Atual().texto += texto;
+    if (profundidade_ == 0)
+        return;
+    if (!cp1252::Apara(texto).empty())
+        Transicao();
+    Atual().texto += texto;
 }
 
 void Montagem::QuebraDeLinha() {
     if (profundidade_ == 0)
         return;
+    FechaFormatacao();
     Atual().texto += cp1252::kCrLf;
     ++Atual().quebras;
 }
@@ -101,9 +149,21 @@ void Montagem::Figura(FiguraLida figura) {
     const ColecaoImagens::Posta posta = imagens_.Acrescentar(std::move(figura));
     Paragrafo& p = Atual();
     comum::AcrescentaMarca(p.texto, posta.indice);
-    p.pendentes.push_back({true, posta.indice, p.quebras});
+    p.pendentes.push_back({Tipo::Imagem, posta.indice, p.quebras});
     if (!posta.motivo.empty())
         Achado(comum::Gravidade::Erro, posta.motivo);
+    if (propria)
+        FecharParagrafo();
+}
+
+void Montagem::Formula(std::string tex, bool exibida) {
+    const bool propria = profundidade_ == 0;
+    if (propria)
+        AbrirParagrafo();
+    formulas_.push_back({std::move(tex), exibida, 0});
+    Paragrafo& p = Atual();
+    comum::AcrescentaMarcaFormula(p.texto, formulas_.size() - 1);
+    p.pendentes.push_back({Tipo::Formula, formulas_.size() - 1, p.quebras});
     if (propria)
         FecharParagrafo();
 }
@@ -111,7 +171,7 @@ void Montagem::Figura(FiguraLida figura) {
 void Montagem::Achado(comum::Gravidade gravidade, Texto mensagem) {
     achados_.push_back({0, {}, gravidade, std::move(mensagem)});
     if (profundidade_ > 0)
-        Atual().pendentes.push_back({false, achados_.size() - 1, Atual().quebras});
+        Atual().pendentes.push_back({Tipo::Achado, achados_.size() - 1, Atual().quebras});
     else
         achados_.back().linha = linhas_ + 1;
 }
@@ -122,6 +182,7 @@ BancoLido Montagem::Concluir() {
     BancoLido r;
     r.texto = std::move(saida_);
     r.imagens = std::move(imagens_.Lista());
+    r.formulas = std::move(formulas_);
     r.achados = std::move(achados_);
     return r;
 }

@@ -5,10 +5,13 @@
 // Paragraphs may nest (a text box inside a paragraph): a paragraph is written when it ends, so the lines
 // of a text box come just before the line of the paragraph that holds it. Line numbers count the lines
 // written, as the layouts see them (a line break inside a paragraph starts a new line).
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
+#include "comum/formula.h"
+#include "comum/marca.h"
 #include "leitura/banco_lido.h"
 #include "leitura/colecao_imagens.h"
 
@@ -31,8 +34,8 @@ class Montagem {
     char Ultimo() const;
 
     // Text of the document (UTF-8): a character outside Windows-1252 becomes "&#N;"; soft hyphens are
-    // dropped, and so is U+0081, the byte of a picture's mark; CR and LF are blanks. Outside any
-    // paragraph nothing is written.
+    // dropped, and so are the control characters whose bytes delimit marks (comum/marca.h); CR and LF are
+    // blanks. Outside any paragraph nothing is written.
     void Utf8(std::string_view texto);
     void Caractere(char32_t c);
     // Internal text as it is (a tab, blanks).
@@ -43,6 +46,17 @@ class Montagem {
     // the field that held it is known). Outside any paragraph it gets a line of its own.
     void Figura(FiguraLida figura);
 
+    // A formula at this place (its TeX, and whether the document shows it as display): its mark. A
+    // formula that turns out alone in its paragraph is display too. Outside any paragraph it gets a line of
+    // its own.
+    void Formula(std::string tex, bool exibida);
+
+    // The formatting of the text that follows (until the next call): the tags open over it. A change
+    // takes effect at the next character that is not blank, so blanks never open or close a tag, and
+    // runs of the same formatting join into one; every tag closes where a line ends.
+    using Formatacoes = std::array<bool, comum::kFormatacoes>;
+    void Formatar(const Formatacoes& formatacao) { desejada_ = formatacao; }
+
     // A finding at this place, its line set when the paragraph is written.
     void Achado(comum::Gravidade gravidade, Texto mensagem);
 
@@ -50,8 +64,9 @@ class Montagem {
     BancoLido Concluir();
 
   private:
+    enum class Tipo { Imagem, Formula, Achado };
     struct Pendente {
-        bool imagem;  // else a finding
+        Tipo tipo;
         std::size_t indice;
         std::size_t quebras;  // line breaks before it in its paragraph
     };
@@ -59,7 +74,11 @@ class Montagem {
         Texto texto;
         std::size_t quebras = 0;
         std::vector<Pendente> pendentes;
+        std::vector<comum::Formatacao> abertas;  // tags open in the text, innermost last
     };
+    // Before text that is not blank: the tags made to match the formatting asked for.
+    void Transicao();
+    void FechaFormatacao();
     Paragrafo& Atual() { return pilha_[profundidade_ - 1]; }
     const Paragrafo& Atual() const { return pilha_[profundidade_ - 1]; }
 
@@ -69,7 +88,9 @@ class Montagem {
     Texto saida_;
     std::size_t linhas_ = 0;
     ColecaoImagens imagens_;
+    comum::Formulas formulas_;
     comum::Achados achados_;
+    Formatacoes desejada_{};
 };
 
 }  // namespace quizarno::leitura
