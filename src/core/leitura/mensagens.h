@@ -59,6 +59,9 @@ inline constexpr std::string_view kImagemDeixada =
 inline constexpr std::string_view kImagemSemQuestao =
     "A imagem \"%s\" não ficou em nenhuma questão e não vai para o questionário; "
     "coloque-a no texto, numa alternativa ou no comentário de uma questão.";
+inline constexpr std::string_view kFormulaEmParte =
+    "A fórmula \"%s\" tem partes que o Quizarno não converte (%s): ficou só o texto delas; "
+    "confira a fórmula no questionário.";
 inline constexpr std::string_view kSimboloSemCaractere =
     "Um símbolo da fonte %s (código %s) não tem caractere correspondente e ficou de fora do texto.";
 

@@ -5,11 +5,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "leitura/arvore_xml.h"
 #include "leitura/medidas.h"
 #include "leitura/mensagens.h"
 #include "leitura/montagem.h"
 #include "leitura/ooxml_nomes.h"
 #include "leitura/ooxml_numeracao.h"
+#include "leitura/omml.h"
 #include "leitura/ooxml_relacoes.h"
 #include "leitura/simbolos.h"
 #include "leitura/xml.h"
@@ -174,12 +176,39 @@ class LeitorOoxml {
                 }
                 return;
             case EspacoOoxml::M:
-                if (x.Nome() == "t")
-                    ++emTexto_;
+                if (x.Nome() == "oMathPara" || x.Nome() == "oMath")
+                    return Formula(x);
                 return;
             default:
                 return;
         }
+    }
+
+    // A Word formula, read whole: its TeX in the text (a math paragraph's formulas are display).
+    void Formula(LeitorXml& x) {
+        const bool paragrafo = x.Nome() == "oMathPara";
+        const ElementoXml formula = LerElemento(x);
+        if (ocultos_ > 0)
+            return;
+        auto uma = [this](const ElementoXml& e, bool exibida) {
+            TexDaFormula t = OmmlParaTex(e);
+            if (cp1252::Apara(t.tex).empty())
+                return;
+            const std::string tex = t.tex;
+            m_.Formula(std::move(t.tex), exibida);
+            if (!t.estranhos.empty()) {
+                std::string quais;
+                for (const std::string& q : t.estranhos)
+                    if (quais.find(q) == std::string::npos)
+                        quais += (quais.empty() ? "" : ", ") + q;
+                m_.Achado(comum::Gravidade::Aviso, Mensagem(kFormulaEmParte, {tex, quais}));
+            }
+        };
+        if (!paragrafo)
+            return uma(formula, false);
+        for (const ElementoXml& f : formula.filhos)
+            if (f.nome == "oMath")
+                uma(f, true);
     }
 
     // The element's kind by its name; the names of one part are one string each, so a name met before
@@ -268,10 +297,6 @@ class LeitorOoxml {
                 } else if (e == Elemento::Texto) {
                     --emTexto_;
                 }
-                return;
-            case EspacoOoxml::M:
-                if (x.Nome() == "t")
-                    --emTexto_;
                 return;
             case EspacoOoxml::A:
                 if (x.Nome() == "blip" && blip_) {

@@ -1,0 +1,29 @@
+#pragma once
+// A small element of XML read whole out of a part's stream: the few kilobytes of one formula, which its
+// converters walk as a tree (leitura/omml.h, leitura/mathml.h).
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "leitura/xml.h"
+
+namespace quizarno::leitura {
+
+struct ElementoXml {
+    std::string nome;    // local name
+    std::string espaco;  // namespace URI
+    std::vector<LeitorXml::AtributoDoElemento> atributos;
+    std::vector<ElementoXml> filhos;
+    std::string texto;  // the character data directly inside it, joined (UTF-8)
+
+    // The attribute `nome` (any namespace); null when absent.
+    const std::string* Atributo(std::string_view nome) const;
+    // The first child called `nome`; null when there is none.
+    const ElementoXml* Filho(std::string_view nome) const;
+};
+
+// `x` stands at an element's start: reads it with all it holds, through its end (elements deeper than
+// `profundidade` levels are read through but not kept). The next Proximo gives what follows it.
+ElementoXml LerElemento(LeitorXml& x, int profundidade = 200);
+
+}  // namespace quizarno::leitura
