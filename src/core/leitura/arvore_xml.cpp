@@ -27,7 +27,8 @@ ElementoXml LerElemento(LeitorXml& x, int profundidade) {
                     ++alem;
                     break;
                 }
-                pilha.back()->filhos.push_back({std::string(x.Nome()), std::string(x.Espaco()), x.Atributos(), {}, {}});
+                pilha.back()->filhos.push_back(
+                    {std::string(x.Nome()), std::string(x.Espaco()), x.Atributos(), {}, {}});
                 pilha.push_back(&pilha.back()->filhos.back());
                 break;
             case LeitorXml::No::Fim:

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "cp1252/texto.h"
+#include "leitura/arvore_xml.h"
 #include "leitura/base64.h"
+#include "leitura/mathml.h"
 #include "leitura/medidas.h"
 #include "leitura/mensagens.h"
 #include "leitura/montagem.h"
@@ -21,6 +23,8 @@ namespace quizarno::leitura {
 namespace {
 
 using No = LeitorXml::No;
+
+constexpr std::string_view kEspacoMathml = "http://www.w3.org/1998/Math/MathML";
 
 bool EspacoBranco(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
@@ -125,7 +129,54 @@ class LeitorOdf {
                     x.Pular();
                 return;
             default:
+                if (n == "math" && x.Espaco() == kEspacoMathml)
+                    FormulaDe(LerElemento(x));
                 return;
+        }
+    }
+
+    // A formula object: its MathML, from the package's part or held in the document itself. The frame's
+    // picture of it is then left out.
+    void ObjetoDeFormula(LeitorXml& x) {
+        const auto href = AtributoOdf(x, EspacoOdf::Xlink, "href");
+        if (!href || href->empty() || !pacote_ || ForaDoPacote(*href))
+            return;
+        std::string parte = ResolverAlvo("", *href);
+        if (parte.ends_with("/"))
+            parte.pop_back();
+        Entrada e = pacote_->Ler(parte + "/content.xml");
+        if (!e.erro.empty() || !e.bytes)
+            return;
+        // LibreOffice's older objects name a DTD, which the reader refuses: the declaration is left out.
+        std::string& xml = *e.bytes;
+        if (const std::size_t d = xml.find("<!DOCTYPE"); d != std::string::npos && d < 512) {
+            const std::size_t fim = xml.find('>', d);
+            if (fim != std::string::npos && xml.find('[', d) > fim)
+                xml.erase(d, fim + 1 - d);
+        }
+        LeitorXml objeto(xml);
+        while (objeto.Proximo())
+            if (objeto.Tipo() == No::Inicio && objeto.Nome() == "math" && objeto.Espaco() == kEspacoMathml)
+                return FormulaDe(LerElemento(objeto));
+    }
+
+    void FormulaDe(const ElementoXml& math) {
+        if (!EmParagrafo() && !m_.Aberto())
+            return;
+        TexDaFormula t = MathmlParaTex(math);
+        if (cp1252::Apara(t.tex).empty())
+            return;
+        imagemTomada_ = true;
+        if (!paragrafos_.empty() && m_.Aberto())
+            Pendente();
+        const std::string tex = t.tex;
+        m_.Formula(std::move(t.tex), false);
+        if (!t.estranhos.empty()) {
+            std::string quais;
+            for (const std::string& q : t.estranhos)
+                if (quais.find(q) == std::string::npos)
+                    quais += (quais.empty() ? "" : ", ") + q;
+            m_.Achado(comum::Gravidade::Aviso, Mensagem(kFormulaEmParte, {tex, quais}));
         }
     }
 
@@ -174,6 +225,8 @@ class LeitorOdf {
                        PixelsDeComprimento(AtributoOdf(x, EspacoOdf::Svg, "height").value_or(""))};
             imagemTomada_ = false;
             nomeQuadro_ = AtributoOdf(x, EspacoOdf::Draw, "name").value_or("");
+        } else if (n == "object") {
+            ObjetoDeFormula(x);
         } else if (n == "image") {
             // A frame's further images are other renderings of the first one.
             if (imagemTomada_)

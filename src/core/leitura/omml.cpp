@@ -128,10 +128,6 @@ std::string Delimitador(std::u32string_view c) {
             return "\\Uparrow";
         case 0x21D3:
             return "\\Downarrow";
-        case 0x27E6:
-            return "\\llbracket";
-        case 0x27E7:
-            return "\\rrbracket";
         default:
             return {};
     }
@@ -166,6 +162,10 @@ std::string Operador(char32_t c) {
     }
 }
 
+bool Combinante(char32_t c) {
+    return (c >= 0x300 && c <= 0x36F) || (c >= 0x20D0 && c <= 0x20FF);
+}
+
 bool Integral(char32_t c) {
     return (c >= 0x222B && c <= 0x2233) || c == 0x2A0C;
 }
@@ -194,7 +194,8 @@ class Conversor {
         const std::string* v = Propriedade(pr, nome);
         return !v || *v == "1" || *v == "on" || *v == "true";
     }
-    static std::u32string Caractere(const ElementoXml* pr, std::string_view nome, std::u32string_view padrao) {
+    static std::u32string Caractere(const ElementoXml* pr, std::string_view nome,
+                                    std::u32string_view padrao) {
         const std::string* v = Propriedade(pr, nome);
         return v ? CodigosDe(*v) : std::u32string(padrao);
     }
@@ -227,8 +228,8 @@ class Conversor {
     std::string No(const ElementoXml& e) {
         if (EmW(e)) {
             // Tracked changes inside the formula read as accepted.
-            if (e.nome == "ins" || e.nome == "moveTo" || e.nome == "r" || e.nome == "sdt" || e.nome == "sdtContent" ||
-                e.nome == "smartTag" || e.nome == "hyperlink")
+            if (e.nome == "ins" || e.nome == "moveTo" || e.nome == "r" || e.nome == "sdt" ||
+                e.nome == "sdtContent" || e.nome == "smartTag" || e.nome == "hyperlink")
                 return Sequencia(e);
             if (e.nome == "t")
                 return Texto(e.texto, {});
@@ -253,7 +254,8 @@ class Conversor {
         if (n == "sSubSup")
             return Grupo(Argumento(e, "e")) + "_{" + Argumento(e, "sub") + "}^{" + Argumento(e, "sup") + "}";
         if (n == "sPre")
-            return "{}_{" + Argumento(e, "sub") + "}^{" + Argumento(e, "sup") + "}" + Grupo(Argumento(e, "e"));
+            return "{}_{" + Argumento(e, "sub") + "}^{" + Argumento(e, "sup") + "}" +
+                   Grupo(Argumento(e, "e"));
         if (n == "rad")
             return Radical(e);
         if (n == "nary")
@@ -377,6 +379,7 @@ class Conversor {
         }
         const std::u32string cs = CodigosDe(texto);
         std::string segmento;  // letters waiting for the style's command
+        std::size_t espacos = 0;
         auto fecha = [&] {
             if (segmento.empty())
                 return;
@@ -385,22 +388,46 @@ class Conversor {
         };
         for (std::size_t i = 0; i < cs.size(); ++i) {
             const char32_t c = cs[i];
-            if (c == U' ')
-                continue;  // TeX spaces math by itself
+            if (c == U' ') {
+                // A space Word shows stays one (TeX would space math by itself and drop it).
+                fecha();
+                if (espacos++ == 0)
+                    r += "\\ ";
+                continue;
+            }
+            espacos = 0;
+            // A combining mark after a character is an accent over it; alone, the accent over nothing.
+            if (i + 1 < cs.size() && Combinante(cs[i + 1]) && !ComandoDeAcento(cs[i + 1]).empty()) {
+                fecha();
+                std::string base;
+                AcrescentaTexDe(base, c);
+                r += std::string(ComandoDeAcento(cs[i + 1])) + "{" + base + "}";
+                ++i;
+                continue;
+            }
+            if (Combinante(c)) {
+                fecha();
+                const std::string_view acento = ComandoDeAcento(c);
+                if (!acento.empty())
+                    r += std::string(acento) + "{}";
+                continue;
+            }
             if (c == U'&' && emArranjo_ > 0) {
                 fecha();
                 r += " & ";
                 continue;
             }
-            const bool letra = c < 0x80 && (Letra(static_cast<char>(c)) ||
-                                            (comando != "\\mathrm" && c >= U'0' && c <= U'9'));
+            const bool latina = c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7;
+            const bool letra = (c < 0x80 && (Letra(static_cast<char>(c)) ||
+                                             (comando != "\\mathrm" && c >= U'0' && c <= U'9'))) ||
+                               (latina && comando == "\\mathrm");
             if (!comando.empty() && letra) {
-                segmento += static_cast<char>(c);
+                AcrescentaUtf8(segmento, c);
                 continue;
             }
             fecha();
-            if (c == U',' && i > 0 && i + 1 < cs.size() && cs[i - 1] >= U'0' && cs[i - 1] <= U'9' && cs[i + 1] >= U'0' &&
-                cs[i + 1] <= U'9') {
+            if (c == U',' && i > 0 && i + 1 < cs.size() && cs[i - 1] >= U'0' && cs[i - 1] <= U'9' &&
+                cs[i + 1] >= U'0' && cs[i + 1] <= U'9') {
                 r += "{,}";
                 continue;
             }
@@ -467,9 +494,12 @@ class Conversor {
                 }
             if (conteudo == 1 && unico->nome == "m") {
                 const std::u32string par = abre + fecha;
-                const char* tipo = par == U"()" ? "pmatrix" : par == U"[]" ? "bmatrix" : par == U"{}" ? "Bmatrix"
-                                   : par == U"||" ? "vmatrix" : (par == U"\u2016\u2016" || par == U"\u2225\u2225") ? "Vmatrix"
-                                                                                                          : nullptr;
+                const char* tipo = par == U"()"                                         ? "pmatrix"
+                                   : par == U"[]"                                       ? "bmatrix"
+                                   : par == U"{}"                                       ? "Bmatrix"
+                                   : par == U"||"                                       ? "vmatrix"
+                                   : (par == U"\u2016\u2016" || par == U"\u2225\u2225") ? "Vmatrix"
+                                                                                        : nullptr;
                 if (tipo)
                     return Matriz(*unico, tipo);
             }
@@ -560,6 +590,8 @@ class Conversor {
                 return (acima ? "\\overleftarrow{" : "\\underleftarrow{") + base + "}";
             if (k == 0x2194)
                 return (acima ? "\\overleftrightarrow{" : "\\underleftrightarrow{") + base + "}";
+            if (k == 0x332 || k == 0x305)
+                return (acima ? "\\overline{" : "\\underline{") + base + "}";
             if (k == 0x23B4)
                 return "\\overbracket{" + base + "}";
             if (k == 0x23B5)
@@ -584,7 +616,8 @@ class Conversor {
         }
         if (base.starts_with("\\") && base.find_first_of("{ ") == std::string::npos &&
             (base == "\\lim" || base == "\\max" || base == "\\min" || base == "\\sup" || base == "\\inf" ||
-             base == "\\liminf" || base == "\\limsup" || base == "\\det" || base == "\\gcd" || base == "\\Pr"))
+             base == "\\liminf" || base == "\\limsup" || base == "\\det" || base == "\\gcd" ||
+             base == "\\Pr"))
             return base + "_{" + lim + "}";
         if (base.starts_with("\\underbrace{"))
             return base + "_{" + lim + "}";
@@ -618,7 +651,8 @@ class Conversor {
     }
 
     std::string Matriz(const ElementoXml& m, std::string_view tipo) {
-        return "\\begin{" + std::string(tipo) + "} " + Linhas(m, "mr", true) + " \\end{" + std::string(tipo) + "}";
+        return "\\begin{" + std::string(tipo) + "} " + Linhas(m, "mr", true) + " \\end{" + std::string(tipo) +
+               "}";
     }
 
     std::string Arranjo(const ElementoXml& e, std::string_view tipo) {

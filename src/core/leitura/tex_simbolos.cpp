@@ -61,7 +61,7 @@ constexpr Simbolo kSimbolos[] = {
     {0x3B2, "\\beta"},
     {0x3B3, "\\gamma"},
     {0x3B4, "\\delta"},
-    {0x3B5, "\\epsilon"},
+    {0x3B5, "\\varepsilon"},
     {0x3B6, "\\zeta"},
     {0x3B7, "\\eta"},
     {0x3B8, "\\theta"},
@@ -88,7 +88,7 @@ constexpr Simbolo kSimbolos[] = {
     {0x3DD, "\\digamma"},
     {0x3F0, "\\varkappa"},
     {0x3F1, "\\varrho"},
-    {0x3F5, "\\varepsilon"},
+    {0x3F5, "\\epsilon"},
     {0x2016, "\\Vert"},
     {0x2020, "\\dagger"},
     {0x2021, "\\ddagger"},
@@ -382,24 +382,26 @@ struct Excecao {
     std::string_view estilo;
 };
 constexpr Excecao kExcecoes[] = {
-    {0x2102, 'C', "mathbb"},   {0x210A, 'g', "mathcal"},  {0x210B, 'H', "mathcal"}, {0x210C, 'H', "mathfrak"},
-    {0x210D, 'H', "mathbb"},   {0x210E, 'h', ""},         {0x2110, 'I', "mathcal"}, {0x2111, 'I', "mathfrak"},
-    {0x2112, 'L', "mathcal"},  {0x2115, 'N', "mathbb"},   {0x2119, 'P', "mathbb"},  {0x211A, 'Q', "mathbb"},
-    {0x211B, 'R', "mathcal"},  {0x211C, 'R', "mathfrak"}, {0x211D, 'R', "mathbb"},  {0x2124, 'Z', "mathbb"},
-    {0x2128, 'Z', "mathfrak"}, {0x212C, 'B', "mathcal"},  {0x212D, 'C', "mathfrak"}, {0x212F, 'e', "mathcal"},
-    {0x2130, 'E', "mathcal"},  {0x2131, 'F', "mathcal"},  {0x2133, 'M', "mathcal"}, {0x2134, 'o', "mathcal"},
+    {0x2102, 'C', "mathbb"},   {0x210A, 'g', "mathcal"},  {0x210B, 'H', "mathcal"},
+    {0x210C, 'H', "mathfrak"}, {0x210D, 'H', "mathbb"},   {0x210E, 'h', ""},
+    {0x2110, 'I', "mathcal"},  {0x2111, 'I', "mathfrak"}, {0x2112, 'L', "mathcal"},
+    {0x2115, 'N', "mathbb"},   {0x2119, 'P', "mathbb"},   {0x211A, 'Q', "mathbb"},
+    {0x211B, 'R', "mathcal"},  {0x211C, 'R', "mathfrak"}, {0x211D, 'R', "mathbb"},
+    {0x2124, 'Z', "mathbb"},   {0x2128, 'Z', "mathfrak"}, {0x212C, 'B', "mathcal"},
+    {0x212D, 'C', "mathfrak"}, {0x212F, 'e', "mathcal"},  {0x2130, 'E', "mathcal"},
+    {0x2131, 'F', "mathcal"},  {0x2133, 'M', "mathcal"},  {0x2134, 'o', "mathcal"},
 };
 
 // The Latin blocks of U+1D400…U+1D6A3, 52 letters each, in Unicode's order.
 constexpr std::string_view kEstilosDosBlocos[] = {
-    "mathbf", "",       "boldsymbol", "mathcal", "mathcal", "mathfrak", "mathbb",
+    "mathbf",   "",       "boldsymbol", "mathcal", "mathcal", "mathfrak", "mathbb",
     "mathfrak", "mathsf", "mathbf",     "mathsf",  "mathsf",  "mathtt",
 };
 
 constexpr std::string_view kFuncoes[] = {
-    "arccos", "arcsin", "arctan", "arg", "cos", "cosh", "cot",    "coth", "csc", "deg", "det",    "dim",
-    "exp",    "gcd",    "hom",    "inf", "ker", "lg",   "lim",    "ln",   "log", "max", "min",    "Pr",
-    "sec",    "sin",    "sinh",   "sup", "tan", "tanh", "liminf", "limsup",
+    "arccos", "arcsin", "arctan", "arg", "cos",  "cosh", "cot", "coth", "csc",    "deg",    "det",
+    "dim",    "exp",    "gcd",    "hom", "inf",  "ker",  "lg",  "lim",  "ln",     "log",    "max",
+    "min",    "Pr",     "sec",    "sin", "sinh", "sup",  "tan", "tanh", "liminf", "limsup",
 };
 
 }  // namespace
@@ -460,9 +462,12 @@ std::string_view ComandoDeAcento(char32_t c) {
             return "\\tilde";
         case 0x304:
         case 0xAF:
+            return "\\bar";
         case 0x305:
         case 0x203E:
-            return "\\bar";
+            return "\\overline";
+        case 0x332:
+            return "\\underline";
         case 0x306:
         case 0x2D8:
             return "\\breve";
@@ -506,9 +511,10 @@ std::string ComandoDeFuncao(std::string_view nome) {
             return "\\" + std::string(nome);
     // Portuguese names, and others, written as operators.
     constexpr std::string_view kOperadores[] = {
-        "sen",  "tg",   "cotg", "cossec", "cosec", "arcsen", "arctg", "arccotg", "senh", "tgh",  "cotgh",
-        "sech", "csch", "sgn",  "mod",    "tr",    "rank",   "diag",  "Re",      "Im",   "argmin", "argmax",
-        "lb",   "erf",  "cis",  "adj",    "arcsec", "arccsc", "arccot", "arsinh", "arcosh", "artanh", "mdc", "mmc",
+        "sen",    "tg",     "cotg",   "cossec", "cosec",  "arcsen", "arctg", "arccotg", "senh",
+        "tgh",    "cotgh",  "sech",   "csch",   "sgn",    "mod",    "tr",    "rank",    "diag",
+        "Re",     "Im",     "argmin", "argmax", "lb",     "erf",    "cis",   "adj",     "arcsec",
+        "arccsc", "arccot", "arsinh", "arcosh", "artanh", "mdc",    "mmc",
     };
     for (const std::string_view f : kOperadores)
         if (f == nome)
@@ -517,13 +523,15 @@ std::string ComandoDeFuncao(std::string_view nome) {
 }
 
 void AcrescentaTexDe(std::string& tex, char32_t c) {
-    const bool letraAntes = !tex.empty() && ((tex.back() >= 'a' && tex.back() <= 'z') || (tex.back() >= 'A' && tex.back() <= 'Z'));
+    const bool letraAntes = !tex.empty() && ((tex.back() >= 'a' && tex.back() <= 'z') ||
+                                             (tex.back() >= 'A' && tex.back() <= 'Z'));
     auto comando = [&](std::string_view t) {
         // "\alpha" followed by a letter would read as another command: a space keeps them apart.
         if (!t.empty() && t.front() != '\\' && letraAntes) {
             const std::size_t barra = tex.rfind('\\');
-            if (barra != std::string::npos && tex.find_first_not_of(
-                    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ", barra + 1) == std::string::npos)
+            if (barra != std::string::npos &&
+                tex.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ", barra + 1) ==
+                    std::string::npos)
                 tex += ' ';
         }
         tex += t;
@@ -544,6 +552,9 @@ void AcrescentaTexDe(std::string& tex, char32_t c) {
     }
     if (const Simbolo* s = Procura(c))
         return comando(s->tex);
+    // The private use area (a word processor's own glyphs for invisible fences) shows nothing elsewhere.
+    if (c >= 0xE000 && c <= 0xF8FF)
+        return;
     if (const LetraMatematica l = DeAlfabetoMatematico(c); l.letra) {
         std::string t;
         if (!l.estilo.empty())
@@ -560,8 +571,8 @@ void AcrescentaTexDeTexto(std::string& tex, std::string_view utf8) {
     const std::u32string cs = CodigosDe(utf8);
     for (std::size_t i = 0; i < cs.size(); ++i) {
         const char32_t c = cs[i];
-        if (c == U',' && i > 0 && i + 1 < cs.size() && cs[i - 1] >= U'0' && cs[i - 1] <= U'9' && cs[i + 1] >= U'0' &&
-            cs[i + 1] <= U'9') {
+        if (c == U',' && i > 0 && i + 1 < cs.size() && cs[i - 1] >= U'0' && cs[i - 1] <= U'9' &&
+            cs[i + 1] >= U'0' && cs[i + 1] <= U'9') {
             tex += "{,}";
             continue;
         }
