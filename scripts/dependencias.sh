@@ -14,6 +14,7 @@ pacotes=(
   python3 bc                 # the pathological banks: python3 writes them, bc times each import
   php-cli php-xml            # the Moodle import check of the example quizzes
   chromium                   # the preview page drawn headless, as a browser shows it
+  nodejs libjs-katex         # formulas: KaTeX typesets the preview's TeX and checks every TeX the tests write
   clang libclang-rt-14-dev   # the sanitizer suite and the fuzz targets
   dpkg-dev file desktop-file-utils appstream   # the .deb (CPack's shlibdeps runs file) and its checks
 )
