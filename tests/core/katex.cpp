@@ -1,6 +1,7 @@
 #include "katex.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -58,7 +59,9 @@ std::string Campo(std::string_view objeto, std::string_view chave) {
 std::vector<VereditoKatex> Katex(const std::vector<TexParaKatex>& itens) {
     if (std::system("node --version > /dev/null 2>&1") != 0)
         return {};
-    const std::string base = ::testing::TempDir() + "katex-" + std::to_string(std::rand());
+    static int vez = 0;
+    const std::string base =
+        ::testing::TempDir() + "katex-" + std::to_string(::getpid()) + "-" + std::to_string(++vez);
     {
         std::ofstream f(base + ".json");
         f << "[";

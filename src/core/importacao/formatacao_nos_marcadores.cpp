@@ -47,15 +47,31 @@ void LiberarMarcadores(Texto& texto, const PadraoFormatacao& m) {
     std::size_t maior = 0;
     for (const std::string& s : marcadores)
         maior = std::max(maior, s.size());
+    struct Adiada {
+        std::string marca;
+        std::size_t faltam;  // characters still to copy before it
+    };
+    std::vector<Adiada> adiadas;
     Texto r;
     r.reserve(texto.size());
     const std::string_view t = texto;
+    auto copia = [&](char c) {
+        r += c;
+        for (Adiada& a : adiadas)
+            --a.faltam;
+        while (!adiadas.empty() && adiadas.front().faltam == 0) {
+            r += adiadas.front().marca;
+            adiadas.erase(adiadas.begin());
+        }
+    };
     for (std::size_t i = 0; i < t.size();) {
         std::size_t tamanho = 0;
         if (!Formatacao(t, i, tamanho)) {
-            r += t[i++];
+            copia(t[i++]);
             continue;
         }
+        const std::string marca(t.substr(i, tamanho));
+        i += tamanho;
         // The text on each side of the mark, other formatting marks left out, a marker's length at most.
         std::string antes, depois;
         for (std::size_t j = r.size(); j > 0 && antes.size() < maior;) {
@@ -67,7 +83,7 @@ void LiberarMarcadores(Texto& texto, const PadraoFormatacao& m) {
             }
             antes.insert(antes.begin(), cp1252::MaiusculaAscii(r[--j]));
         }
-        for (std::size_t j = i + tamanho; j < t.size() && depois.size() < maior;) {
+        for (std::size_t j = i; j < t.size() && depois.size() < maior;) {
             std::size_t n = 0;
             if (Formatacao(t, j, n)) {
                 j += n;
@@ -76,19 +92,47 @@ void LiberarMarcadores(Texto& texto, const PadraoFormatacao& m) {
             depois += cp1252::MaiusculaAscii(t[j++]);
         }
         const std::string juntos = antes + depois;
-        bool dentro = false;
+        // The widest occurrence that starts before the mark and ends after it.
+        std::size_t inicio = antes.size(), fim = antes.size();
         for (const std::string& s : marcadores) {
-            // An occurrence that starts before the mark and ends after it.
             for (std::size_t de = antes.size() >= s.size() ? antes.size() - s.size() + 1 : 0;
-                 !dentro && de < antes.size() && de + s.size() <= juntos.size(); ++de)
-                dentro = juntos.compare(de, s.size(), s) == 0 && de + s.size() > antes.size();
-            if (dentro)
-                break;
+                 de < antes.size() && de + s.size() <= juntos.size(); ++de)
+                if (de + s.size() > antes.size() && juntos.compare(de, s.size(), s) == 0) {
+                    inicio = std::min(inicio, de);
+                    fim = std::max(fim, de + s.size());
+                }
         }
-        if (!dentro)
-            r.append(t, i, tamanho);
-        i += tamanho;
+        if (inicio == fim) {
+            r += marca;
+            continue;
+        }
+        const auto numero = comum::MarcaEm(marca, 0)->numero;
+        if (numero % 2 == 1) {
+            // A closing mark moves past the marker and the blanks after it (which the layouts trim off the
+            // field that follows): the formatting ends with the marker.
+            std::size_t passa = fim - antes.size();
+            while (passa < depois.size() && cp1252::EhBranco(depois[passa]))
+                ++passa;
+            adiadas.push_back({marca, passa});
+        } else {
+            // An opening mark moves before it: the formatting starts with it.
+            std::size_t volta = antes.size() - inicio, j = r.size();
+            while (volta > 0 && j > 0) {
+                if (r[j - 1] == kDelimitadorFormatacao && j >= 2) {
+                    if (const std::size_t abre = r.rfind(kDelimitadorFormatacao, j - 2);
+                        abre != Texto::npos) {
+                        j = abre;
+                        continue;
+                    }
+                }
+                --j;
+                --volta;
+            }
+            r.insert(j, marca);
+        }
     }
+    for (const Adiada& a : adiadas)
+        r += a.marca;
     texto = std::move(r);
 }
 

@@ -27,6 +27,7 @@ void Montagem::AbrirParagrafo() {
     p.texto.clear();
     p.quebras = 0;
     p.pendentes.clear();
+    p.tags = {};
 }
 
 void Montagem::FecharParagrafo(std::string_view rotulo) {
@@ -66,41 +67,12 @@ char Montagem::Ultimo() const {
     return Vazio() ? '\0' : Atual().texto.back();
 }
 
-void Montagem::Transicao() {
-    Paragrafo& p = Atual();
-    // The first tag open that is no longer asked for closes, with every tag inside it; then what is asked
-    // for and not open opens, in a fixed order.
-    std::size_t k = 0;
-    while (k < p.abertas.size() && desejada_[static_cast<std::size_t>(p.abertas[k])])
-        ++k;
-    while (p.abertas.size() > k) {
-        comum::AcrescentaFormatacao(p.texto, p.abertas.back(), true);
-        p.abertas.pop_back();
-    }
-    for (std::size_t f = 0; f < comum::kFormatacoes; ++f) {
-        const auto formatacao = static_cast<comum::Formatacao>(f);
-        if (desejada_[f] && std::find(p.abertas.begin(), p.abertas.end(), formatacao) == p.abertas.end()) {
-            comum::AcrescentaFormatacao(p.texto, formatacao, false);
-            p.abertas.push_back(formatacao);
-        }
-    }
-}
-
-void Montagem::FechaFormatacao() {
-    Paragrafo& p = Atual();
-    while (!p.abertas.empty()) {
-        comum::AcrescentaFormatacao(p.texto, p.abertas.back(), true);
-        p.abertas.pop_back();
-    }
-}
-
 void Montagem::Caractere(char32_t c) {
     if (profundidade_ == 0 || c == 0xAD || (c < 0x100 && comum::EhDelimitador(static_cast<char>(c))))
         return;
     if (c == '\r' || c == '\n')
         c = ' ';
-    if (c > ' ')
-        Transicao();
+    Transicao(c <= ' ');
     cp1252::AcrescentaCodigo(Atual().texto, c);
 }
 
@@ -114,8 +86,7 @@ void Montagem::Utf8(std::string_view texto) {
     while (i < n) {
         if (s[i] < 0x80) {
             const char c = static_cast<char>(s[i++]);
-            if (c > ' ')
-                Transicao();
+            Transicao(static_cast<unsigned char>(c) <= ' ');
             t += (c == '\r' || c == '\n') ? ' ' : c;
             continue;
         }
@@ -129,8 +100,7 @@ void Montagem::Utf8(std::string_view texto) {
 void Montagem::Interno(std::string_view texto) {
     if (profundidade_ == 0)
         return;
-    if (!cp1252::Apara(texto).empty())
-        Transicao();
+    Transicao(cp1252::Apara(texto).empty());
     Atual().texto += texto;
 }
 

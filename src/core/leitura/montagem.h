@@ -14,6 +14,7 @@
 #include "comum/marca.h"
 #include "leitura/banco_lido.h"
 #include "leitura/colecao_imagens.h"
+#include "leitura/formatacao_lida.h"
 
 namespace quizarno::leitura {
 
@@ -51,10 +52,8 @@ class Montagem {
     // its own.
     void Formula(std::string tex, bool exibida);
 
-    // The formatting of the text that follows (until the next call): the tags open over it. A change
-    // takes effect at the next character that is not blank, so blanks never open or close a tag, and
-    // runs of the same formatting join into one; every tag closes where a line ends.
-    using Formatacoes = std::array<bool, comum::kFormatacoes>;
+    // The formatting of the text that follows (until the next call): the tags open over it, as
+    // leitura/formatacao_lida.h tells; every tag closes where a line ends.
     void Formatar(const Formatacoes& formatacao) { desejada_ = formatacao; }
 
     // A finding at this place, its line set when the paragraph is written.
@@ -74,11 +73,16 @@ class Montagem {
         Texto texto;
         std::size_t quebras = 0;
         std::vector<Pendente> pendentes;
-        std::vector<comum::Formatacao> abertas;  // tags open in the text, innermost last
+        TagsAbertas tags;
     };
-    // Before text that is not blank: the tags made to match the formatting asked for.
-    void Transicao();
-    void FechaFormatacao();
+    // Before a character: the tags made to match the formatting asked for (a blank only closes).
+    void Transicao(bool branco) {
+        if (branco)
+            Atual().tags.AjustaFechando(Atual().texto, desejada_);
+        else
+            Atual().tags.Ajusta(Atual().texto, desejada_);
+    }
+    void FechaFormatacao() { Atual().tags.Fecha(Atual().texto); }
     Paragrafo& Atual() { return pilha_[profundidade_ - 1]; }
     const Paragrafo& Atual() const { return pilha_[profundidade_ - 1]; }
 

@@ -14,6 +14,7 @@
 #include "leitura/medidas.h"
 #include "leitura/mensagens.h"
 #include "leitura/montagem.h"
+#include "leitura/odf_formatacao.h"
 #include "leitura/odf_listas.h"
 #include "leitura/odf_nomes.h"
 #include "leitura/ooxml_relacoes.h"
@@ -113,11 +114,20 @@ class LeitorOdf {
                     binario_.clear();
                 return;
             case EspacoOdf::Style:
-                if (n == "style" && AtributoOdf(x, EspacoOdf::Style, "family").value_or("") == "paragraph") {
-                    EstiloParagrafo& e =
-                        estilosParagrafo_[AtributoOdf(x, EspacoOdf::Style, "name").value_or("")];
-                    e.pai = AtributoOdf(x, EspacoOdf::Style, "parent-style-name").value_or("");
-                    e.lista = AtributoOdf(x, EspacoOdf::Style, "list-style-name").value_or("");
+                if (n == "style") {
+                    const std::string familia = AtributoOdf(x, EspacoOdf::Style, "family").value_or("");
+                    const std::string nome = AtributoOdf(x, EspacoOdf::Style, "name").value_or("");
+                    if (familia == "paragraph") {
+                        EstiloParagrafo& e = estilosParagrafo_[nome];
+                        e.pai = AtributoOdf(x, EspacoOdf::Style, "parent-style-name").value_or("");
+                        e.lista = AtributoOdf(x, EspacoOdf::Style, "list-style-name").value_or("");
+                    }
+                    estiloAtual_ = familia == "paragraph" || familia == "text" ? nome : std::string();
+                    if (!estiloAtual_.empty())
+                        formatacao_.Estilo(
+                            estiloAtual_, AtributoOdf(x, EspacoOdf::Style, "parent-style-name").value_or(""));
+                } else if (n == "text-properties" && !estiloAtual_.empty()) {
+                    formatacao_.Propriedades(estiloAtual_, PropriedadesDeTextoOdf(x));
                 }
                 return;
             case EspacoOdf::Text:
@@ -184,6 +194,14 @@ class LeitorOdf {
         const std::string_view n = x.Nome();
         if (n == "p" || n == "h") {
             AbrirParagrafo(x, n == "h");
+            formatacoes_.push_back(
+                formatacao_.De(AtributoOdf(x, EspacoOdf::Text, "style-name").value_or(""), {}));
+            m_.Formatar(formatacoes_.back());
+        } else if (n == "span") {
+            const Formatacoes fora = formatacoes_.empty() ? Formatacoes{} : formatacoes_.back();
+            formatacoes_.push_back(
+                formatacao_.De(AtributoOdf(x, EspacoOdf::Text, "style-name").value_or(""), fora));
+            m_.Formatar(formatacoes_.back());
         } else if (n == "s") {
             const auto c = Inteiro(AtributoOdf(x, EspacoOdf::Text, "c")).value_or(1);
             Conteudo(std::string(static_cast<std::size_t>(std::clamp<long long>(c, 1, 1000)), ' '));
@@ -251,6 +269,9 @@ class LeitorOdf {
                     contextos_.pop_back();
                     m_.FecharParagrafo(paragrafos_.back().rotulo);
                     paragrafos_.pop_back();
+                    VoltaFormatacao();
+                } else if (n == "span") {
+                    VoltaFormatacao();
                 } else if (n == "list" && !listas_.empty()) {
                     listas_.pop_back();
                 }
@@ -270,6 +291,13 @@ class LeitorOdf {
             default:
                 return;
         }
+    }
+
+    // A paragraph or span has ended: the formatting of what holds it again.
+    void VoltaFormatacao() {
+        if (!formatacoes_.empty())
+            formatacoes_.pop_back();
+        m_.Formatar(formatacoes_.empty() ? Formatacoes{} : formatacoes_.back());
     }
 
     bool EmParagrafo() const { return !contextos_.empty() && contextos_.back() == Contexto::Paragrafo; }
@@ -431,6 +459,9 @@ class LeitorOdf {
     ContagemOdf* ultima_ = nullptr;
     std::map<std::string, EstiloLista> estilosLista_;
     std::map<std::string, EstiloParagrafo> estilosParagrafo_;
+    FormatacaoOdf formatacao_;
+    std::string estiloAtual_;               // the style whose properties are being read
+    std::vector<Formatacoes> formatacoes_;  // of each paragraph and span open, innermost last
     std::optional<EstiloLista> contorno_;
     ContagemOdf contagemContorno_;
     Tamanho quadro_;

@@ -10,6 +10,7 @@
 #include "leitura/mensagens.h"
 #include "leitura/montagem.h"
 #include "leitura/omml.h"
+#include "leitura/ooxml_formatacao.h"
 #include "leitura/ooxml_nomes.h"
 #include "leitura/ooxml_numeracao.h"
 #include "leitura/ooxml_relacoes.h"
@@ -28,6 +29,8 @@ enum class Elemento {
     Outro,         // read through: runs, hyperlinks, smart tags, content controls, tables, fields' results
     Paragrafo,     // w:p
     Propriedades,  // w:pPr: style and numbering
+    Run,           // w:r
+    Formatacao,    // w:rPr: a run's formatting
     Texto,         // w:t
     Tabulacao,     // w:tab, w:ptab
     Quebra,        // w:br
@@ -48,6 +51,8 @@ struct NomeElemento {
 constexpr NomeElemento kElementos[] = {
     {"p", Elemento::Paragrafo},
     {"pPr", Elemento::Propriedades},
+    {"r", Elemento::Run},
+    {"rPr", Elemento::Formatacao},
     {"t", Elemento::Texto},
     {"tab", Elemento::Tabulacao},
     {"ptab", Elemento::Tabulacao},
@@ -66,7 +71,6 @@ constexpr NomeElemento kElementos[] = {
     {"delText", Elemento::Pulado},
     {"delInstrText", Elemento::Pulado},
     {"instrText", Elemento::Pulado},
-    {"rPr", Elemento::Pulado},
     {"sdtPr", Elemento::Pulado},
     {"sdtEndPr", Elemento::Pulado},
     {"tblPr", Elemento::Pulado},
@@ -81,10 +85,12 @@ constexpr NomeElemento kElementos[] = {
 
 class LeitorOoxml {
   public:
-    LeitorOoxml(PacoteZip& pacote, const Relacoes& relacoes, NumeracaoOoxml& numeracao, std::string parte)
+    LeitorOoxml(PacoteZip& pacote, const Relacoes& relacoes, NumeracaoOoxml& numeracao,
+                const FormatacaoOoxml& formatacao, std::string parte)
         : pacote_(pacote),
           relacoes_(relacoes),
           numeracao_(numeracao),
+          formatacao_(formatacao),
           parte_(std::move(parte)),
           m_(pacote.Limites().total) {}
 
@@ -233,6 +239,13 @@ class LeitorOoxml {
                 return;
             case Elemento::Propriedades:
                 return Propriedades(x);
+            case Elemento::Run:
+                propriaDoRun_ = {};
+                estiloDoRun_.clear();
+                return Formatar();
+            case Elemento::Formatacao:
+                propriaDoRun_ = LerPropriedadesDeRun(x, &estiloDoRun_);
+                return Formatar();
             case Elemento::Texto:
                 ++emTexto_;
                 return;
@@ -270,6 +283,12 @@ class LeitorOoxml {
             case Elemento::Outro:
                 return;
         }
+    }
+
+    // The formatting of the run where the reader stands, for the text that follows.
+    void Formatar() {
+        m_.Formatar(formatacao_.DoRun(paragrafos_.empty() ? std::string_view() : paragrafos_.back().estilo,
+                                      estiloDoRun_, propriaDoRun_));
     }
 
     // Complex fields: their instruction is hidden, their result shown; fields nest.
@@ -425,11 +444,14 @@ class LeitorOoxml {
     PacoteZip& pacote_;
     const Relacoes& relacoes_;
     NumeracaoOoxml& numeracao_;
+    const FormatacaoOoxml& formatacao_;
     std::string parte_;
     Montagem m_;
     Texto causa_;  // a part past the limits or damaged: the whole bank is refused
     std::vector<NumeracaoParagrafo> paragrafos_;
     NumeracaoParagrafo descartado_;
+    FormatacaoParcial propriaDoRun_;
+    std::string estiloDoRun_;
     int emTexto_ = 0;
     std::vector<bool> campos_;        // open fields: true once their shown result has begun
     int ocultos_ = 0;                 // open fields still in their instruction
@@ -473,12 +495,14 @@ BancoLido LerOoxml(PacoteZip& pacote) {
     if (const auto rels = Parte(pacote, parteRels, causa); rels && !LerRelacoes(*rels, principal, relacoes))
         return Recusado(Mensagem(kCausaXmlInvalido, {parteRels}));
     NumeracaoOoxml numeracao;
+    FormatacaoOoxml formatacao;
     for (const std::string_view tipo : {"styles", "numbering"}) {
         const Relacao* r = PorTipo(relacoes, tipo);
         if (!causa.empty() || !r || r->externa)
             continue;
         const auto xml = Parte(pacote, r->alvo, causa);
-        if (xml && !(tipo == "styles" ? numeracao.LerEstilos(*xml) : numeracao.LerNumeracao(*xml)))
+        if (xml && !(tipo == "styles" ? numeracao.LerEstilos(*xml) && formatacao.LerEstilos(*xml)
+                                      : numeracao.LerNumeracao(*xml)))
             return Recusado(Mensagem(kCausaXmlInvalido, {r->alvo}));
     }
     // The main part, the largest, is parsed as it is inflated.
@@ -487,7 +511,7 @@ BancoLido LerOoxml(PacoteZip& pacote) {
         return Recusado(std::move(causa));
     if (!documento)
         return Recusado(Mensagem(kCausaSemDocumento));
-    return LeitorOoxml(pacote, relacoes, numeracao, principal).Ler(*documento);
+    return LeitorOoxml(pacote, relacoes, numeracao, formatacao, principal).Ler(*documento);
 }
 
 }  // namespace quizarno::leitura

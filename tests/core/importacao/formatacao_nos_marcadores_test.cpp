@@ -8,14 +8,20 @@
 namespace quizarno::importacao {
 namespace {
 
+// "<b>", "</i>"… stand for the marks that open and close bold, italic…
 Texto Marcas(std::string_view legivel) {
-    Texto abre, fecha;
-    comum::AcrescentaFormatacao(abre, comum::Formatacao::Negrito, false);
-    comum::AcrescentaFormatacao(fecha, comum::Formatacao::Negrito, true);
-    return cp1252::SubstituidoTodos(cp1252::SubstituidoTodos(Texto(legivel), "<b>", abre), "</b>", fecha);
+    Texto r(legivel);
+    for (std::size_t f = 0; f < comum::kFormatacoes; ++f)
+        for (const bool fecha : {false, true}) {
+            Texto marca;
+            comum::AcrescentaFormatacao(marca, static_cast<comum::Formatacao>(f), fecha);
+            r = cp1252::SubstituidoTodos(
+                r, (fecha ? "</" : "<") + std::string(comum::kTagsFormatacao[f]) + ">", marca);
+        }
+    return r;
 }
 
-TEST(LiberarMarcadores, AMarkInsideAMarkerGoesAndEveryOtherStays) {
+TEST(LiberarMarcadores, AMarkInsideAMarkerMovesOutOfItAndEveryOtherStays) {
     PadraoFormatacao m;
     LerPadraoFormatacao(kPadraoInicial, m);
     const struct {
@@ -23,13 +29,14 @@ TEST(LiberarMarcadores, AMarkInsideAMarkerGoesAndEveryOtherStays) {
         const char* entrada;
         const char* esperado;
     } casos[] = {
-        {"inside the question's start marker", "<b>1)</b><*> Qual?", "<b>1)<*> Qual?"},
-        {"inside an alternative's letter", "<b>a</b>) um", "<b>a) um"},
-        {"capital letter, a-z folded", "<b>B</b>) dois", "<b>B) dois"},
-        {"inside a fixed marker", "<b>Resposta</b> Certa: B", "<b>Resposta Certa: B"},
+        {"closing inside the question's start marker", "<b>1)</b><*> Qual?", "<b>1)<*> </b>Qual?"},
+        {"closing inside an alternative's letter", "<b>a</b>) um", "<b>a) </b>um"},
+        {"capital letter, a-z folded", "<b>B</b>) dois", "<b>B) </b>dois"},
+        {"a word ending where a letter's marker would", "(<i>inclinada</i>) x", "(<i>inclinada) </i>x"},
+        {"opening inside a fixed marker", "Resposta <b>Certa</b>: B", "<b>Resposta Certa</b>: B"},
         {"around a marker: kept", "<b>1)<*></b> Qual", "<b>1)<*></b> Qual"},
         {"in a word: kept", "a <b>palavra</b> forte", "a <b>palavra</b> forte"},
-        {"next to another mark inside the marker", "<b>a</b></b>) x", "<b>a) x"},
+        {"two marks inside the marker", "<i><b>a</b></i>) x", "<i><b>a) </b></i>x"},
     };
     for (const auto& c : casos) {
         Texto t = Marcas(c.entrada);

@@ -1,0 +1,138 @@
+// Banks with formulas and formatting imported whole, from a .docx, an .odt and an RTF file: the quiz shows
+// every formula as TeX where it stood and keeps the formatting as tags, while the text rules (the "?"
+// replacement, Roman-numeral items, the layouts' markers) never see inside them.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "janela_teste.h"
+#include "katex.h"
+#include "leitura/documento_teste.h"
+
+namespace quizarno::importacao {
+namespace {
+
+using leitura::teste::Docx;
+using leitura::teste::Odt;
+
+constexpr std::string_view kM = R"(xmlns:m="http://schemas.openxmlformats.org/officeDocument/2006/math")";
+
+std::string P(std::string_view runs) {
+    return "<w:p>" + std::string(runs) + "</w:p>";
+}
+std::string R(std::string_view t, std::string_view rPr = {}) {
+    return "<w:r>" + (rPr.empty() ? "" : "<w:rPr>" + std::string(rPr) + "</w:rPr>") +
+           "<w:t xml:space=\"preserve\">" + std::string(t) + "</w:t></w:r>";
+}
+std::string M(std::string_view corpo) {
+    return "<m:oMath " + std::string(kM) + ">" + std::string(corpo) + "</m:oMath>";
+}
+std::string Mr(std::string_view t, std::string_view rPr = {}) {
+    return "<m:r>" + std::string(rPr) + "<m:t>" + std::string(t) + "</m:t></m:r>";
+}
+
+// The bank, with each part of the first question written by `docx`.
+std::string BancoDocx() {
+    const std::string frac = M("<m:f><m:num>" + Mr("b") + "</m:num><m:den>" + Mr("2a") + "</m:den></m:f>");
+    const std::string estilos =
+        R"(<w:style w:type="character" w:styleId="Forte"><w:rPr><w:b/></w:rPr></w:style>)"
+        R"(<w:style w:type="character" w:styleId="ForteSemNegrito"><w:basedOn w:val="Forte"/><w:rPr><w:b w:val="0"/><w:i/></w:rPr></w:style>)";
+    return Docx(P(R("1)&lt;*&gt; Assinale a ") + R("INCORRETA", "<w:b/>") + R(" sobre H") +
+                  R("2", "<w:vertAlign w:val=\"subscript\"/>") + R("SO") +
+                  R("4", "<w:vertAlign w:val=\"subscript\"/>") + R(", 10") +
+                  R("3", "<w:vertAlign w:val=\"superscript\"/>") + R(" m e ") + frac + R(" (") +
+                  R("forte", "<w:rStyle w:val=\"Forte\"/>") + R(", ") +
+                  R("inclinada", "<w:rStyle w:val=\"ForteSemNegrito\"/>") + R(") nos itens ") +
+                  M(Mr("IV", "<m:rPr><m:sty m:val=\"p\"/></m:rPr>")) + R("- e ") + M(Mr("x?")) + R("?")) +
+                    P(M(Mr("y=1"))) + P(R("B)&lt;**&gt;", "<w:b/>")) + P(R("a) um")) +
+                    P(R("b", "<w:b/>") + R(") dois")) + P(R("c) tr\xC3\xAAs")) + P(R("d) quatro")) +
+                    P(R("f&lt;*&gt; Porque ") + R("sim", "<w:u/>") + R(". f&lt;**&gt;")),
+                {}, estilos);
+}
+
+std::string BancoOdt() {
+    const std::string estilos =
+        R"(<style:style style:name="N" style:family="text"><style:text-properties fo:font-weight="bold"/></style:style>)"
+        R"(<style:style style:name="S" style:family="text"><style:text-properties style:text-position="sub 58%"/></style:style>)"
+        R"(<style:style style:name="E" style:family="text"><style:text-properties style:text-position="super 58%"/></style:style>)";
+    const std::string objeto =
+        R"(<math xmlns="http://www.w3.org/1998/Math/MathML"><semantics><mfrac><mi>b</mi><mrow><mn>2</mn><mi>a</mi></mrow></mfrac>)"
+        R"(<annotation encoding="StarMath 5.0">b over 2a</annotation></semantics></math>)";
+    const std::string quadro =
+        R"(<draw:frame draw:name="Objeto1"><draw:object xlink:href="./Object 1"/><draw:image xlink:href="./ObjectReplacements/Object 1"/></draw:frame>)";
+    return Odt(
+        "<text:p>1)&lt;*&gt; Assinale a <text:span text:style-name=\"N\">INCORRETA</text:span> sobre "
+        "H<text:span text:style-name=\"S\">2</text:span>SO<text:span text:style-name=\"S\">4</text:span>, "
+        "10<text:span text:style-name=\"E\">3</text:span> m e " +
+            quadro + "</text:p><text:p>" + quadro +
+            "</text:p><text:p><text:span text:style-name=\"N\">B)&lt;**&gt;</text:span></text:p>"
+            "<text:p>a) um</text:p><text:p>b) dois</text:p><text:p>c) três</text:p><text:p>d) quatro</text:p>"
+            "<text:p>f&lt;*&gt; Porque sim. f&lt;**&gt;</text:p>",
+        estilos, {{"Object 1/content.xml", objeto}, {"ObjectReplacements/Object 1", "nao e imagem"}});
+}
+
+std::string BancoRtf() {
+    return "{\\rtf1\\ansi 1)<*> Assinale a {\\b INCORRETA} sobre H{\\sub 2}SO\\sub 4\\nosupersub , "
+           "10{\\super 3} m\\par"
+           "\\b B)<**>\\b0\\par a) um\\par {\\b b}) dois\\par c) tr\\'eas\\par d) quatro\\par"
+           "f<*> Porque {\\ul sim}. f<**>\\par}";
+}
+
+std::string Gravar(const std::string& nome, const std::string& bytes) {
+    const std::string caminho = ::testing::TempDir() + nome;
+    std::ofstream(caminho, std::ios::binary) << bytes;
+    return caminho;
+}
+
+std::string Questao(const Texto& quiz) {
+    const std::size_t de = quiz.find("<questiontext");
+    return cp1252::ParaUtf8(quiz.substr(de, quiz.find("</questiontext>") - de));
+}
+
+TEST(FormulasEFormatacao, ADocxKeepsItsFormulasAndFormattingWhereTheyStood) {
+    JanelaTeste janela(Gravar("formulas.docx", BancoDocx()), "Teste");
+    const ResumoImportacao r = janela.Rodar(TipoLayout::Padrao);
+    ASSERT_TRUE(r.arquivoLido);
+    ASSERT_EQ(r.questoes, 1u);
+    const std::string q = Questao(janela.quiz);
+    EXPECT_NE(q.find("Assinale a <b>INCORRETA</b> sobre H<sub>2</sub>SO<sub>4</sub>, 10<sup>3</sup> m e "
+                     "\\(\\frac{b}{2a}\\) (<b>forte</b>, <i>inclinada) </i>nos itens \\(\\mathrm{IV}\\)- e "
+                     "\\(x?\\) <br>"),
+              std::string::npos)
+        << q;  // the "?" of the text becomes a break; the formula's stays, and so does its "IV"
+    EXPECT_NE(q.find("<br>\\[y=1\\]"), std::string::npos) << q;  // alone in its paragraph: display
+    // The bold key and the bold letter of an alternative are read as typed.
+    EXPECT_NE(janela.quiz.find("<answer fraction=\"100\" format=\"html\"><text><![CDATA[<p>dois<br></p>"),
+              Texto::npos)
+        << janela.quiz;
+    EXPECT_NE(janela.quiz.find("Porque <u>sim</u>."), Texto::npos) << janela.quiz;
+    const auto v = teste::Katex({{"\\frac{b}{2a}"}, {"\\mathrm{IV}"}, {"x?"}, {"y=1", true}});
+    for (const teste::VereditoKatex& k : v)
+        EXPECT_TRUE(k.ok) << k.erro;
+}
+
+TEST(FormulasEFormatacao, AnOdtAndAnRtfFileKeepThemToo) {
+    for (const auto& [nome, bytes] :
+         {std::pair{"formulas.odt", BancoOdt()}, std::pair{"formatacao.rtf", BancoRtf()}}) {
+        JanelaTeste janela(Gravar(nome, bytes), "Teste");
+        const ResumoImportacao r = janela.Rodar(TipoLayout::Padrao);
+        ASSERT_EQ(r.questoes, 1u) << nome;
+        const std::string q = Questao(janela.quiz);
+        EXPECT_NE(q.find("Assinale a <b>INCORRETA</b> sobre H<sub>2</sub>SO<sub>4</sub>, 10<sup>3</sup> m"),
+                  std::string::npos)
+            << nome << ": " << q;
+        EXPECT_NE(janela.quiz.find("<answer fraction=\"100\" format=\"html\"><text><![CDATA[<p>dois<br></p>"),
+                  Texto::npos)
+            << nome;
+        if (std::string_view(nome).ends_with(".odt")) {
+            EXPECT_NE(q.find("m e \\(\\frac{b}{2a}\\)"), std::string::npos) << q;
+            EXPECT_NE(q.find("\\[\\frac{b}{2a}\\]"), std::string::npos) << q;  // alone in its paragraph
+            EXPECT_EQ(q.find("<img"), std::string::npos) << q;                 // its picture is left out
+        } else {
+            EXPECT_NE(janela.quiz.find("Porque <u>sim</u>."), Texto::npos) << janela.quiz;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quizarno::importacao
