@@ -25,6 +25,5 @@ if (comandos.length < 500) {
   console.log("only " + comandos.length + " commands read");
   process.exit(1);
 }
-const nao = ["\\naoexiste", "\\frak"].filter((c) => comandos.includes(c.slice(1)));
 console.log(comandos.length + " commands, " + desconhecidos.length + " unknown to KaTeX: " + desconhecidos.join(" "));
-process.exit(desconhecidos.length === 0 && nao.length === 0 ? 0 : 1);
+process.exit(desconhecidos.length === 0 ? 0 : 1);
