@@ -123,6 +123,7 @@ class Embutidor {
                     deixadas_.Acrescenta(indice);
             } else if (html && m && m->tipo == comum::TipoMarca::Formula) {
                 AcrescentaFormula(r, formulas_[m->numero]);
+                escritas_.Acrescenta(m->numero);
                 continue;
             } else if (html && m && m->tipo == comum::TipoMarca::Formatacao) {
                 AcrescentaTag(r, m->numero);
@@ -147,12 +148,12 @@ class Embutidor {
         doCampo_.Limpa();
     }
 
-    ImagensDaQuestao Resultado() const { return {embutidas_.Lista(), deixadas_.Lista()}; }
+    ImagensDaQuestao Resultado() const { return {embutidas_.Lista(), deixadas_.Lista(), escritas_.Lista()}; }
 
   private:
     const comum::Imagens& imagens_;
     const comum::Formulas& formulas_;
-    ListaUnica doCampo_, embutidas_, deixadas_;
+    ListaUnica doCampo_, embutidas_, deixadas_, escritas_;
 };
 
 }  // namespace

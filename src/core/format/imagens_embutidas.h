@@ -21,6 +21,7 @@ using cp1252::Texto;
 struct ImagensDaQuestao {
     std::vector<std::size_t> embutidas;  // pictures embedded, by their index in the list, each once
     std::vector<std::size_t> deixadas;   // pictures whose mark was dropped because they have no bytes
+    std::vector<std::size_t> formulas;   // formulas written, by their index in the list, each once
 };
 
 // Turns the marks of `bloco` (a filled question block, Windows-1252) into pictures of `imagens` (whose

@@ -63,6 +63,22 @@ void NomearQuestao(Achados& achados, std::size_t doLeitor, const Imagens& imagen
     }
 }
 
+// The reader's findings about a formula (kept in part, or only as a picture) get the question it went
+// into; they name its TeX.
+void NomearQuestaoDasFormulas(Achados& achados, std::size_t doLeitor, const comum::Formulas& formulas,
+                              const std::vector<std::size_t>& escritas, std::string_view numero) {
+    const auto fim = achados.begin() + static_cast<std::ptrdiff_t>(doLeitor);
+    for (const std::size_t i : escritas) {
+        const auto [de, ate] =
+            std::equal_range(achados.begin(), fim, Achado{formulas[i].linha, {}, {}, {}},
+                             [](const Achado& a, const Achado& b) { return a.linha < b.linha; });
+        const Texto tex = '"' + cp1252::DeUtf8(formulas[i].tex) + '"';
+        for (auto a = de; a != ate; ++a)
+            if (a->questao.empty() && a->mensagem.find(tex) != Texto::npos)
+                a->questao = numero;
+    }
+}
+
 // A picture with its bytes that no question took (it stood where the layout reads nothing, or in a
 // question that failed) is named, so that it is not lost without a word.
 void AchadosDeImagensPerdidas(const Imagens& imagens, const std::vector<bool>& embutida, Achados& achados) {
@@ -185,6 +201,8 @@ ResumoImportacao ExecutarImportacao(JanelaImportacao& janela, const Layout& layo
         for (const std::size_t i : imagensDaQuestao.embutidas)
             embutida[i] = true;
         NomearQuestao(resumo.achados, achadosDoLeitor, imagens, imagensDaQuestao.deixadas, questao.numero);
+        NomearQuestaoDasFormulas(resumo.achados, achadosDoLeitor, formulas, imagensDaQuestao.formulas,
+                                 questao.numero);
     }
     AchadosDeImagensPerdidas(imagens, embutida, resumo.achados);
     if (corte.semFim)

@@ -134,5 +134,26 @@ TEST(FormulasEFormatacao, AnOdtAndAnRtfFileKeepThemToo) {
     }
 }
 
+TEST(FormulasEFormatacao, AFormulaKeptOnlyInPartIsNamedWithItsQuestionAndLine) {
+    const std::string banco =
+        Docx(P(R("1)&lt;*&gt; Calcule ") + M(Mr("a+") + "<m:novo>" + Mr("xy") + "</m:novo>")) +
+             P(R("A)&lt;**&gt;")) + P(R("a) um")) + P(R("b) dois")) + P(R("c) tr\xC3\xAAs")) +
+             P(R("d) quatro")) + P(R("f&lt;*&gt; x f&lt;**&gt;")));
+    JanelaTeste janela(Gravar("em-parte.docx", banco), "Teste");
+    const ResumoImportacao r = janela.Rodar(TipoLayout::Padrao);
+    ASSERT_EQ(r.questoes, 1u);
+    EXPECT_NE(Questao(janela.quiz).find("Calcule \\(a+xy\\)"), std::string::npos) << Questao(janela.quiz);
+    bool achou = false;
+    for (const comum::Achado& a : r.achados)
+        if (cp1252::ParaUtf8(a.mensagem)
+                .find("A fórmula \"a+xy\" tem partes que o Quizarno não converte (m:novo)") == 0) {
+            achou = true;
+            EXPECT_EQ(a.linha, 1u);
+            EXPECT_EQ(a.questao, "1");
+            EXPECT_EQ(a.gravidade, comum::Gravidade::Aviso);
+        }
+    EXPECT_TRUE(achou);
+}
+
 }  // namespace
 }  // namespace quizarno::importacao
