@@ -25,7 +25,27 @@ css = re.sub(r"""src:url\(fonts/([A-Za-z0-9_-]+)\.woff2\) format\(["']woff2["']\
              fonte, ler("katex.min.css"))
 if "url(fonts/" in css:
     sys.exit("embutir_katex.py: a font of katex.min.css was not embedded")
-partes = {"kKatexCss": css, "kKatexJs": ler("katex.min.js"), "kKatexAutoRender": ler("contrib/auto-render.js")}
+
+
+def ascii_js(texto):
+    """Every character past ASCII as its JavaScript escape (the minified script holds them only in strings
+    and regular expressions, where the escape means the same), so that the C++ source is plain ASCII."""
+    def escape(c):
+        n = ord(c)
+        if n < 0x80:
+            return c
+        if n < 0x10000:
+            return "\\u%04x" % n
+        n -= 0x10000
+        return "\\u%04x\\u%04x" % (0xD800 + (n >> 10), 0xDC00 + (n & 0x3FF))
+    return "".join(escape(c) for c in texto)
+
+
+partes = {"kKatexCss": css, "kKatexJs": ascii_js(ler("katex.min.js")),
+          "kKatexAutoRender": ascii_js(ler("contrib/auto-render.js"))}
+for nome, texto in partes.items():
+    if any(ord(c) > 127 for c in texto):
+        sys.exit("embutir_katex.py: " + nome + " is not plain ASCII")
 
 delim = "qzkatex"
 with open(saida + ".tmp", "w", encoding="utf-8") as f:

@@ -10,11 +10,13 @@ pacotes=(
   cmake ninja-build g++ pkg-config qt6-base-dev
   qt6-translations-l10n      # Qt's own dialogs and menus in Brazilian Portuguese
   libicu-dev libxml2-dev libzip-dev zlib1g-dev
+  libwmf-dev libemf2svg-dev  # WMF and EMF pictures (a formula editor's previews) drawn again as SVG
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 bc                 # the pathological banks: python3 writes them, bc times each import
   php-cli php-xml            # the Moodle import check of the example quizzes
   chromium                   # the preview page drawn headless, as a browser shows it
-  nodejs libjs-katex         # formulas: KaTeX typesets the preview's TeX and checks every TeX the tests write
+  libjs-katex                # the preview page typesets TeX with KaTeX, embedded at build time
+  nodejs                     # the tests check every TeX they write with KaTeX under node
   clang libclang-rt-14-dev   # the sanitizer suite and the fuzz targets
   dpkg-dev file desktop-file-utils appstream   # the .deb (CPack's shlibdeps runs file) and its checks
 )

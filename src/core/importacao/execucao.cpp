@@ -47,7 +47,8 @@ std::string_view OutroFormato(const Layout& escolhido, std::string_view texto, c
     return {};
 }
 
-// The reader's findings about pictures that stay out of the quiz get the question they stood in. The
+// The reader's findings about pictures (one that stays out of the quiz, one that is a picture of a
+// formula) get the question they stood in. The
 // reader's findings (the first `doLeitor` of the list) are in line order, so each picture's are found by a
 // search, not a walk through them all.
 void NomearQuestao(Achados& achados, std::size_t doLeitor, const Imagens& imagens,
@@ -201,6 +202,7 @@ ResumoImportacao ExecutarImportacao(JanelaImportacao& janela, const Layout& layo
         for (const std::size_t i : imagensDaQuestao.embutidas)
             embutida[i] = true;
         NomearQuestao(resumo.achados, achadosDoLeitor, imagens, imagensDaQuestao.deixadas, questao.numero);
+        NomearQuestao(resumo.achados, achadosDoLeitor, imagens, imagensDaQuestao.embutidas, questao.numero);
         NomearQuestaoDasFormulas(resumo.achados, achadosDoLeitor, formulas, imagensDaQuestao.formulas,
                                  questao.numero);
     }

@@ -112,7 +112,7 @@ void Montagem::QuebraDeLinha() {
     ++Atual().quebras;
 }
 
-void Montagem::Figura(FiguraLida figura) {
+std::size_t Montagem::Figura(FiguraLida figura) {
     const bool propria = profundidade_ == 0;
     if (propria)
         AbrirParagrafo();
@@ -124,6 +124,7 @@ void Montagem::Figura(FiguraLida figura) {
         Achado(comum::Gravidade::Erro, posta.motivo);
     if (propria)
         FecharParagrafo();
+    return posta.indice;
 }
 
 void Montagem::Formula(std::string tex, bool exibida) {

@@ -45,7 +45,9 @@ class Montagem {
 
     // A picture at this place: its mark, or a finding when it stays out of the quiz (and still a mark, so
     // the field that held it is known). Outside any paragraph it gets a line of its own.
-    void Figura(FiguraLida figura);
+    // Gives the picture's index in the bank's list.
+    std::size_t Figura(FiguraLida figura);
+    const comum::Imagem& Imagem(std::size_t indice) const { return imagens_.Lista()[indice]; }
 
     // A formula at this place (its TeX, and whether the document shows it as display): its mark. A
     // formula that turns out alone in its paragraph is display too. Outside any paragraph it gets a line of

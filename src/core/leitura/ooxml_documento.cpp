@@ -185,9 +185,24 @@ class LeitorOoxml {
                 if (x.Nome() == "oMathPara" || x.Nome() == "oMath")
                     return Formula(x);
                 return;
+            case EspacoOoxml::O:
+                if (x.Nome() == "OLEObject")
+                    return ObjetoOle(x.Atributo("ProgID").value_or(""));
+                return;
             default:
                 return;
         }
+    }
+
+    // An object of a formula editor (MathType, the old Equation Editor) shows as the picture before it in
+    // its w:object: that picture goes, with a word that it is a picture of a formula.
+    void ObjetoOle(const std::string& programa) {
+        if (ocultos_ > 0 || !ultimaFigura_ ||
+            !(programa.starts_with("Equation.") || programa.starts_with("MathType")))
+            return;
+        m_.Achado(comum::Gravidade::Aviso,
+                  Mensagem(kFormulaComoImagem, {m_.Imagem(*ultimaFigura_).nome, programa}));
+        ultimaFigura_.reset();
     }
 
     // A Word formula, read whole: its TeX in the text (a math paragraph's formulas are display).
@@ -277,6 +292,7 @@ class LeitorOoxml {
                 return;
             case Elemento::Vml:
                 vml_ = {};
+                ultimaFigura_.reset();
                 return;
             case Elemento::Pulado:
                 return x.Pular();
@@ -431,7 +447,7 @@ class LeitorOoxml {
             f.chave =
                 r->second.alvo + "#" + std::to_string(exibido.largura) + "x" + std::to_string(exibido.altura);
         }
-        m_.Figura(std::move(f));
+        ultimaFigura_ = m_.Figura(std::move(f));
     }
 
     static long long Emu(const std::optional<std::string>& s) {
@@ -461,6 +477,7 @@ class LeitorOoxml {
     std::unordered_map<const char*, Elemento> elementos_;
     EspacoOoxml espaco_ = EspacoOoxml::Outro;
     Tamanho extensao_, vml_;
+    std::optional<std::size_t> ultimaFigura_;  // the picture of the w:pict or w:object being read
 };
 
 // Reads a part the document needs: its bytes, or the refusal in `causa`. Absent: no bytes, no cause.

@@ -7,6 +7,7 @@
 #include "cp1252/conversao.h"
 #include "cp1252/percentuais.h"
 #include "leitura/formatacao_lida.h"
+#include "leitura/mensagens.h"
 #include "leitura/rtf_caracteres.h"
 #include "leitura/rtf_imagem.h"
 
@@ -66,6 +67,9 @@ struct Grupo {
     Formatacoes formatacao{};  // bold, italic, … as the group's control words set them
     int uc = 1;                // fallback characters after a \uN
     bool figura = false;       // a floating picture's shape (\shpinst): its \pict is read, nothing else
+    bool objeto = false;       // an embedded object (\object): only its \result shows
+    bool classe = false;       // the object's class name (\objclass), kept
+    bool resultado = false;    // inside an object's \result
 };
 
 // Word processors nest groups a few dozen levels deep; past this depth groups are only counted.
@@ -140,6 +144,8 @@ class Leitor {
             --pular_;
             return;
         }
+        if (Atual().classe)
+            classeDoObjeto_ += c;
         if (Atual().ignorar)
             return;
         if (figuras_ && !cp1252::EhBranco(c))
@@ -254,7 +260,7 @@ class Leitor {
             --pular_;
             return;
         }
-        if (figuras_ && Figura(palavra))
+        if (figuras_ && (Figura(palavra) || Objeto(palavra)))
             return;
         if (figuras_ && Formatacao(palavra, !temNumero || numero != 0))
             return;
@@ -301,6 +307,27 @@ class Leitor {
         return true;
     }
 
+    // An embedded object ({\object … {\*\objclass NAME} … {\result …}}) shows as its result, usually a
+    // picture; a formula editor's object is named in a warning on that picture.
+    bool Objeto(std::string_view palavra) {
+        if (palavra == "object") {
+            Atual().ignorar = true;
+            Atual().objeto = true;
+            classeDoObjeto_.clear();
+        } else if (palavra == "objclass" && pilha_.size() > 1) {
+            Atual().ignorar = true;
+            Atual().classe = true;
+        } else if (palavra == "result" && pilha_.size() > 2 && pilha_[pilha_.size() - 2].objeto &&
+                   alemDoLimite_ == 0) {
+            Atual().ignorar = pilha_[pilha_.size() - 3].ignorar;
+            Atual().objeto = false;
+            Atual().resultado = true;
+        } else {
+            return false;
+        }
+        return true;
+    }
+
     // The picture destinations: {\*\shppict{\pict …}}, {\pict …}, and a floating picture's
     // {\shp{\*\shpinst … {\sv {\pict …}}}}.
     bool Figura(std::string_view palavra) {
@@ -312,6 +339,9 @@ class Leitor {
             Atual().figura = !paiIgnorado;
         } else if (palavra == "pict" && (!Atual().ignorar || Atual().figura)) {
             i_ = figuras_->Ler(rtf_, i_, saida_);
+            const std::string classe(cp1252::Apara(classeDoObjeto_));
+            if (Atual().resultado && (classe.starts_with("Equation.") || classe.starts_with("MathType")))
+                figuras_->Aviso(Mensagem(kFormulaComoImagem, {figuras_->NomeDaUltima(), classe}));
         } else {
             return false;
         }
@@ -327,6 +357,7 @@ class Leitor {
     int pular_ = 0;
     char32_t alto_ = 0;
     TagsAbertas tags_;
+    Texto classeDoObjeto_;
     Texto saida_;
 };
 

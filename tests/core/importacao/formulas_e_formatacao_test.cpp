@@ -155,5 +155,77 @@ TEST(FormulasEFormatacao, AFormulaKeptOnlyInPartIsNamedWithItsQuestionAndLine) {
     EXPECT_TRUE(achou);
 }
 
+std::string Figura(const std::string& nome) {
+    return LerBytes(std::string(QUIZARNO_TEST_DATA) + "/documentos/figuras/" + nome);
+}
+
+std::string Hex(std::string_view bytes) {
+    static constexpr char kDigitos[] = "0123456789abcdef";
+    std::string r;
+    for (const char c : bytes) {
+        r += kDigitos[static_cast<unsigned char>(c) >> 4];
+        r += kDigitos[static_cast<unsigned char>(c) & 15];
+    }
+    return r;
+}
+
+// A formula editor's object goes as the SVG drawn from its WMF or EMF preview, with a word of it at its
+// line and question; a WMF or EMF picture of any other kind goes as SVG too.
+TEST(FormulasEFormatacao, AFormulaEditorsObjectGoesAsThePictureOfItsFormula) {
+    const std::string objeto =
+        R"(<w:r><w:object><v:shape style="width:36pt;height:18pt"><v:imagedata r:id="rW"/></v:shape>)"
+        R"(<o:OLEObject Type="Embed" ProgID="Equation.DSMT4" r:id="rO"/></w:object></w:r>)";
+    const std::string desenho =
+        R"(<w:r><w:drawing><wp:inline><wp:extent cx="457200" cy="228600"/><a:graphic><a:graphicData>)"
+        R"(<pic:pic xmlns:pic="http://schemas.openxmlformats.org/drawingml/2006/picture"><pic:blipFill>)"
+        R"(<a:blip r:embed="rE"/></pic:blipFill></pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>)";
+    const std::string corpo = P(R("1)&lt;*&gt; Resolva ") + objeto + R(" e veja ") + desenho) +
+                              P(R("A)&lt;**&gt;")) + P(R("a) um")) + P(R("b) dois")) + P(R("c) tres")) +
+                              P(R("d) quatro")) + P(R("f&lt;*&gt; x f&lt;**&gt;"));
+    const std::string rels =
+        R"(<Relationship Id="rW" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="media/formula.wmf"/>)"
+        R"(<Relationship Id="rE" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="media/desenho.emf"/>)";
+    std::string docx = Docx(corpo, {}, {},
+                            {{"word/media/formula.wmf", Figura("formula.wmf")},
+                             {"word/media/desenho.emf", Figura("formula.emf")}},
+                            rels);
+    const std::string rtf =
+        "{\\rtf1 1)<*> Resolva {\\object\\objemb{\\*\\objclass Equation.3}{\\*\\objdata 0102}"
+        "{\\result{\\pict\\wmetafile8\\picw1270\\pich635 " +
+        Hex(Figura("formula.wmf").substr(22)) +
+        "}}} e veja\\par A)<**>\\par a) um\\par b) dois\\par c) tres\\par d) quatro\\par f<*> x f<**>\\par}";
+    // The RTF file names its pictures "imagem".
+    const struct {
+        const char* nome;
+        std::string bytes;
+        std::string figura;
+    } bancos[] = {{"mathtype.docx", docx, "formula.svg"}, {"mathtype.rtf", rtf, "imagem.svg"}};
+    for (const auto& [nome, bytes, figura] : bancos) {
+        JanelaTeste janela(Gravar(nome, bytes), "Teste");
+        const ResumoImportacao r = janela.Rodar(TipoLayout::Padrao);
+        ASSERT_EQ(r.questoes, 1u) << nome;
+        const std::string q = Questao(janela.quiz);
+        EXPECT_NE(q.find("Resolva <img src=\"@@PLUGINFILE@@/" + figura + "\""), std::string::npos)
+            << nome << ": " << q;
+        EXPECT_NE(q.find("<file name=\"" + figura + "\" path=\"/\" encoding=\"base64\">"), std::string::npos)
+            << q;
+        if (std::string_view(nome).ends_with(".docx"))
+            EXPECT_NE(q.find("e veja <img src=\"@@PLUGINFILE@@/desenho.svg\""), std::string::npos) << q;
+        int avisos = 0;
+        for (const comum::Achado& a : r.achados) {
+            const std::string m = cp1252::ParaUtf8(a.mensagem);
+            EXPECT_EQ(m.find("formato"), std::string::npos) << m;  // no picture left out for its format
+            if (m.starts_with("A fórmula \"" + figura +
+                              "\" é um objeto de um editor de equações (Equation.")) {
+                ++avisos;
+                EXPECT_EQ(a.linha, 1u);
+                EXPECT_EQ(a.questao, "1");
+                EXPECT_EQ(a.gravidade, comum::Gravidade::Aviso);
+            }
+        }
+        EXPECT_EQ(avisos, 1) << nome;
+    }
+}
+
 }  // namespace
 }  // namespace quizarno::importacao

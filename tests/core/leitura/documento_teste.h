@@ -17,6 +17,7 @@ inline constexpr std::string_view kEspacosW =
     R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships" )"
     R"(xmlns:wp="http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing" )"
     R"(xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" )"
+    R"(xmlns:v="urn:schemas-microsoft-com:vml" xmlns:o="urn:schemas-microsoft-com:office:office" )"
     R"(xmlns:mc="http://schemas.openxmlformats.org/markup-compatibility/2006")";
 
 // A .docx whose body is `corpo` (WordprocessingML with the prefixes of kEspacosW), with numbering.xml and
