@@ -16,19 +16,28 @@ const ElementoXml* ElementoXml::Filho(std::string_view n) const {
     return nullptr;
 }
 
-ElementoXml LerElemento(LeitorXml& x, int profundidade) {
-    ElementoXml raiz{std::string(x.Nome()), std::string(x.Espaco()), x.Atributos(), {}, {}};
+ElementoXml LerElemento(LeitorXml& x, int profundidade, PularElemento pular) {
+    // A formula names two or three namespaces in its hundreds of elements: each URI is kept once.
+    auto espacos = std::make_shared<std::vector<std::unique_ptr<std::string>>>();
+    auto espaco = [&espacos](std::string_view uri) -> std::string_view {
+        for (const auto& e : *espacos)
+            if (*e == uri)
+                return *e;
+        espacos->push_back(std::make_unique<std::string>(uri));
+        return *espacos->back();
+    };
+    ElementoXml raiz{std::string(x.Nome()), espaco(x.Espaco()), x.Atributos(), {}, {}, espacos};
     std::vector<ElementoXml*> pilha{&raiz};
     int alem = 0;  // open elements past the depth kept
     while (!pilha.empty() && x.Proximo()) {
         switch (x.Tipo()) {
             case LeitorXml::No::Inicio:
-                if (static_cast<int>(pilha.size()) >= profundidade) {
+                if (alem > 0 || static_cast<int>(pilha.size()) >= profundidade || (pular && pular(x))) {
                     ++alem;
                     break;
                 }
                 pilha.back()->filhos.push_back(
-                    {std::string(x.Nome()), std::string(x.Espaco()), x.Atributos(), {}, {}});
+                    {std::string(x.Nome()), espaco(x.Espaco()), x.Atributos(), {}, {}, {}});
                 pilha.push_back(&pilha.back()->filhos.back());
                 break;
             case LeitorXml::No::Fim:

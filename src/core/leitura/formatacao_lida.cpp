@@ -1,26 +1,24 @@
 #include "leitura/formatacao_lida.h"
 
-#include <algorithm>
-
 namespace quizarno::leitura {
 
-void TagsAbertas::AjustaFechando(std::string& texto, const Formatacoes& desejada) {
+void TagsAbertas::Muda(std::string& texto, const Formatacoes& desejada, bool abre) {
     std::size_t k = 0;
     while (k < abertas_.size() && desejada[static_cast<std::size_t>(abertas_[k])])
         ++k;
     while (abertas_.size() > k) {
         comum::AcrescentaFormatacao(texto, abertas_.back(), true);
+        estado_[static_cast<std::size_t>(abertas_.back())] = false;
         abertas_.pop_back();
     }
-}
-
-void TagsAbertas::Ajusta(std::string& texto, const Formatacoes& desejada) {
-    AjustaFechando(texto, desejada);
+    if (!abre)
+        return;
     for (std::size_t f = 0; f < desejada.size(); ++f) {
-        const auto formatacao = static_cast<comum::Formatacao>(f);
-        if (desejada[f] && std::find(abertas_.begin(), abertas_.end(), formatacao) == abertas_.end()) {
+        if (desejada[f] && !estado_[f]) {
+            const auto formatacao = static_cast<comum::Formatacao>(f);
             comum::AcrescentaFormatacao(texto, formatacao, false);
             abertas_.push_back(formatacao);
+            estado_[f] = true;
         }
     }
 }
@@ -30,6 +28,7 @@ void TagsAbertas::Fecha(std::string& texto) {
         comum::AcrescentaFormatacao(texto, abertas_.back(), true);
         abertas_.pop_back();
     }
+    estado_ = {};
 }
 
 }  // namespace quizarno::leitura

@@ -44,14 +44,23 @@ class TagsAbertas {
   public:
     // Before a character that is not blank: closes the first tag open that is no longer asked for (with
     // every tag opened inside it), then opens what is asked for and not open, in a fixed order.
-    void Ajusta(std::string& texto, const Formatacoes& desejada);
+    void Ajusta(std::string& texto, const Formatacoes& desejada) {
+        if (desejada != estado_)
+            Muda(texto, desejada, true);
+    }
     // Before a blank: only the closing part of Ajusta.
-    void AjustaFechando(std::string& texto, const Formatacoes& desejada);
+    void AjustaFechando(std::string& texto, const Formatacoes& desejada) {
+        if (!abertas_.empty() && desejada != estado_)
+            Muda(texto, desejada, false);
+    }
     // Where a line or paragraph ends: closes every tag, innermost first.
     void Fecha(std::string& texto);
 
   private:
+    void Muda(std::string& texto, const Formatacoes& desejada, bool abre);
+
     std::vector<comum::Formatacao> abertas_;  // innermost last
+    Formatacoes estado_{};                    // what abertas_ holds
 };
 
 }  // namespace quizarno::leitura

@@ -354,7 +354,7 @@ class Conversor {
         }
         if (n == "mmultiscripts")
             return Multiscritos(e);
-        estranhos_.push_back(e.nome);
+        estranhos_.emplace_back(e.nome);
         std::string texto;
         TodoOTexto(e, texto);
         std::string r;

@@ -293,7 +293,7 @@ class Conversor {
         if (n == "t")
             return Texto(e.texto, {});
         // Not known: its text stays.
-        estranhos_.push_back("m:" + e.nome);
+        estranhos_.push_back("m:" + std::string(e.nome));
         std::string texto;
         TodoOTexto(e, texto);
         std::string r;

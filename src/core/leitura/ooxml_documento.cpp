@@ -208,7 +208,11 @@ class LeitorOoxml {
     // A Word formula, read whole: its TeX in the text (a math paragraph's formulas are display).
     void Formula(LeitorXml& x) {
         const bool paragrafo = x.Nome() == "oMathPara";
-        const ElementoXml formula = LerElemento(x);
+        // A run's WordprocessingML properties and the control properties say nothing of the formula.
+        const ElementoXml formula = LerElemento(x, 200, [](const LeitorXml& e) {
+            const std::string_view n = e.Nome();
+            return (n == "rPr" && Classificar(e.Espaco()) == EspacoOoxml::W) || n == "ctrlPr";
+        });
         if (ocultos_ > 0)
             return;
         auto uma = [this](const ElementoXml& e, bool exibida) {

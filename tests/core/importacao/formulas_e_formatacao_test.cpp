@@ -209,8 +209,9 @@ TEST(FormulasEFormatacao, AFormulaEditorsObjectGoesAsThePictureOfItsFormula) {
             << nome << ": " << q;
         EXPECT_NE(q.find("<file name=\"" + figura + "\" path=\"/\" encoding=\"base64\">"), std::string::npos)
             << q;
-        if (std::string_view(nome).ends_with(".docx"))
+        if (std::string_view(nome).ends_with(".docx")) {
             EXPECT_NE(q.find("e veja <img src=\"@@PLUGINFILE@@/desenho.svg\""), std::string::npos) << q;
+        }
         int avisos = 0;
         for (const comum::Achado& a : r.achados) {
             const std::string m = cp1252::ParaUtf8(a.mensagem);
