@@ -12,6 +12,7 @@
 namespace quizarno::importacao {
 
 using comum::Achados;
+using comum::Causa;
 using comum::Gravidade;
 namespace {
 
@@ -42,23 +43,30 @@ std::string ListaDeLetras(const std::vector<AlternativaLida>& alternativas) {
 }
 
 void AnalisarQuestao(const QuestaoLida& q, std::size_t linha, const Texto& numero, Achados& achados) {
-    auto acrescenta = [&](Gravidade g, Texto mensagem) {
-        achados.push_back({linha, numero, g, std::move(mensagem)});
+    auto acrescenta = [&](Gravidade g, Texto mensagem, Causa causa = Causa::Outra) {
+        achados.push_back({linha, numero, g, std::move(mensagem), causa});
     };
     if (cp1252::Apara(q.enunciado).empty())
         acrescenta(Gravidade::Erro, leitura::Mensagem(kMsgSemEnunciado));
     if (q.chave.empty())
-        acrescenta(Gravidade::Erro, leitura::Mensagem(kMsgSemGabarito));
+        acrescenta(Gravidade::Erro, leitura::Mensagem(kMsgSemGabarito), Causa::SemGabarito);
     else if (!q.temRespostaCerta && !q.alternativas.empty())
         acrescenta(Gravidade::Erro,
-                   leitura::Mensagem(kMsgGabaritoSemAlternativa, {cp1252::ParaUtf8(q.chave)}));
+                   leitura::Mensagem(kMsgGabaritoSemAlternativa, {cp1252::ParaUtf8(q.chave)}),
+                   q.chaveForaDasPosicoes ? Causa::GabaritoForaDasPosicoes : Causa::GabaritoSemAlternativa);
 
+    // The layout's count and the alternatives written differ only where the standard layout's first cut
+    // finds no "a)": that cut writes nothing, yet counts.
+    const Causa contagem = q.contagem != 4 ? Causa::QuantidadeDeAlternativas : Causa::AlternativasSemContagem;
     if (q.alternativas.empty())
-        acrescenta(Gravidade::Erro, leitura::Mensagem(kMsgSemAlternativas));
-    else if (q.alternativas.size() != 4)
+        acrescenta(Gravidade::Erro, leitura::Mensagem(kMsgSemAlternativas), contagem);
+    else if (q.alternativas.size() != 4 || q.contagem != 4)
         acrescenta(Gravidade::Aviso,
-                   leitura::Mensagem(kMsgQuantidade, {QuantasAlternativas(q.alternativas.size()),
-                                                      ListaDeLetras(q.alternativas)}));
+                   leitura::Mensagem(
+                       kMsgQuantidade,
+                       {QuantasAlternativas(q.alternativas.size() != 4 ? q.alternativas.size() : q.contagem),
+                        ListaDeLetras(q.alternativas)}),
+                   contagem);
 
     // Each text with the first alternative that has it: a question of many alternatives is read once.
     // A text repeated many times is told once, at its first repetition.
@@ -75,6 +83,24 @@ void AnalisarQuestao(const QuestaoLida& q, std::size_t linha, const Texto& numer
                                                            {Letra(onde->second.first), Letra(a.letra)}));
         }
     }
+}
+
+Texto EntradasPadrao(std::span<const comum::Achado> daQuestao, std::string_view numero) {
+    Texto r;
+    for (const comum::Achado& a : daQuestao) {
+        if (a.causa == Causa::SemGabarito)
+            r += Texto(numero) + ", ";
+        else if (a.causa == Causa::QuantidadeDeAlternativas)
+            r += " " + Texto(numero) + ", ";
+    }
+    return r;
+}
+
+Texto EntradasPorNumero(std::span<const comum::Achado> daQuestao, std::string_view numero) {
+    for (const comum::Achado& a : daQuestao)
+        if (a.causa == Causa::QuantidadeDeAlternativas || a.causa == Causa::GabaritoForaDasPosicoes)
+            return " " + Texto(numero);
+    return {};
 }
 
 }  // namespace quizarno::importacao

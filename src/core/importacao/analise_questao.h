@@ -2,7 +2,9 @@
 // What an import tells the author about one question it wrote: read from what the layout took apart
 // (the key, the alternatives by letter, the question text), each finding at the question's line.
 #include <cstddef>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "comum/achado.h"
@@ -25,13 +27,24 @@ struct QuestaoLida {
     Texto chave;  // the answer key as read, trimmed; empty when none was found
     std::vector<AlternativaLida> alternativas;
     bool temRespostaCerta = false;  // some answer carries "100"
+    // The alternatives as the layout counts them for its problem report: the standard layout's cuts,
+    // the other layouts' positions (holes included).
+    std::size_t contagem = 0;
+    bool chaveForaDasPosicoes = false;  // a key A to E naming a position past those read
 };
 
 // Appends to `achados`, each at `linha` with the question's `numero`: no answer key, or a key that
-// names no alternative (errors: Moodle refuses a question without a correct answer); no alternatives,
-// or a count other than 4 naming those found (warning); an alternative left blank (error); two
-// alternatives alike (warning); an empty question text (error).
+// names no alternative (errors: Moodle imports such a question, and no student can answer it right); no
+// alternatives (error), or a count other than 4 naming those found (warning); an alternative left blank
+// (error); two alternatives alike (warning); an empty question text (error). Each carries its cause; a
+// count finding carries Causa::QuantidadeDeAlternativas exactly when `contagem` is not 4.
 void AnalisarQuestao(const QuestaoLida& q, std::size_t linha, const Texto& numero, Achados& achados);
+
+// A question's entries in the problem report, made from the findings AnalisarQuestao gave it. The
+// standard layout: "N, " for a missing key, then " N, " for a count other than 4. The HTML and text
+// layouts: " N" once, for a count other than 4 or a key past the positions read.
+Texto EntradasPadrao(std::span<const comum::Achado> daQuestao, std::string_view numero);
+Texto EntradasPorNumero(std::span<const comum::Achado> daQuestao, std::string_view numero);
 
 // "linha 7", "linhas 7 a 12" (UTF-8).
 std::string LinhasDe(std::size_t de, std::size_t ate);

@@ -52,7 +52,7 @@ std::size_t LinhaNaoEmBranco(const FilaOrigem& fila) {
 
 void ConverterPadrao(Questao& q) {
     FilaOrigem& fila = q.fila;
-    const PadraoFormatacao& m = q.estado.marcadores;
+    const PadraoFormatacao& m = q.marcadores;
     q.linha = LinhaNaoEmBranco(fila);
 
     Texto cabeca =
@@ -72,8 +72,6 @@ void ConverterPadrao(Questao& q) {
     for (char& c : chave)
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c + 32);
-    if (chave.empty())
-        q.problemas += numero + ", ";
     q.lida.chave = chave;
     q.lida.enunciado = enunciado;
 
@@ -98,9 +96,7 @@ void ConverterPadrao(Questao& q) {
                                           texto);
         }
     }
-    if (passagens != 4)
-        q.problemas += " " + numero + ", ";
-
+    q.lida.contagem = static_cast<std::size_t>(passagens);
     q.lida.temRespostaCerta = q.temRespostaCerta;
 
     if (!fila.Vazia() && Busca(fila.Texto(), m.feedbackFim) == std::string_view::npos) {
@@ -116,7 +112,7 @@ void ConverterPadrao(Questao& q) {
     feedback =
         text::FormatarArtigos(text::FormatarParagrafos(std::move(feedback), text::RomanosPreenchidos()));
 
-    q.bloco = format::PreencherQuestao(Rotulo(numero, q.janela.Disciplina()), enunciado, feedback, respostas);
+    q.bloco = format::PreencherQuestao(Rotulo(numero, q.Disciplina()), enunciado, feedback, respostas);
     q.numero = std::move(numero);
 }
 
@@ -183,11 +179,11 @@ Texto LerFeedback(FilaOrigem& fila, std::string_view inicio, std::string_view fi
 
 Layout LayoutPadrao() {
     Layout l;
-    l.preencheRomanos = true;
     l.converter = [](Questao& q, Texto) { ConverterPadrao(q); };
     l.reconhece = [](std::string_view texto, const PadraoFormatacao& m) {
         return Busca(texto, m.gabarito) != std::string_view::npos;
     };
+    l.entradas = EntradasPadrao;
     l.relatorioAntes = kRelatorioProblemas;
     l.relatorioDepois = kRelatorioDepois;
     return l;

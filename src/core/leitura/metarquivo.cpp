@@ -1,5 +1,7 @@
 #include "leitura/metarquivo.h"
 
+// The page's build has neither library: there a metafile is not drawn.
+#if QUIZARNO_METARQUIVOS
 #include <emf2svg.h>
 #include <libwmf/api.h>
 #include <libwmf/svg.h>
@@ -8,8 +10,10 @@
 #include <cstring>
 #include <memory>
 #include <vector>
+#endif
 
 namespace quizarno::leitura {
+#if QUIZARNO_METARQUIVOS
 namespace {
 
 bool Emf(std::string_view b) {
@@ -107,5 +111,10 @@ std::optional<std::string> MetarquivoParaSvg(std::string_view bytes) {
         return Desenhado(DeWmf(bytes));
     return std::nullopt;
 }
+#else
+std::optional<std::string> MetarquivoParaSvg(std::string_view) {
+    return std::nullopt;
+}
+#endif
 
 }  // namespace quizarno::leitura

@@ -1,10 +1,10 @@
 #include "leitura/tex_simbolos.h"
 
-#include <unicode/utf8.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
+
+#include "cp1252/utf8.h"
 
 namespace quizarno::leitura {
 namespace {
@@ -408,23 +408,17 @@ constexpr std::string_view kFuncoes[] = {
 
 std::u32string CodigosDe(std::string_view utf8) {
     std::u32string r;
-    const auto* s = reinterpret_cast<const std::uint8_t*>(utf8.data());
-    const auto n = static_cast<std::int32_t>(utf8.size());
-    for (std::int32_t i = 0; i < n;) {
-        UChar32 c;
-        U8_NEXT(s, i, n, c);
-        r += static_cast<char32_t>(c < 0 ? 0xFFFD : c);
+    for (std::size_t i = 0; i < utf8.size();) {
+        const cp1252::CaractereUtf8 c = cp1252::LerUtf8(utf8, i);
+        r += c.valido ? c.codigo : U'\uFFFD';
+        i += c.bytes;
     }
     return r;
 }
 
 void AcrescentaUtf8(std::string& destino, char32_t c) {
-    std::uint8_t b[4];
-    std::int32_t n = 0;
-    UBool erro = false;
-    U8_APPEND(b, n, 4, static_cast<UChar32>(c), erro);
-    if (!erro)
-        destino.append(reinterpret_cast<const char*>(b), static_cast<std::size_t>(n));
+    if (c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF))  // no surrogate is a character
+        cp1252::EscreverUtf8(destino, c);
 }
 
 LetraMatematica DeAlfabetoMatematico(char32_t c) {

@@ -10,7 +10,7 @@
 #include "importacao/execucao.h"
 #include "importacao/layout_texto.h"
 #include "importacao/mensagens.h"
-#include "janela_teste.h"
+#include "importacao_teste.h"
 #include "leitura/mensagens.h"
 
 namespace quizarno::importacao {
@@ -18,30 +18,38 @@ namespace {
 
 using comum::Achado;
 using comum::Achados;
+using comum::Causa;
 using comum::Gravidade;
 using comum::kMarcaImagem;
 
 using leitura::Mensagem;
 
 }  // namespace
+}  // namespace quizarno::importacao
+
+namespace quizarno::comum {
 
 void PrintTo(const Achado& a, std::ostream* os) {
     *os << a.linha << ": [" << cp1252::ParaUtf8(a.questao) << "] "
-        << (a.gravidade == Gravidade::Erro ? "erro: " : "aviso: ") << cp1252::ParaUtf8(a.mensagem);
+        << (a.gravidade == Gravidade::Erro ? "erro: " : "aviso: ") << cp1252::ParaUtf8(a.mensagem) << " ("
+        << PalavraDaCausa(a.causa) << ")";
 }
 
+}  // namespace quizarno::comum
+
+namespace quizarno::importacao {
 namespace {
 
 Achados DaImportacao(TipoLayout layout, const std::string& bancoUtf8) {
-    JanelaTeste janela(ArquivoTemporario("achados.txt", bancoUtf8), "D");
-    return janela.Rodar(layout).achados;
+    ImportacaoTeste importacao(ArquivoTemporario("achados.txt", bancoUtf8), "D");
+    return importacao.Rodar(layout).achados;
 }
 
-Achado Erro(std::size_t linha, const char* numero, Texto mensagem) {
-    return {linha, numero, Gravidade::Erro, std::move(mensagem)};
+Achado Erro(std::size_t linha, const char* numero, Texto mensagem, Causa causa = Causa::Outra) {
+    return {linha, numero, Gravidade::Erro, std::move(mensagem), causa};
 }
-Achado Aviso(std::size_t linha, const char* numero, Texto mensagem) {
-    return {linha, numero, Gravidade::Aviso, std::move(mensagem)};
+Achado Aviso(std::size_t linha, const char* numero, Texto mensagem, Causa causa = Causa::Outra) {
+    return {linha, numero, Gravidade::Aviso, std::move(mensagem), causa};
 }
 
 struct Caso {
@@ -57,13 +65,14 @@ TEST(AchadosDaImportacao, EachKindAtItsLineAndQuestion) {
          TipoLayout::Padrao,
          "1)<*> Um?\r\n)<**>\r\na) 1\r\nb) 2\r\nc) 3\r\nd) 4\r\nf<*> x f<**>\r\n"
          "\r\n2)<*> Dois?\r\nF)<**>\r\na) 1\r\nb) 2\r\nc) 3\r\nd) 4\r\nf<*> x f<**>\r\n",
-         {Erro(1, "1", Mensagem(kMsgSemGabarito)),
-          Erro(9, "2", Mensagem(kMsgGabaritoSemAlternativa, {"f"}))}},
+         {Erro(1, "1", Mensagem(kMsgSemGabarito), Causa::SemGabarito),
+          Erro(9, "2", Mensagem(kMsgGabaritoSemAlternativa, {"f"}), Causa::GabaritoSemAlternativa)}},
         {"standard: three alternatives, two alike; no text, a blank alternative",
          TipoLayout::Padrao,
          "\r\n\r\n3)<*> Tr\xC3\xAAs?\r\nA)<**>\r\na) um\r\nb) dois\r\nc) um\r\nf<*> x f<**>\r\n"
          "4)<*>\r\nB)<**>\r\na) um\r\nb) dois\r\nc) tr\xC3\xAAs\r\nd)\r\nf<*> x f<**>\r\n",
-         {Aviso(3, "3", Mensagem(kMsgQuantidade, {"3 alternativas", "a, b, c"})),
+         {Aviso(3, "3", Mensagem(kMsgQuantidade, {"3 alternativas", "a, b, c"}),
+                Causa::QuantidadeDeAlternativas),
           Aviso(3, "3", Mensagem(kMsgAlternativasIguais, {"a", "c"})),
           Erro(9, "4", Mensagem(kMsgSemEnunciado)), Erro(9, "4", Mensagem(kMsgAlternativaVazia, {"d"}))}},
         {"standard: an explanation without its end drops the rest",
@@ -77,8 +86,9 @@ TEST(AchadosDaImportacao, EachKindAtItsLineAndQuestion) {
          "<table><b>2</b> -  <font color=\"#000080\">Dois?</font><p>a) a<br>b) <br>c) c<br>d) d<br>e) "
          "e<br>\r\n"
          "Resposta Certa: <b>A</b> Refer\xC3\xAAncia : y</table>\r\n<p>fim</p>\r\n</html>\r\n",
-         {Erro(2, "1", Mensagem(kMsgSemGabarito)),
-          Aviso(7, "2", Mensagem(kMsgQuantidade, {"5 alternativas", "a, b, c, d, e"})),
+         {Erro(2, "1", Mensagem(kMsgSemGabarito), Causa::SemGabarito),
+          Aviso(7, "2", Mensagem(kMsgQuantidade, {"5 alternativas", "a, b, c, d, e"}),
+                Causa::QuantidadeDeAlternativas),
           Erro(7, "2", Mensagem(kMsgAlternativaVazia, {"b"})),
           Aviso(9, "", Mensagem(kMsgTextoIgnorado, {"linha 9"}))}},
         {"html: a last table without its end",
@@ -91,12 +101,13 @@ TEST(AchadosDaImportacao, EachKindAtItsLineAndQuestion) {
          "T\xC3\xADtulo\r\n01 - \r\na) um\r\nb) dois\r\nc) tr\xC3\xAAs\r\nd) quatro\r\nResposta Certa E\r\n"
          "Refer\xC3\xAAncia : x\r\nKORVENA\r\n02 - Sem fim\r\na) 1\r\nResposta Certa A\r\n",
          {Erro(2, "01", Mensagem(kMsgSemEnunciado)),
-          Erro(2, "01", Mensagem(kMsgGabaritoSemAlternativa, {"E"})),
+          Erro(2, "01", Mensagem(kMsgGabaritoSemAlternativa, {"E"}), Causa::GabaritoForaDasPosicoes),
           Erro(10, "", Mensagem(kMsgUltimaSemFim, {"KORVENA"}))}},
         {"text: no alternatives (the question text, cut at \"a)\", goes too), text after the last question",
          TipoLayout::Texto,
          "01 - Qual?\r\nResposta Certa A\r\nRefer\xC3\xAAncia : x\r\nKORVENA\r\nAssinatura do professor\r\n",
-         {Erro(1, "01", Mensagem(kMsgSemEnunciado)), Erro(1, "01", Mensagem(kMsgSemAlternativas)),
+         {Erro(1, "01", Mensagem(kMsgSemEnunciado)),
+          Erro(1, "01", Mensagem(kMsgSemAlternativas), Causa::QuantidadeDeAlternativas),
           Aviso(5, "", Mensagem(kMsgTextoIgnorado, {"linha 5"}))}},
         {"a text bank read as HTML: no question, and the layout it looks like",
          TipoLayout::Html,
@@ -117,22 +128,22 @@ TEST(AchadosDaImportacao, EachKindAtItsLineAndQuestion) {
 }
 
 TEST(AchadosDaImportacao, ReportAndCompletionTextStayAsTheyWere) {
-    JanelaTeste janela(
+    ImportacaoTeste importacao(
         ArquivoTemporario("achados.txt", "01 - Qual?\r\na) 1\r\nResposta Certa A\r\nKORVENA\r\n"), "D");
-    const ResumoImportacao r = janela.Rodar(TipoLayout::Texto);
+    const ResultadoImportacao r = importacao.Rodar(TipoLayout::Texto);
     EXPECT_FALSE(r.achados.empty());
-    EXPECT_EQ(janela.relatorio,
+    EXPECT_EQ(importacao.relatorio,
               "Verificar eventuais problemas nas quest\xF5"
               "es:  01");
-    EXPECT_EQ(janela.conclusao,
+    EXPECT_EQ(importacao.conclusao,
               "Importa\xE7\xE3o conclu\xED"
               "da!!! 1 Quest\xE3o(\xF5"
               "es)");
 }
 
 TEST(AchadosDaImportacao, FailedQuestionGivesItsCauseAtItsLine) {
-    JanelaTeste janela(ArquivoTemporario("achados.txt", "x\r\n01 - a\r\nKORVENA\r\n02 - b\r\nKORVENA\r\n"),
-                       "D");
+    ImportacaoTeste importacao(
+        ArquivoTemporario("achados.txt", "x\r\n01 - a\r\nKORVENA\r\n02 - b\r\nKORVENA\r\n"), "D");
     Layout layout = LayoutTexto();
     layout.converter = [](Questao& q, Texto bloco) {
         if (bloco.starts_with("01"))
@@ -144,11 +155,12 @@ TEST(AchadosDaImportacao, FailedQuestionGivesItsCauseAtItsLine) {
         q.lida.chave = "A";
         for (char l : std::string("abcd"))
             q.lida.alternativas.push_back({l, Texto(1, l)});
+        q.lida.contagem = 4;
     };
-    const ResumoImportacao r = ExecutarImportacao(janela, layout, janela);
-    EXPECT_EQ(janela.mensagens, std::vector<Texto>{"Erro!!!!!!!"});
-    EXPECT_EQ(r.achados,
-              (Achados{Erro(2, "", Mensagem(kMsgFalhaConversao, {"o texto dela é longo demais"}))}));
+    const ResultadoImportacao r = importacao.Rodar(layout, TipoLayout::Texto);
+    EXPECT_EQ(importacao.mensagens, std::vector<Texto>{"Erro!!!!!!!"});
+    EXPECT_EQ(r.achados, (Achados{Erro(2, "", Mensagem(kMsgFalhaConversao, {"o texto dela é longo demais"}),
+                                       Causa::FalhaDeConversao)}));
 }
 
 }  // namespace
@@ -180,9 +192,9 @@ TEST(AchadosDaImportacao, KeptBankHasTheLinesTheFindingsCount) {
         {"lone CR and LF mixed", "t\xC3\xADtulo?\r01 - Qual?\na) 1\rResposta Certa A\r\nKORVENA\r"},
     };
     for (const auto& c : casos) {
-        JanelaTeste janela(ArquivoTemporario("banco.txt", c.bytes), "D");
-        janela.estado.guardarBanco = true;
-        const ResumoImportacao r = janela.Rodar(TipoLayout::Texto);
+        ImportacaoTeste importacao(ArquivoTemporario("banco.txt", c.bytes), "D");
+        importacao.guardarBanco = true;
+        const ResultadoImportacao r = importacao.Rodar(TipoLayout::Texto);
         ASSERT_NE(r.banco, nullptr) << c.nome;
         EXPECT_TRUE(std::any_of(r.achados.begin(), r.achados.end(), [](const Achado& a) {
             return a.linha == 2 && a.questao == "01";
@@ -196,9 +208,9 @@ TEST(AchadosDaImportacao, KeptBankHasTheLinesTheFindingsCount) {
 // A picture stands in the kept bank as "[imagem NOME]" at its place, never as the mark the import
 // carries; the lines stay where they were.
 TEST(AchadosDaImportacao, KeptBankNamesItsPictures) {
-    JanelaTeste janela(std::string(QUIZARNO_TEST_DATA) + "/imagens/padrao.txt", "D");
-    janela.estado.guardarBanco = true;
-    const ResumoImportacao r = janela.Rodar(TipoLayout::Padrao);
+    ImportacaoTeste importacao(std::string(QUIZARNO_TEST_DATA) + "/imagens/padrao.txt", "D");
+    importacao.guardarBanco = true;
+    const ResultadoImportacao r = importacao.Rodar(TipoLayout::Padrao);
     ASSERT_NE(r.banco, nullptr);
     EXPECT_EQ(r.banco->find(kMarcaImagem), std::string::npos);
     EXPECT_EQ(LinhaDoBanco(*r.banco, 4), "b) listrado [imagem listras.gif]");
@@ -207,19 +219,19 @@ TEST(AchadosDaImportacao, KeptBankNamesItsPictures) {
 }
 
 TEST(AchadosDaImportacao, BankIsKeptOnlyWhenAsked) {
-    JanelaTeste janela(ArquivoTemporario("banco.txt", "01 - Qual?\r\nKORVENA\r\n"), "D");
-    EXPECT_EQ(janela.Rodar(TipoLayout::Texto).banco, nullptr);
-    JanelaTeste ausente("/nao/existe/banco.txt", "D");
-    ausente.estado.guardarBanco = true;
+    ImportacaoTeste importacao(ArquivoTemporario("banco.txt", "01 - Qual?\r\nKORVENA\r\n"), "D");
+    EXPECT_EQ(importacao.Rodar(TipoLayout::Texto).banco, nullptr);
+    ImportacaoTeste ausente("/nao/existe/banco.txt", "D");
+    ausente.guardarBanco = true;
     EXPECT_EQ(ausente.Rodar(TipoLayout::Texto).banco, nullptr);
 }
 
 // In a .docx a line is a paragraph: the kept bank holds the paragraphs, and each finding's line names
 // the paragraph of its question.
 TEST(AchadosDaImportacao, KeptBankOfADocumentIsItsParagraphs) {
-    JanelaTeste janela(std::string(QUIZARNO_TEST_DATA) + "/achados/texto.docx", "D");
-    janela.estado.guardarBanco = true;
-    const ResumoImportacao r = janela.Rodar(TipoLayout::Texto);
+    ImportacaoTeste importacao(std::string(QUIZARNO_TEST_DATA) + "/achados/texto.docx", "D");
+    importacao.guardarBanco = true;
+    const ResultadoImportacao r = importacao.Rodar(TipoLayout::Texto);
     ASSERT_NE(r.banco, nullptr);
     bool comQuestao = false;
     for (const Achado& a : r.achados) {

@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "janela_teste.h"
+#include "importacao_teste.h"
 #include "katex.h"
 #include "leitura/documento_teste.h"
 
@@ -90,10 +90,10 @@ std::string Questao(const Texto& quiz) {
 }
 
 TEST(FormulasEFormatacao, ADocxKeepsItsFormulasAndFormattingWhereTheyStood) {
-    JanelaTeste janela(Gravar("formulas.docx", BancoDocx()), "Teste");
-    const ResumoImportacao r = janela.Rodar(TipoLayout::Padrao);
-    ASSERT_TRUE(r.arquivoLido);
-    ASSERT_EQ(r.questoes, 1u);
+    ImportacaoTeste janela(Gravar("formulas.docx", BancoDocx()), "Teste");
+    const ResultadoImportacao r = janela.Rodar(TipoLayout::Padrao);
+    ASSERT_TRUE(r.lido);
+    ASSERT_EQ(r.quiz.questoes.size(), 1u);
     const std::string q = Questao(janela.quiz);
     EXPECT_NE(q.find("Assinale a <b>INCORRETA</b> sobre H<sub>2</sub>SO<sub>4</sub>, 10<sup>3</sup> m e "
                      "\\(\\frac{b}{2a}\\) (<b>forte</b>, <i>inclinada) </i>nos itens \\(\\mathrm{IV}\\)- e "
@@ -114,9 +114,9 @@ TEST(FormulasEFormatacao, ADocxKeepsItsFormulasAndFormattingWhereTheyStood) {
 TEST(FormulasEFormatacao, AnOdtAndAnRtfFileKeepThemToo) {
     for (const auto& [nome, bytes] :
          {std::pair{"formulas.odt", BancoOdt()}, std::pair{"formatacao.rtf", BancoRtf()}}) {
-        JanelaTeste janela(Gravar(nome, bytes), "Teste");
-        const ResumoImportacao r = janela.Rodar(TipoLayout::Padrao);
-        ASSERT_EQ(r.questoes, 1u) << nome;
+        ImportacaoTeste janela(Gravar(nome, bytes), "Teste");
+        const ResultadoImportacao r = janela.Rodar(TipoLayout::Padrao);
+        ASSERT_EQ(r.quiz.questoes.size(), 1u) << nome;
         const std::string q = Questao(janela.quiz);
         EXPECT_NE(q.find("Assinale a <b>INCORRETA</b> sobre H<sub>2</sub>SO<sub>4</sub>, 10<sup>3</sup> m"),
                   std::string::npos)
@@ -139,9 +139,9 @@ TEST(FormulasEFormatacao, AFormulaKeptOnlyInPartIsNamedWithItsQuestionAndLine) {
         Docx(P(R("1)&lt;*&gt; Calcule ") + M(Mr("a+") + "<m:novo>" + Mr("xy") + "</m:novo>")) +
              P(R("A)&lt;**&gt;")) + P(R("a) um")) + P(R("b) dois")) + P(R("c) tr\xC3\xAAs")) +
              P(R("d) quatro")) + P(R("f&lt;*&gt; x f&lt;**&gt;")));
-    JanelaTeste janela(Gravar("em-parte.docx", banco), "Teste");
-    const ResumoImportacao r = janela.Rodar(TipoLayout::Padrao);
-    ASSERT_EQ(r.questoes, 1u);
+    ImportacaoTeste janela(Gravar("em-parte.docx", banco), "Teste");
+    const ResultadoImportacao r = janela.Rodar(TipoLayout::Padrao);
+    ASSERT_EQ(r.quiz.questoes.size(), 1u);
     EXPECT_NE(Questao(janela.quiz).find("Calcule \\(a+xy\\)"), std::string::npos) << Questao(janela.quiz);
     bool achou = false;
     for (const comum::Achado& a : r.achados)
@@ -201,9 +201,9 @@ TEST(FormulasEFormatacao, AFormulaEditorsObjectGoesAsThePictureOfItsFormula) {
         std::string figura;
     } bancos[] = {{"mathtype.docx", docx, "formula.svg"}, {"mathtype.rtf", rtf, "imagem.svg"}};
     for (const auto& [nome, bytes, figura] : bancos) {
-        JanelaTeste janela(Gravar(nome, bytes), "Teste");
-        const ResumoImportacao r = janela.Rodar(TipoLayout::Padrao);
-        ASSERT_EQ(r.questoes, 1u) << nome;
+        ImportacaoTeste janela(Gravar(nome, bytes), "Teste");
+        const ResultadoImportacao r = janela.Rodar(TipoLayout::Padrao);
+        ASSERT_EQ(r.quiz.questoes.size(), 1u) << nome;
         const std::string q = Questao(janela.quiz);
         EXPECT_NE(q.find("Resolva <img src=\"@@PLUGINFILE@@/" + figura + "\""), std::string::npos)
             << nome << ": " << q;

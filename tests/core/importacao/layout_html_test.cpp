@@ -4,7 +4,7 @@
 
 #include "apoio.h"
 #include "importacao/bloco.h"
-#include "janela_teste.h"
+#include "importacao_teste.h"
 
 namespace quizarno::importacao {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "apoio.h"
-#include "janela_teste.h"
+#include "importacao_teste.h"
 
 namespace quizarno::importacao {
 namespace {
