@@ -18,16 +18,19 @@ const pronto = new Promise((resolver, rejeitar) => {
       for (let i = 0; i < binario.length; i++) bytes[i] = binario.charCodeAt(i);
       const codigo = $("quizarno-trabalhador").textContent;
       urlTrabalhador = URL.createObjectURL(new Blob([codigo], { type: "text/javascript" }));
-      WebAssembly.compile(bytes).then((m) => { modulo = m; resolver(); }, rejeitar);
+      // The wasm is held gzipped; the browser inflates it itself.
+      const inflado = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip"));
+      new Response(inflado).arrayBuffer().then((b) => WebAssembly.compile(b)).then((m) => { modulo = m; resolver(); }, rejeitar);
     } catch (e) {
       rejeitar(e);
     }
   });
 });
-// A browser without WebAssembly's exceptions and SIMD cannot run the core: say so where the author looks.
+// A browser without WebAssembly's exceptions and SIMD, or without DecompressionStream, cannot run the core:
+// say so where the author looks.
 pronto.catch(() => {
-  const aviso = "Este navegador é antigo demais para o Quizarno: atualize-o (Chrome ou Edge 95, Firefox 100, " +
-    "Safari 15.2 ou mais novos).";
+  const aviso = "Este navegador é antigo demais para o Quizarno: atualize-o (Chrome ou Edge 95, Firefox 113, " +
+    "Safari 16.4 ou mais novos).";
   $("falta").textContent = aviso;
   $("ed-caixas").textContent = aviso;
 });
