@@ -419,6 +419,26 @@ test("a 1366×768 e com zoom de 200% nada sai da largura da tela", { timeout: 12
   }
 });
 
+test("a prévia compõe o TeX das questões com o KaTeX que a página leva dentro de si", { timeout: 60000 }, async () => {
+  const pasta = mkdtempSync(join(tmpdir(), "quizarno-tex-"));
+  const banco = join(pasta, "tex.txt");
+  writeFileSync(banco, "1)<*> Quanto vale $$x^2 + \\frac{1}{2}$$ quando \\(x = 1\\)?\nA)<**>\na) \\(\\frac{3}{2}\\)\nb) 2\nc) 1\nd) 0\n" +
+    "f<*> Pois $$1 + \\frac12 = \\frac32$$. f<**>\n");
+  const page = await abrir(pathToFileURL(pagina).href);
+  await escolherBanco(page, banco, "0");
+  await page.evaluate(() => new Promise((pronto) => {
+    document.addEventListener("quizarno:examinado", pronto, { once: true });
+    document.getElementById("converter").click();
+  }));
+  assert.deepEqual(await baixarTudo(page), importarNaCli(banco, "padrao").arquivos);
+  const previa = page.frames().find((f) => f !== page.mainFrame());
+  // Each of the four spans typeset, none left as its source.
+  await previa.waitForFunction(() => document.querySelectorAll(".katex").length >= 4);
+  assert.doesNotMatch(await previa.evaluate(() => document.body.innerText), /\\frac/);
+  await page.close();
+  rmSync(pasta, { recursive: true, force: true });
+});
+
 test("a página é um arquivo só, de menos de 3 MB", () => {
   const tamanho = statSync(pagina).size;
   assert.ok(tamanho < 3 * 1024 * 1024, "quizarno.html tem " + (tamanho / 1048576).toFixed(2) + " MB");
