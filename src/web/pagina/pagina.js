@@ -126,7 +126,8 @@ function converter(opcoes) {
   if (!trabalhadorImportacao) trabalhadorImportacao = novoTrabalhador(respostaDaImportacao);
   const pedido = Object.assign({}, opcoes.pedido, { omitir: opcoes.omitir, dividir: opcoes.dividir });
   rodando = proximoId++;
-  $("progresso").value = 0;
+  // Moving without a value until the bank is read and its questions start to count.
+  $("progresso").removeAttribute("value");
   $("andamento").hidden = false;
   trabalhadorImportacao.postMessage(Object.assign({ tipo: "converter", id: rodando }, pedido));
   return rodando;
