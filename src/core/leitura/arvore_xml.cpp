@@ -18,13 +18,18 @@ const ElementoXml* ElementoXml::Filho(std::string_view n) const {
 
 ElementoXml LerElemento(LeitorXml& x, int profundidade, PularElemento pular) {
     // A formula names two or three namespaces in its hundreds of elements: each URI is kept once.
+    // The parser gives the same URI at the same address while it reads a part: the last one is kept.
     auto espacos = std::make_shared<std::vector<std::unique_ptr<std::string>>>();
-    auto espaco = [&espacos](std::string_view uri) -> std::string_view {
+    std::string_view lido, ultimo;
+    auto espaco = [&](std::string_view uri) -> std::string_view {
+        if (uri.data() == lido.data() && uri.size() == lido.size())
+            return ultimo;
+        lido = uri;
         for (const auto& e : *espacos)
             if (*e == uri)
-                return *e;
+                return ultimo = *e;
         espacos->push_back(std::make_unique<std::string>(uri));
-        return *espacos->back();
+        return ultimo = *espacos->back();
     };
     ElementoXml raiz{std::string(x.Nome()), espaco(x.Espaco()), x.Atributos(), {}, {}, espacos};
     std::vector<ElementoXml*> pilha{&raiz};
