@@ -33,12 +33,11 @@ ElementoXml LerElemento(LeitorXml& x, int profundidade, PularElemento pular) {
     };
     ElementoXml raiz{std::string(x.Nome()), espaco(x.Espaco()), x.Atributos(), {}, {}, espacos};
     std::vector<ElementoXml*> pilha{&raiz};
-    int alem = 0;  // open elements past the depth kept
     while (!pilha.empty() && x.Proximo()) {
         switch (x.Tipo()) {
             case LeitorXml::No::Inicio:
-                if (alem > 0 || static_cast<int>(pilha.size()) >= profundidade || (pular && pular(x))) {
-                    ++alem;
+                if (static_cast<int>(pilha.size()) >= profundidade || (pular && pular(x))) {
+                    x.Pular();
                     break;
                 }
                 pilha.back()->filhos.push_back(
@@ -46,14 +45,10 @@ ElementoXml LerElemento(LeitorXml& x, int profundidade, PularElemento pular) {
                 pilha.push_back(&pilha.back()->filhos.back());
                 break;
             case LeitorXml::No::Fim:
-                if (alem > 0)
-                    --alem;
-                else
-                    pilha.pop_back();
+                pilha.pop_back();
                 break;
             case LeitorXml::No::Texto:
-                if (alem == 0)
-                    pilha.back()->texto += x.Valor();
+                pilha.back()->texto += x.Valor();
                 break;
             case LeitorXml::No::Outro:
                 break;
