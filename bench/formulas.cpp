@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "cp1252/conversao.h"
 #include "leitura/zip_em_memoria.h"
 #include "texto_exame.h"
 
@@ -27,19 +28,18 @@ using namespace quizarno;
 
 constexpr int kRepeticoes = 5;
 
-std::string Xml(std::string_view cp1252) {
+// The exam text (Windows-1252) as the document's UTF-8 character data.
+std::string Xml(std::string_view texto) {
     std::string r;
-    for (const unsigned char c : cp1252) {
+    for (const char c : cp1252::ParaUtf8(texto)) {
         if (c == '<')
             r += "&lt;";
         else if (c == '>')
             r += "&gt;";
         else if (c == '&')
             r += "&amp;";
-        else if (c >= 0x80)  // Latin-1 letters of the exam text
-            r += static_cast<char>(0xC0 | (c >> 6)), r += static_cast<char>(0x80 | (c & 0x3F));
         else
-            r += static_cast<char>(c);
+            r += c;
     }
     return r;
 }
