@@ -11,7 +11,7 @@
 #include "quiz/leitura.h"
 #include "quiz/php.h"
 #include "quiz/tex.h"
-#include "quiz/utf8.h"
+#include "quiz/utf8_valido.h"
 
 namespace quizarno::quiz {
 

@@ -100,7 +100,8 @@ TEST(FormulasEFormatacao, ADocxKeepsItsFormulasAndFormattingWhereTheyStood) {
                      "\\(x?\\) <br>"),
               std::string::npos)
         << q;  // the "?" of the text becomes a break; the formula's stays, and so does its "IV"
-    EXPECT_NE(q.find("<br>\\[y=1\\]"), std::string::npos) << q;  // alone in its paragraph: display
+    EXPECT_NE(q.find("<br> \\[y=1\\]"), std::string::npos)
+        << q;  // alone in its paragraph: display, after the seam
     // The bold key and the bold letter of an alternative are read as typed.
     EXPECT_NE(janela.quiz.find("<answer fraction=\"100\" format=\"html\"><text><![CDATA[<p>dois<br></p>"),
               Texto::npos)

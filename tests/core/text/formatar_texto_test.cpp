@@ -25,7 +25,11 @@ const Caso kCasos[] = {
     {"Marque: (   ) um () dois ( ) tres", "Marque: <br><br>( ) um () dois <br><br>( ) tres",
      "Marque: <br><br>( ) um <br><br>( ) dois ( ) tres"},
     {"( ) certo (*) errado", "<br><br>( ) certo <br><br>( ) errado", "( ) certo (*) errado"},
-    {"XI- onze", "X<br><br>I- onze", "XI- onze"},
+    // A numeral right after a letter ends a word or a longer numeral, and stays whole.
+    {"XI- onze", "XI- onze", "XI- onze"},
+    {"XVI - a posse; CPI- fim; PÁI. e (I- x)", "XVI - a posse; CPI- fim; PÁI. e (<br><br>I- x)",
+     "XVI - a posse; CPI- fim; PÁI. e (I- x)"},
+    {"itens:I- a;II. b", "itens:<br><br>I- a;<br><br>II. b", "itens:I- a;II. b"},
     {"V. Exa. e IV- x", "<br><br>V. Exa. e <br><br>IV- x", "V. Exa. e<br><br>IV- x"},
     {"x <br><br><br><br>y", "x <br><br><br><br>y", "x <br><br>y"},
     {"x <br><br><br><br><br><br>y", "x <br><br><br><br><br><br>y", "x <br><br><br><br>y"},
@@ -49,6 +53,20 @@ TEST(FormatarTexto, EditorThenImportFormatsNoItemTwice) {
     const std::string editor = FormatarTexto(texto, TabelaTextoEditor);
     EXPECT_EQ(FormatarTexto(editor, TabelaTextoImportacao),
               W("Julgue: <br><br>I- a; <br><br>II. b; <br><br>( ) c <br><br>( ) d <br><br>( ) e"));
+}
+
+// The import table is applied in one scan; on any text both tables must give what the rows applied one
+// after the other give.
+TEST(FormatarTexto, AgreesWithTheLiteralFormOnRandomTexts) {
+    teste::TextosAleatorios textos(
+        {" ", "I", "V",    "X",    "II",   "IX",   "VIII",     "-", ".", " -", " .",
+         "(", ")", "(  )", "\x93", "\x94", "<br>", "<br><br>", "*", "_", "a",  "L"},
+        20261231);
+    for (int i = 0; i < 20000; ++i) {
+        const std::string t = textos.Gerar(0, i < 19900 ? 25 : 600);
+        for (const Tabela tabela : {TabelaTextoImportacao, TabelaTextoEditor})
+            ASSERT_EQ(FormatarTexto(t, tabela), FormatarTextoLiteral(t, tabela)) << t;
+    }
 }
 
 }  // namespace
