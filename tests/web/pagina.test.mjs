@@ -166,12 +166,14 @@ test("cada banco de exemplo, em cada formato e tipo, dá o quiz e os problemas d
         assert.equal(await texto(page, "titulo-problemas"), "Problemas (" + esperado.achados.length + ")", caso);
         assert.deepEqual(await linhasDaTabela(page), comoLinhas(esperado.achados), caso);
         assert.equal(await texto(page, "erro"), "", caso);
+        assert.equal(await page.$eval("#lido", (e) => e.hidden), false, caso);
         convertidos++;
       } else {
         // A refused bank: the command line's message (after its "quizarno-cli: "), and nothing to download.
         assert.equal(esperado.status, 2, caso + ": " + esperado.stderr);
         assert.equal(await texto(page, "erro"), esperado.stderr.replace(/^quizarno-cli: /, "").trimEnd(), caso);
         assert.equal((await page.$$("#downloads a")).length, 0, caso);
+        assert.equal(await page.$eval("#lido", (e) => e.hidden), true, caso + ": nem problemas nem prévia");
         recusados++;
       }
     }

@@ -171,6 +171,8 @@ function mostrarConversao(m) {
   $("erro").textContent = r.lido ? "" : r.erro;
   $("conclusao").textContent = r.lido ? r.conclusao : "";
   $("relatorio").textContent = r.lido ? r.relatorio : "";
+  // A refused bank has neither problems nor a preview: only its message.
+  $("lido").hidden = !r.lido;
   if (r.lido) mostrarDownloads(m.arquivos); else limparDownloads();
   if (inteira) {
     mostrarProblemas(r.achados);
