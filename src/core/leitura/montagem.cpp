@@ -12,13 +12,12 @@ namespace quizarno::leitura {
 using comum::Achado;
 
 bool Montagem::Excedeu() const {
-    std::uint64_t n = saida_.size();
-    for (std::size_t i = 0; i < profundidade_; ++i)
-        n += pilha_[i].texto.size();
-    return n > limite_;
+    return saida_.size() + abaixo_ + (profundidade_ > 0 ? Atual().texto.size() : 0) > limite_;
 }
 
 void Montagem::AbrirParagrafo() {
+    if (profundidade_ > 0)
+        abaixo_ += Atual().texto.size();
     if (pilha_.size() == profundidade_)
         pilha_.emplace_back();
     Paragrafo& p = pilha_[profundidade_++];
@@ -43,7 +42,12 @@ void Montagem::FecharParagrafo(std::string_view rotulo) {
     saida_ += p.texto;
     saida_ += cp1252::kCrLf;
     linhas_ += 1 + p.quebras;
-    --profundidade_;
+    Sair();
+}
+
+void Montagem::Sair() {
+    if (--profundidade_ > 0)
+        abaixo_ -= Atual().texto.size();
 }
 
 void Montagem::DescartarParagrafo() {
@@ -52,7 +56,7 @@ void Montagem::DescartarParagrafo() {
     for (const Pendente& q : Atual().pendentes)
         if (!q.imagem)
             achados_[q.indice].linha = linhas_ + 1;
-    --profundidade_;
+    Sair();
 }
 
 bool Montagem::Vazio() const {

@@ -64,9 +64,13 @@ class Montagem {
     };
     Paragrafo& Atual() { return pilha_[profundidade_ - 1]; }
     const Paragrafo& Atual() const { return pilha_[profundidade_ - 1]; }
+    void Sair();  // the innermost paragraph is done with
 
     std::vector<Paragrafo> pilha_;  // kept between paragraphs, so their buffers are reused
     std::size_t profundidade_ = 0;
+    // The bytes of the open paragraphs under the innermost one, which only the innermost is written
+    // to: what the limit counts is known at once, however deep text boxes nest.
+    std::uint64_t abaixo_ = 0;
     std::uint64_t limite_;
     Texto saida_;
     std::size_t linhas_ = 0;

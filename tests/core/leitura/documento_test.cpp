@@ -408,6 +408,37 @@ TEST(LerDocumento, RefusesAZipBombHavingInflatedNoMoreThanTheLimit) {
         << Legivel(total);
 }
 
+// Text boxes nested thousands deep (each a paragraph holding the next) give their lines innermost first,
+// and the text still open in the outer paragraphs counts against the limit.
+TEST(LerDocumento, DeeplyNestedTextBoxes) {
+    constexpr int kNiveis = 20'000;
+    const std::string abre =
+        "<w:p>" + R("fora ") + "<w:r><w:pict><v:shape style=\"width:10pt\"><v:textbox><w:txbxContent>";
+    const std::string fecha = "</w:txbxContent></v:textbox></v:shape></w:pict></w:r></w:p>";
+    std::string corpo;
+    for (int i = 0; i < kNiveis; ++i)
+        corpo += abre;
+    corpo += "<w:p>" + R("dentro") + "</w:p>";
+    for (int i = 0; i < kNiveis; ++i)
+        corpo += fecha;
+    const std::string docx = ZipEmMemoria({
+        {"word/document.xml", "<w:document " + std::string(teste::kEspacosW) +
+                                  " xmlns:v=\"urn:schemas-microsoft-com:vml\"><w:body>" + corpo +
+                                  "</w:body></w:document>"},
+    });
+    const BancoLido b = LerDocumento(docx);
+    ASSERT_TRUE(b.texto) << Legivel(b);
+    std::string esperado = "dentro\r\n";
+    for (int i = 0; i < kNiveis; ++i)
+        esperado += "fora \r\n";
+    EXPECT_EQ(*b.texto, esperado);
+    // 20,000 open paragraphs of 5 bytes each: 100,000 bytes before any paragraph is written.
+    LimitesPacote limites;
+    limites.total = 50'000;
+    EXPECT_EQ(cp1252::ParaUtf8(LerDocumento(docx, limites).causa),
+              "o texto do documento passa de 0 MB, muito além de um banco de questões");
+}
+
 // A few bytes of XML may ask for many characters: the text a document gives is bounded too.
 TEST(LerDocumento, RefusesADocumentWhoseTextGrowsPastTheLimit) {
     LimitesPacote limites;
