@@ -34,6 +34,9 @@ inline constexpr std::string_view kCausaEntradas =
     "o arquivo compactado tem mais de %s partes, muito além de um banco de questões";
 inline constexpr std::string_view kCausaParteGrande =
     "a parte \"%s\" do documento passa de %s MB descompactada, muito além de um banco de questões";
+inline constexpr std::string_view kCausaExpansao =
+    "a parte \"%s\" do documento se expande a mais de %s vezes o seu tamanho compactado, como nenhum "
+    "documento de texto, e não pode ser lida";
 inline constexpr std::string_view kCausaTextoGrande =
     "o texto do documento passa de %s MB, muito além de um banco de questões";
 inline constexpr std::string_view kCausaTotal =

@@ -49,10 +49,29 @@ class LeitorOdf {
     // The text has grown past the limit: the reading stopped there.
     bool Excedeu() const { return m_.Excedeu(); }
 
-    // Reads one XML part (styles.xml, content.xml, or the whole flat document). False when it is not
-    // well-formed.
+    // Reads one XML part (styles.xml, content.xml, or the whole flat document), held whole or read as it
+    // is inflated. False when it is not well-formed, or cannot be had.
     bool Ler(std::string_view xml) {
         LeitorXml x(xml);
+        return Ler(x);
+    }
+    bool Ler(Fluxo& fluxo) {
+        LeitorXml x([&fluxo](char* destino, std::size_t n) { return fluxo.Ler(destino, n); });
+        return Ler(x);
+    }
+
+    BancoLido Concluir() {
+        if (!causa_.empty())
+            return Recusado(std::move(causa_));
+        if (m_.Excedeu())
+            return Recusado(Mensagem(kCausaTextoGrande, {std::to_string(limite_ >> 20)}));
+        if (!temTexto_)
+            return Recusado(Mensagem(kCausaSemDocumento));
+        return m_.Concluir();
+    }
+
+  private:
+    bool Ler(LeitorXml& x) {
         while (causa_.empty() && !m_.Excedeu() && x.Proximo()) {
             switch (x.Tipo()) {
                 case No::Inicio:
@@ -71,17 +90,6 @@ class LeitorOdf {
         return !x.Erro();
     }
 
-    BancoLido Concluir() {
-        if (!causa_.empty())
-            return Recusado(std::move(causa_));
-        if (m_.Excedeu())
-            return Recusado(Mensagem(kCausaTextoGrande, {std::to_string(limite_ >> 20)}));
-        if (!temTexto_)
-            return Recusado(Mensagem(kCausaSemDocumento));
-        return m_.Concluir();
-    }
-
-  private:
     enum class Contexto { Paragrafo, Desenho };
     struct Paragrafo {
         cp1252::Texto rotulo;
@@ -457,7 +465,10 @@ BancoLido LerOdf(PacoteZip& pacote) {
         manifesto && manifesto->find("encryption-data") != std::string::npos)
         return Recusado(Mensagem(kCausaSenha));
     const auto estilos = ler("styles.xml", causa);
-    const auto conteudo = ler("content.xml", causa);
+    if (!causa.empty())
+        return Recusado(std::move(causa));
+    // The main part, the largest, is parsed as it is inflated.
+    const std::unique_ptr<Fluxo> conteudo = pacote.AbrirPrincipal("content.xml", causa);
     if (!causa.empty())
         return Recusado(std::move(causa));
     if (!conteudo)
@@ -465,7 +476,10 @@ BancoLido LerOdf(PacoteZip& pacote) {
     LeitorOdf leitor(&pacote, pacote.Limites().total);
     if (estilos && !leitor.Ler(*estilos) && !leitor.Excedeu())
         return Recusado(Mensagem(kCausaXmlInvalido, {"styles.xml"}));
-    if (!leitor.Ler(*conteudo) && !leitor.Excedeu())
+    const bool lido = leitor.Ler(*conteudo);
+    if (!conteudo->Erro().empty())
+        return Recusado(conteudo->Erro());
+    if (!lido && !leitor.Excedeu())
         return Recusado(Mensagem(kCausaXmlInvalido, {"content.xml"}));
     return leitor.Concluir();
 }

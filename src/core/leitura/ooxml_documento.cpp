@@ -521,7 +521,7 @@ BancoLido LerOoxml(PacoteZip& pacote) {
             return Recusado(Mensagem(kCausaXmlInvalido, {r->alvo}));
     }
     // The main part, the largest, is parsed as it is inflated.
-    const std::unique_ptr<Fluxo> documento = causa.empty() ? pacote.AbrirParte(principal, causa) : nullptr;
+    const std::unique_ptr<Fluxo> documento = causa.empty() ? pacote.AbrirPrincipal(principal, causa) : nullptr;
     if (!causa.empty())
         return Recusado(std::move(causa));
     if (!documento)

@@ -372,18 +372,26 @@ TEST(LerDocumento, RefusesAZipBombHavingInflatedNoMoreThanTheLimit) {
     // 1 GiB of zeros in about 1 MB, declared honestly: refused by its declared size, before inflating.
     const BancoLido honesta = LerDocumento(ZipBomba(1ull << 30, 1ull << 30, "word/document.xml"));
     EXPECT_FALSE(honesta.texto);
-    EXPECT_NE(
-        cp1252::ParaUtf8(honesta.causa).find("a parte \"word/document.xml\" do documento passa de 64 MB"),
-        std::string::npos)
+    EXPECT_NE(cp1252::ParaUtf8(honesta.causa)
+                  .find("a parte \"word/document.xml\" do documento se expande a mais de 256 vezes"),
+              std::string::npos)
         << Legivel(honesta);
     // 1 GiB of blanks (XML so far, so the parser does not stop it) declaring 100 bytes: inflated up to
-    // the limit (here 4 MB) at most, then refused.
+    // the limit (here 4 MB: the entry limit, as twice its compressed size is less) at most, then refused.
     LimitesPacote limites;
     limites.porEntrada = 4 << 20;
+    limites.razao = 2;
     const BancoLido mentirosa = LerDocumento(ZipBomba(1ull << 30, 100, "word/document.xml", ' '), limites);
     EXPECT_FALSE(mentirosa.texto);
-    EXPECT_NE(cp1252::ParaUtf8(mentirosa.causa).find("passa de 4 MB"), std::string::npos)
+    EXPECT_NE(cp1252::ParaUtf8(mentirosa.causa).find("se expande a mais de 2 vezes"), std::string::npos)
         << Legivel(mentirosa);
+    // Any other part keeps the entry limit, however little it is compressed.
+    limites.porEntrada = 1 << 20;
+    const BancoLido estilos = LerDocumento(Docx("<w:p/>", {}, std::string(2 << 20, ' ')), limites);
+    EXPECT_FALSE(estilos.texto);
+    EXPECT_NE(cp1252::ParaUtf8(estilos.causa).find("a parte \"word/styles.xml\" do documento passa de 1 MB"),
+              std::string::npos)
+        << Legivel(estilos);
 
     // Many parts each under the limit, together over the total.
     limites.porEntrada = 1 << 20;
@@ -406,6 +414,54 @@ TEST(LerDocumento, RefusesAZipBombHavingInflatedNoMoreThanTheLimit) {
     EXPECT_NE(cp1252::ParaUtf8(total.causa).find("o documento passa de 3 MB descompactado"),
               std::string::npos)
         << Legivel(total);
+}
+
+// The main part is read as it is inflated: it may grow past the entry limit (a bank of tens of thousands
+// of questions) as long as it shrinks like a document when compressed, up to the largest bank taken.
+TEST(LerDocumento, TheMainPartMayGrowPastTheEntryLimit) {
+    LimitesPacote limites;
+    limites.porEntrada = 256 << 10;
+    limites.total = 1 << 20;  // the text the document gives
+    limites.principal = 1536 << 10;
+    limites.razao = 64;
+    // About 768 KB of text that compresses as prose does: varied words.
+    std::string texto;
+    unsigned x = 12345;
+    while (texto.size() < (768u << 10)) {
+        x = x * 1103515245 + 12345;
+        const std::size_t n = 2 + (x >> 16) % 9;
+        for (std::size_t i = 0; i < n; ++i) {
+            x = x * 1103515245 + 12345;
+            texto += static_cast<char>('a' + (x >> 16) % 26);
+        }
+        texto += (x >> 8) % 11 == 0 ? ".\n" : " ";
+    }
+    std::string docx, odf;
+    std::size_t linhas = 0;
+    for (std::size_t i = 0; i < texto.size();) {
+        const std::size_t fim = std::min(texto.find('\n', i), texto.size());
+        docx += "<w:p>" + R(texto.substr(i, fim - i)) + "</w:p>";
+        odf += "<text:p>" + texto.substr(i, fim - i) + "</text:p>";
+        ++linhas;
+        i = fim + 1;
+    }
+    for (const std::string& d : {Docx(docx), Odt(odf)}) {
+        const BancoLido b = LerDocumento(d, limites);
+        ASSERT_TRUE(b.texto) << Legivel(b);
+        EXPECT_EQ(static_cast<std::size_t>(std::count(b.texto->begin(), b.texto->end(), '\n')), linhas);
+    }
+    // Past the largest bank taken.
+    limites.principal = 512 << 10;
+    for (const std::string& d : {Docx(docx), Odt(odf)})
+        EXPECT_NE(cp1252::ParaUtf8(LerDocumento(d, limites).causa).find("descompactada"), std::string::npos);
+    // Text that shrinks more than documents do, past the entry limit: the same paragraph over and over.
+    limites.principal = 1536 << 10;
+    std::string repetido;
+    for (int i = 0; i < 10'000; ++i)
+        repetido += "<w:p>" + R("a mesma frase de novo") + "</w:p>";
+    EXPECT_NE(cp1252::ParaUtf8(LerDocumento(Docx(repetido), limites).causa)
+                  .find("a parte \"word/document.xml\" do documento se expande a mais de 64 vezes"),
+              std::string::npos);
 }
 
 // Text boxes nested thousands deep (each a paragraph holding the next) give their lines innermost first,
