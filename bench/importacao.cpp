@@ -11,13 +11,8 @@
 //   --referencia  a second quizarno-cli measured in the same run (an older build, say), shown beside
 //   --pasta       where the banks and the quizzes are written (default: the temporary folder)
 // Or: importacao --gerar padrao|html|texto N ARQUIVO, to write one bank (for profiling).
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -28,96 +23,18 @@
 #include "argumentos.h"
 #include "banco_questoes.h"
 #include "importacao/layouts.h"
+#include "processo.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace quizarno;
 
-constexpr int kRepeticoes = 3;
-
-struct Medida {
-    double segundos = 0;  // processor: user + system
-    double relogio = 0;   // wall clock
-    double picoMb = 0;
-    bool ok = false;
-};
-
-// Runs `programa` with `args` (stdout to `saida`), waits for it and gives its wall time and peak
-// resident memory. The program is started from a small process image of this benchmark (exec'ed anew)
-// so that the peak the kernel reports is the program's and not the generator's.
-Medida Rodar(const std::vector<std::string>& comando, const std::string& saida) {
-    int canal[2];
-    if (pipe(canal) != 0)
-        return {};
-    const pid_t lancador = fork();
-    if (lancador == 0) {
-        close(canal[0]);
-        std::vector<const char*> argv = {"importacao", "--lancar", nullptr, saida.c_str()};
-        const std::string fd = std::to_string(canal[1]);
-        argv[2] = fd.c_str();
-        for (const std::string& a : comando)
-            argv.push_back(a.c_str());
-        argv.push_back(nullptr);
-        execv("/proc/self/exe", const_cast<char* const*>(argv.data()));
-        _exit(127);
-    }
-    close(canal[1]);
-    Medida m;
-    if (read(canal[0], &m, sizeof m) != sizeof m)
-        m = {};
-    close(canal[0]);
-    waitpid(lancador, nullptr, 0);
-    return m;
-}
-
-// The small process image: starts the command, waits for it, writes its Medida to `fd`.
-int Lancar(int fd, const char* saida, char** comando) {
-    const auto t0 = std::chrono::steady_clock::now();
-    const pid_t filho = fork();
-    if (filho == 0) {
-        const int destino = ::open(saida, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (destino < 0 || dup2(destino, STDOUT_FILENO) < 0)
-            _exit(126);
-        const int nulo = ::open("/dev/null", O_WRONLY);
-        dup2(nulo, STDERR_FILENO);
-        execvp(comando[0], comando);
-        _exit(127);
-    }
-    int status = 0;
-    rusage uso{};
-    wait4(filho, &status, 0, &uso);
-    auto segundos = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    Medida m;
-    m.relogio = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    m.segundos = segundos(uso.ru_utime) + segundos(uso.ru_stime);
-    m.picoMb = static_cast<double>(uso.ru_maxrss) / 1024.0;
-    m.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return write(fd, &m, sizeof m) == sizeof m ? 0 : 1;
-}
-
-// The best of a few runs: the machine is shared, and the least disturbed run is the fairest figure.
-Medida Melhor(const std::vector<std::string>& comando, const std::string& saida) {
-    Medida melhor;
-    for (int i = 0; i < kRepeticoes; ++i) {
-        const Medida m = Rodar(comando, saida);
-        if (!m.ok)
-            return m;
-        if (i == 0 || m.segundos < melhor.segundos)
-            melhor.segundos = m.segundos;
-        if (i == 0 || m.relogio < melhor.relogio)
-            melhor.relogio = m.relogio;
-        melhor.picoMb = std::max(melhor.picoMb, m.picoMb);
-        melhor.ok = true;
-    }
-    return melhor;
-}
-
 struct Linha {
     std::string layout;
     int questoes;
     double arquivoMb;
-    Medida iconv, cli, referencia;
+    bench::Medida iconv, cli, referencia;
 };
 
 void Imprimir(const Linha& l, bool comReferencia) {
@@ -135,8 +52,8 @@ void Imprimir(const Linha& l, bool comReferencia) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 5 && std::string_view(argv[1]) == "--lancar")
-        return Lancar(std::atoi(argv[2]), argv[3], argv + 4);
+    if (const int lancado = bench::Lancamento(argc, argv); lancado >= 0)
+        return lancado;
     if (argc == 5 && std::string_view(argv[1]) == "--gerar") {
         const importacao::DefinicaoLayout* l = importacao::LayoutDaPalavra(argv[2]);
         if (!l)
@@ -177,15 +94,15 @@ int main(int argc, char** argv) {
                     {},
                     {},
                     {}};
-            l.iconv = Melhor({"iconv", "-f", "cp1252", "-t", "utf-8", banco}, quiz);
+            l.iconv = bench::Melhor({"iconv", "-f", "cp1252", "-t", "utf-8", banco}, quiz);
             const std::vector<std::string> importar = {"importar", "--tipo", std::string(layout.palavra),
                                                        "-o",       quiz,     banco};
             std::vector<std::string> comando = {cli};
             comando.insert(comando.end(), importar.begin(), importar.end());
-            l.cli = Melhor(comando, "/dev/null");
+            l.cli = bench::Melhor(comando, "/dev/null");
             if (comReferencia) {
                 comando[0] = referencia;
-                l.referencia = Melhor(comando, "/dev/null");
+                l.referencia = bench::Melhor(comando, "/dev/null");
             }
             Imprimir(l, comReferencia);
             linhas.push_back(l);
