@@ -157,6 +157,8 @@ inline Respostas::Resposta Escolher(const QString& caminho) {
         auto* nome = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         QVERIFY(nome != nullptr);
         nome->setText(QFileInfo(caminho).absoluteFilePath());
+        // A name the dialog suggested may still be selected in its list: the typed path is the choice.
+        dialogo->selectFile(QFileInfo(caminho).absoluteFilePath());
         static_cast<QDialog*>(dialogo)->done(QDialog::Accepted);
     };
 }

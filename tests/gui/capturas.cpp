@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
@@ -63,6 +64,25 @@ void PreencherExemplo(TFormGeraQuizarno& janela) {
                            "Ministério Público, o Tribunal de Contas e a Defensoria Pública não são "
                            "Poderes."));
     Filho<QAbstractButton>(janela, "GabaritoA")->click();
+    // A picture in the feedback, as "Inserir imagem…" shows it: a small chart drawn here.
+    static QTemporaryDir pasta;
+    QImage grafico(180, 110, QImage::Format_RGB32);
+    grafico.fill(Qt::white);
+    {
+        QPainter p(&grafico);
+        const QColor cores[] = {QColor(48, 79, 134), QColor(202, 49, 32), QColor(53, 122, 50)};
+        for (int i = 0; i < 3; ++i) {
+            p.fillRect(25 + i * 50, 100 - (i + 1) * 28, 35, (i + 1) * 28, cores[i]);
+        }
+        p.setPen(Qt::black);
+        p.drawLine(15, 100, 170, 100);
+    }
+    const QString arquivo = pasta.filePath(QStringLiteral("poderes.png"));
+    grafico.save(arquivo);
+    auto* feedback = Filho<QTextEdit>(janela, "RichEditFeedBack");
+    feedback->moveCursor(QTextCursor::End);
+    feedback->insertPlainText(QStringLiteral(" "));
+    janela.InserirImagem(*feedback, arquivo);
 }
 
 // One red call-out: a text box at `caixa` and an arrow from it to the control.
@@ -122,7 +142,9 @@ QImage FiguraDeAjuda(TFormGeraQuizarno& janela) {
     Chamada(
         p, janela, *Filho<QWidget>(janela, "RichEditA"), QRect(200, 520, 360, 46),
         QStringLiteral("Siga o formato mostrado: uma alternativa por linha, começando por A), B), C), D)"));
-    Chamada(p, janela, *Filho<QWidget>(janela, "RichEditFeedBack"), QRect(930, 200, 330, 40),
+    Chamada(p, janela, *Filho<QWidget>(janela, "BotaoImagemTexto"), QRect(1045, 150, 290, 44),
+            QStringLiteral("\"Inserir imagem…\" põe uma figura no texto, onde está o cursor"));
+    Chamada(p, janela, *Filho<QWidget>(janela, "RichEditFeedBack"), QRect(930, 230, 330, 40),
             QStringLiteral("A justificativa deve ser bem fundamentada"));
     Chamada(p, janela, *Filho<QWidget>(janela, "RichEditFeedBack"), QRect(880, 520, 460, 46),
             QStringLiteral("Nos comentários, não se refira às letras A a D: as alternativas mudam de lugar"));

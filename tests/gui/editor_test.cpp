@@ -9,9 +9,12 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTextImageFormat>
+#include <QToolTip>
 
 #include "apoio.h"
 #include "app/form_gera_quizarno.h"
+#include "comum/caixa_com_imagens.h"
 #include "comum/texto_qt.h"
 #include "cp1252/conversao.h"
 #include "cp1252/saida.h"
@@ -147,10 +150,9 @@ class EditorTest : public QObject {
         QCOMPARE(respostas.Titulos(), QStringList{QStringLiteral("Confirm")});
         QCOMPARE(respostas.Textos(), QStringList{QStringLiteral("Confirma as alternativas [A B C]?")});
         QVERIFY(janela.TextoSaida().empty());
-        QVERIFY(Filho<QTextEdit>(janela, "RichEditA")->toPlainText().isEmpty());
-        // The question box keeps its cleaned text.
-        QCOMPARE(quizarno::gui::TextoDaCaixa(*Filho<QTextEdit>(janela, "RichEditTexto")),
-                 PeloNucleo(kTres, false).texto);
+        // Every box keeps what was typed (a mend: the alternatives box was emptied whatever the outcome).
+        QCOMPARE(Filho<QTextEdit>(janela, "RichEditA")->toPlainText(), kTres.alternativas);
+        QCOMPARE(Filho<QTextEdit>(janela, "RichEditTexto")->toPlainText(), kTres.texto);
         QVERIFY(!Filho<QPushButton>(janela, "SalvarBitBtn")->isEnabled());
     }
 
@@ -225,11 +227,47 @@ class EditorTest : public QObject {
         QTest::mouseClick(Filho<QPushButton>(janela, "BitBtnAdicionar"), Qt::LeftButton);
         QCOMPARE(respostas.Respondidos(), 1);
         QVERIFY(janela.TextoSaida().empty());
-        QCOMPARE(Filho<QTextEdit>(janela, "RichEditTexto")->toPlainText(),
-                 QStringLiteral("Quanto vale Δ  π ≤ 4 “sim” 😀 &#916;"));
+        QCOMPARE(Filho<QTextEdit>(janela, "RichEditTexto")->toPlainText(), kForaDaPagina.texto);
         QCOMPARE(Filho<QTextEdit>(janela, "RichEditFeedBack")->toPlainText(), kForaDaPagina.feedback);
         QCOMPARE(Filho<QLineEdit>(janela, "LabeledEditDisciplina")->text(), kForaDaPagina.disciplina);
-        QVERIFY(Filho<QTextEdit>(janela, "RichEditA")->toPlainText().isEmpty());
+        QCOMPARE(Filho<QTextEdit>(janela, "RichEditA")->toPlainText(), tres.alternativas);
+    }
+
+    // Typed, refused, added: the refusal leaves each box and its undo history alone and the red line says
+    // why (not the previous "Adicionado …"); the addition empties the boxes in one step Ctrl+Z takes back.
+    void RefusalKeepsTheTypingAndItsUndoAndSaysWhy() {
+        TFormGeraQuizarno janela;
+        janela.show();
+        Preencher(janela, kQuatro);
+        QTest::mouseClick(Filho<QPushButton>(janela, "BitBtnAdicionar"), Qt::LeftButton);
+        auto* msg = Filho<QLabel>(janela, "LabelMsg");
+        QVERIFY(msg->text().startsWith(QStringLiteral("Adicionado 1")));
+        auto* alternativas = Filho<QTextEdit>(janela, "RichEditA");
+        auto* texto = Filho<QTextEdit>(janela, "RichEditTexto");
+        QVERIFY(alternativas->toPlainText().isEmpty());
+        alternativas->setFocus();
+        QTest::keySequence(alternativas, QKeySequence::Undo);
+        QCOMPARE(alternativas->toPlainText(), kQuatro.alternativas);
+        texto->setFocus();
+        QTest::keySequence(texto, QKeySequence::Undo);
+        QCOMPARE(texto->toPlainText(), kQuatro.texto);
+
+        alternativas->clear();
+        alternativas->setFocus();
+        QTest::keyClicks(alternativas, QStringLiteral("A) um B) dois C) tres D) quatro E) cinco"));
+        QTest::mouseClick(Filho<QRadioButton>(janela, "GabaritoB"), Qt::LeftButton);
+        {
+            apoio::Respostas respostas({apoio::Clicar("No")});
+            QTest::mouseClick(Filho<QPushButton>(janela, "BitBtnAdicionar"), Qt::LeftButton);
+            QCOMPARE(respostas.Respondidos(), 1);
+        }
+        QCOMPARE(alternativas->toPlainText(), QStringLiteral("A) um B) dois C) tres D) quatro E) cinco"));
+        QVERIFY2(!msg->text().startsWith(QStringLiteral("Adicionado")), qPrintable(msg->text()));
+        QVERIFY2(msg->text().contains(QStringLiteral("5 alternativas")), qPrintable(msg->text()));
+        alternativas->setFocus();
+        QTest::keySequence(alternativas, QKeySequence::Undo);
+        QVERIFY(alternativas->toPlainText() != QStringLiteral("A) um B) dois C) tres D) quatro E) cinco"));
+        QCOMPARE(janela.Estado().QtdAdicionadas, 1);
     }
 
     void AlternativesWithoutMarkersShowBothBoxes() {
@@ -246,7 +284,7 @@ class EditorTest : public QObject {
     }
 
     // Answer key E with four alternatives A) to D): no question where every answer scores 0; the boxes as
-    // after any refused addition (the alternatives must be typed again).
+    // after any refused addition (all as typed).
     void AnswerKeyWithoutItsAlternativeAddsNothing() {
         TFormGeraQuizarno janela;
         janela.show();
@@ -262,11 +300,9 @@ class EditorTest : public QObject {
         QVERIFY(janela.TextoSaida().empty());
         QCOMPARE(janela.Estado().QtdAdicionadas, 0);
         QCOMPARE(Filho<QLineEdit>(janela, "LabeledEditCodigo")->text(), QStringLiteral("7"));
-        QVERIFY(Filho<QTextEdit>(janela, "RichEditA")->toPlainText().isEmpty());
-        QCOMPARE(quizarno::gui::TextoDaCaixa(*Filho<QTextEdit>(janela, "RichEditTexto")),
-                 PeloNucleo(semE, false).texto);
-        QCOMPARE(quizarno::gui::TextoDaCaixa(*Filho<QTextEdit>(janela, "RichEditFeedBack")),
-                 PeloNucleo(semE, false).feedback);
+        QCOMPARE(Filho<QTextEdit>(janela, "RichEditA")->toPlainText(), semE.alternativas);
+        QCOMPARE(Filho<QTextEdit>(janela, "RichEditTexto")->toPlainText(), semE.texto);
+        QCOMPARE(Filho<QTextEdit>(janela, "RichEditFeedBack")->document()->toRawText(), semE.feedback);
         QVERIFY(!Filho<QPushButton>(janela, "SalvarBitBtn")->isEnabled());
         // The red line says why, in the words an import uses for the same fault.
         const QString motivo = Filho<QLabel>(janela, "LabelMsg")->text();
@@ -319,7 +355,26 @@ class EditorTest : public QObject {
             QTest::mouseClick(Filho<QPushButton>(janela, "BotaoImagemTexto"), Qt::LeftButton);
             QCOMPARE(respostas.Respondidos(), 1);
         }
-        QCOMPARE(texto->toPlainText(), QStringLiteral("Observe [imagem: triangulo.png] e responda."));
+        // A thumbnail in the box, its name as its tooltip; read as its label.
+        auto* caixa = qobject_cast<quizarno::gui::CaixaComImagens*>(texto);
+        QVERIFY(caixa != nullptr);
+        QCOMPARE(caixa->Imagens(), QStringList{QStringLiteral("triangulo.png")});
+        QCOMPARE(caixa->TextoComRotulos(), std::string("Observe [imagem: triangulo.png] e responda."));
+        QVERIFY(!texto->toPlainText().contains(QStringLiteral("[imagem")));
+        {
+            QTextCursor naImagem(texto->document());
+            naImagem.setPosition(9);
+            const QTextImageFormat imagem = naImagem.charFormat().toImageFormat();
+            QVERIFY(imagem.isValid());
+            QVERIFY(imagem.height() > 0 && imagem.height() <= quizarno::gui::CaixaComImagens::kAltura);
+            const QRect onde = texto->cursorRect(naImagem);
+            const QPoint ponto(onde.left() - 4, onde.center().y());
+            QHelpEvent dica(QEvent::ToolTip, ponto, texto->viewport()->mapToGlobal(ponto));
+            QApplication::sendEvent(texto->viewport(), &dica);
+            QTRY_VERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), QStringLiteral("triangulo.png"));
+            QToolTip::hideText();
+        }
         // The feedback box: its small button; then a file that is not a picture is refused.
         auto* feedback = Filho<QTextEdit>(janela, "RichEditFeedBack");
         feedback->moveCursor(QTextCursor::End);
@@ -337,7 +392,8 @@ class EditorTest : public QObject {
                 respostas.Textos().last(),
                 QStringLiteral("O arquivo \"padrao.txt\" não é uma imagem PNG, JPEG, GIF, SVG ou WebP."));
         }
-        QCOMPARE(feedback->toPlainText(), QStringLiteral("O gráfico [imagem: grafico.jpg]"));
+        QCOMPARE(qobject_cast<quizarno::gui::CaixaComImagens*>(feedback)->TextoComRotulos(),
+                 quizarno::gui::ParaCp1252(QStringLiteral("O gráfico [imagem: grafico.jpg]")));
         QCOMPARE(janela.Estado().imagens.size(), std::size_t{2});
 
         QTest::mouseClick(Filho<QRadioButton>(janela, "GabaritoA"), Qt::LeftButton);
@@ -368,11 +424,42 @@ class EditorTest : public QObject {
                 {apoio::Escolher(QStringLiteral(QUIZARNO_TEST_DATA "/imagens/selo.svg"))});
             QTest::mouseClick(Filho<QPushButton>(janela, "BotaoImagemTexto"), Qt::LeftButton);
         }
-        // Three alternatives, not confirmed: nothing is added, and the cleaned box shows the label again.
+        // Three alternatives, not confirmed: nothing is added, and the box keeps the picture.
         apoio::Respostas respostas({apoio::Clicar("No")});
         QTest::mouseClick(Filho<QPushButton>(janela, "BitBtnAdicionar"), Qt::LeftButton);
         QVERIFY(janela.TextoSaida().empty());
-        QCOMPARE(texto->toPlainText(), QStringLiteral("Veja [imagem: selo.svg]"));
+        auto* caixa = qobject_cast<quizarno::gui::CaixaComImagens*>(texto);
+        QCOMPARE(caixa->Imagens(), QStringList{QStringLiteral("selo.svg")});
+        QCOMPARE(caixa->TextoComRotulos(), std::string("Veja [imagem: selo.svg]"));
+    }
+
+    // Copied, a thumbnail is its label; pasted where the editor holds that picture, a thumbnail again
+    // (a label naming no picture stays text).
+    void APictureCopiedAndPastedStaysAPicture() {
+        TFormGeraQuizarno janela;
+        janela.show();
+        auto* texto =
+            qobject_cast<quizarno::gui::CaixaComImagens*>(Filho<QTextEdit>(janela, "RichEditTexto"));
+        auto* feedback =
+            qobject_cast<quizarno::gui::CaixaComImagens*>(Filho<QTextEdit>(janela, "RichEditFeedBack"));
+        texto->setPlainText(QStringLiteral("Veja "));
+        texto->moveCursor(QTextCursor::End);
+        {
+            apoio::Respostas respostas(
+                {apoio::Escolher(QStringLiteral(QUIZARNO_TEST_DATA "/imagens/triangulo.png"))});
+            QTest::mouseClick(Filho<QPushButton>(janela, "BotaoImagemTexto"), Qt::LeftButton);
+        }
+        texto->selectAll();
+        texto->copy();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Veja [imagem: triangulo.png]"));
+        QApplication::clipboard()->setText(QStringLiteral("[imagem: outra.png] e ") +
+                                           QApplication::clipboard()->text());
+        feedback->setFocus();
+        feedback->paste();
+        QCOMPARE(feedback->Imagens(), QStringList{QStringLiteral("triangulo.png")});
+        QCOMPARE(feedback->TextoComRotulos(),
+                 std::string("[imagem: outra.png] e Veja [imagem: triangulo.png]"));
+        QApplication::clipboard()->clear();
     }
 
     void UnderlineWithoutSelectionLeavesBoxAndClipboard() {

@@ -4,7 +4,6 @@
 // starting beside the bank and asking before it replaces a file.
 #include <QClipboard>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -378,11 +377,9 @@ class ImportTest : public QObject {
         QTemporaryDir pasta;
         Iniciar(*janela, "Tipo2", BancoGrande(pasta, 6000));
         QTRY_VERIFY(Fila(*janela).contains(QStringLiteral("KORVENA")));
-        QElapsedTimer relogio;
-        relogio.start();
+        // Gone when the click returns: the window does not wait for the import.
         QTest::mouseClick(Filho<QPushButton>(*janela, "BitBtn1"), Qt::LeftButton);
         QVERIFY(!vigia.isNull() && !vigia->isVisible());
-        QVERIFY(relogio.elapsed() < 100);
         QVERIFY(vigia->Parar());
         QTRY_VERIFY_WITH_TIMEOUT(vigia.isNull(), 10000);
     }

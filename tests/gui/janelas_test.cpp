@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -56,8 +57,6 @@ void AdicionarUma(TFormGeraQuizarno& janela) {
     QTest::mouseClick(Filho<QPushButton>(janela, "BitBtnAdicionar"), Qt::LeftButton);
 }
 
-// A quiz of one question in the output window's text (Windows-1252): `certa` says whether its second
-// answer is at 100, without which Moodle refuses the whole file.
 // A quiz of one question per line, "Questão N" with N from `primeira`, each with or without a correct
 // answer.
 std::string Quiz(std::initializer_list<bool> certas, int primeira = 1) {
@@ -73,8 +72,17 @@ std::string Quiz(std::initializer_list<bool> certas, int primeira = 1) {
     return quiz + "</quiz>\r\n";
 }
 
+// A quiz of one question in the output window's text (Windows-1252): `certa` says whether its second
+// answer is at 100, without which Moodle imports it with no correct answer.
 std::string UmaQuestao(bool certa) {
     return Quiz({certa}, 7);
+}
+
+// A quiz of one question Moodle refuses the whole file for: its second answer at 33, a grade Moodle's list
+// lacks.
+std::string UmaQuestaoRecusada() {
+    std::string quiz = UmaQuestao(true);
+    return quiz.replace(quiz.find("fraction=\"100\""), 14, "fraction=\"33\"");
 }
 
 // The number of questions in a saved file.
@@ -278,6 +286,25 @@ class JanelasTest : public QObject {
         QCOMPARE(apoio::Janelas<TFormImage>().size(), std::size_t{3});
     }
 
+    // F1 opens the help picture from anywhere in the main window; Esc closes it.
+    void HelpPictureOpensWithF1AndClosesWithEsc() {
+        TFormGeraQuizarno janela;
+        janela.show();
+        janela.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&janela));
+        auto* texto = Filho<QTextEdit>(janela, "RichEditTexto");
+        texto->setFocus();
+        QTest::keyClick(texto, Qt::Key_F1);
+        auto ajudas = apoio::Janelas<TFormImage>();
+        QCOMPARE(ajudas.size(), std::size_t{1});
+        QPointer<TFormImage> ajuda(ajudas.front());
+        ajuda->activateWindow();
+        QTest::keyClick(ajuda.data(), Qt::Key_Escape);
+        QApplication::processEvents();
+        QVERIFY(ajuda.isNull() || !ajuda->isVisible());
+        QVERIFY(texto->toPlainText().isEmpty());
+    }
+
     void ClosingWithUnsavedQuestionsAsksFirst() {
         TFormGeraQuizarno janela;
         janela.show();
@@ -301,18 +328,130 @@ class JanelasTest : public QObject {
         }
     }
 
-    // "&Salvar" hands the questions to an output window: closing asks nothing then, and the output
-    // window, untouched, goes with the main one.
-    void ClosingAfterSalvarAsksNothing() {
+    // "&Salvar" only shows the questions: they count as saved once "Salvar como…" of the output window
+    // writes them, and only those it showed (a question added after it opened is still unsaved).
+    void SalvarIsNotASaveUntilTheOutputWindowWritesAFile() {
+        apoio::AceitarAvisosDoMoodle avisos;
+        QTemporaryDir pasta;
         TFormGeraQuizarno janela;
         janela.show();
         AdicionarUma(janela);
-        QPointer<TFormSaida> saida(&AbrirSaida(janela));
+        AbrirSaida(janela).close();
+        {
+            apoio::Respostas respostas({apoio::Clicar("Nao")});
+            QVERIFY(!janela.close());
+            QCOMPARE(respostas.Textos(),
+                     QStringList{QStringLiteral("Há 1 questão adicionada e não salva. Fechar mesmo assim?")});
+        }
+        AdicionarUma(janela);
+        TFormSaida& saida = AbrirSaida(janela);
+        AdicionarUma(janela);
+        {
+            apoio::Respostas respostas({apoio::Escolher(pasta.filePath(QStringLiteral("quiz.xml")))});
+            QTest::mouseClick(Filho<QPushButton>(saida, "BitBtnSalvarComo"), Qt::LeftButton);
+            QCOMPARE(respostas.Respondidos(), 1);
+        }
+        QCOMPARE(Questoes(Ler(pasta.filePath(QStringLiteral("quiz.xml")))), 2);
+        {
+            apoio::Respostas respostas({apoio::Clicar("Nao")});
+            QVERIFY(!janela.close());
+            QCOMPARE(respostas.Textos(),
+                     QStringList{QStringLiteral("Há 1 questão adicionada e não salva. Fechar mesmo assim?")});
+        }
+        saida.close();
+        QPointer<TFormSaida> ultima(&AbrirSaida(janela));
+        {
+            apoio::Respostas respostas({apoio::Escolher(pasta.filePath(QStringLiteral("todas.xml")))});
+            QTest::mouseClick(Filho<QPushButton>(*ultima, "BitBtnSalvarComo"), Qt::LeftButton);
+        }
         apoio::Respostas respostas({apoio::Clicar("Nao")});
         QVERIFY(janela.close());
         QApplication::processEvents();
         QCOMPARE(respostas.Respondidos(), 0);
-        QVERIFY(saida.isNull() || !saida->isVisible());
+        QVERIFY(ultima.isNull() || !ultima->isVisible());
+    }
+
+    // The output window opens with the focus in its text, so Ctrl+A, Ctrl+C copy the whole quiz at once.
+    void OutputWindowOpensWithTheFocusInItsText() {
+        TFormGeraQuizarno janela;
+        janela.show();
+        AdicionarUma(janela);
+        TFormSaida& saida = AbrirSaida(janela);
+        auto* caixa = Filho<QPlainTextEdit>(saida, "RichEditTextoSave");
+        saida.activateWindow();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(caixa));
+        QApplication::clipboard()->clear();
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence::SelectAll);
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence::Copy);
+        QCOMPARE(QApplication::clipboard()->text(), caixa->toPlainText());
+        QVERIFY(caixa->toPlainText().startsWith(QStringLiteral("<quiz>")));
+    }
+
+    // "Salvar como…" suggests a name made of the subject, in the folder that dialog used last (kept
+    // between runs, apart from the folder of the editor's picture dialog); the preview names the file.
+    void SaveDialogSuggestsTheSubjectInItsOwnLastFolder() {
+        apoio::AceitarAvisosDoMoodle avisos;
+        QTemporaryDir pasta;
+        const QString quizzes = pasta.filePath(QStringLiteral("quizzes"));
+        QVERIFY(QDir().mkpath(quizzes));
+        const QString figuras = QStringLiteral(QUIZARNO_TEST_DATA) + QStringLiteral("/documentos/figuras");
+        TFormGeraQuizarno janela;
+        janela.show();
+        AdicionarUma(janela);
+        Filho<QLineEdit>(janela, "LabeledEditDisciplina")->setText(QStringLiteral(" Física: prova 1/2 "));
+        {
+            // A picture chosen in its own folder.
+            auto* texto = Filho<QTextEdit>(janela, "RichEditTexto");
+            apoio::Respostas respostas({apoio::Escolher(figuras + QStringLiteral("/triangulo.png"))});
+            janela.InserirImagem(*texto);
+            QCOMPARE(respostas.Respondidos(), 1);
+        }
+        QString sugerido;
+        QString inicio;
+        const auto olhar = [&](QWidget& modal) {
+            auto* dialogo = qobject_cast<QFileDialog*>(&modal);
+            QVERIFY(dialogo != nullptr);
+            sugerido = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            inicio = dialogo->directory().absolutePath();
+        };
+        TFormSaida& saida = AbrirSaida(janela);
+        {
+            apoio::Respostas respostas({[&](QWidget& modal) {
+                olhar(modal);
+                apoio::Escolher(quizzes + u'/' + sugerido)(modal);
+            }});
+            QTest::mouseClick(Filho<QPushButton>(saida, "BitBtnSalvarComo"), Qt::LeftButton);
+            QCOMPARE(respostas.Respondidos(), 1);
+        }
+        QCOMPARE(sugerido, QStringLiteral("Física prova 12.xml"));
+        QVERIFY(QFile::exists(quizzes + QStringLiteral("/Física prova 12.xml")));
+        QTest::mouseClick(Filho<QPushButton>(saida, "BitBtnVisualizar"), Qt::LeftButton);
+        QTRY_COMPARE(apoio::Janelas<TFormPrevia>().size(), std::size_t{1});
+        QCOMPARE(apoio::Janelas<TFormPrevia>().front()->windowTitle(),
+                 QStringLiteral("Prévia: Física prova 12.xml"));
+        apoio::Janelas<TFormPrevia>().front()->close();
+        saida.close();
+
+        // Each dialog starts where it was used last.
+        TFormSaida& outra = AbrirSaida(janela);
+        {
+            apoio::Respostas respostas({[&](QWidget& modal) {
+                olhar(modal);
+                static_cast<QDialog&>(modal).reject();
+            }});
+            QTest::mouseClick(Filho<QPushButton>(outra, "BitBtnSalvarComo"), Qt::LeftButton);
+        }
+        QCOMPARE(inicio, QDir(quizzes).absolutePath());
+        {
+            apoio::Respostas respostas({[&](QWidget& modal) {
+                olhar(modal);
+                static_cast<QDialog&>(modal).reject();
+            }});
+            janela.InserirImagem(*Filho<QTextEdit>(janela, "RichEditFeedBack"));
+        }
+        QCOMPARE(inicio, QDir(figuras).absolutePath());
+        QApplication::clipboard()->clear();
+        janela.close();
     }
 
     // An output window whose text was edited asks before the edits are lost, by its "&Fechar", by
@@ -336,18 +475,20 @@ class JanelasTest : public QObject {
             QVERIFY(saida.isVisible());
             QCOMPARE(caixa->toPlainText(), texto + QStringLiteral("<!-- revisado -->"));
         }
+        // The question was never written to a file: the main window asks first, then the output window.
+        const QString naoSalva = QStringLiteral("Há 1 questão adicionada e não salva. Fechar mesmo assim?");
         {
-            apoio::Respostas respostas({apoio::Clicar("Nao")});
+            apoio::Respostas respostas({apoio::Clicar("Sim"), apoio::Clicar("Nao")});
             QVERIFY(!janela.close());
-            QCOMPARE(respostas.Textos(), QStringList{pergunta});
+            QCOMPARE(respostas.Textos(), (QStringList{naoSalva, pergunta}));
             QVERIFY(janela.isVisible());
             QVERIFY(saida.isVisible());
         }
         QPointer<TFormSaida> vigia(&saida);
         {
-            apoio::Respostas respostas({apoio::Clicar("Sim")});
+            apoio::Respostas respostas({apoio::Clicar("Sim"), apoio::Clicar("Sim")});
             QVERIFY(janela.close());
-            QCOMPARE(respostas.Textos(), QStringList{pergunta});
+            QCOMPARE(respostas.Textos(), (QStringList{naoSalva, pergunta}));
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(vigia.isNull());
@@ -581,7 +722,7 @@ class JanelasTest : public QObject {
         auto* saida = new TFormSaida;
         saida->setAttribute(Qt::WA_DeleteOnClose);
         saida->show();
-        saida->Mostrar(UmaQuestao(false));
+        saida->Mostrar(UmaQuestaoRecusada());
         auto* salvar = Filho<QPushButton>(*saida, "BitBtnSalvarComo");
         {
             apoio::Respostas respostas({apoio::Escolher(caminho), apoio::Clicar("Nao")});
@@ -598,7 +739,7 @@ class JanelasTest : public QObject {
             apoio::Respostas respostas({apoio::Escolher(caminho), apoio::Clicar("Sim")});
             QTest::mouseClick(salvar, Qt::LeftButton);
             QCOMPARE(respostas.Respondidos(), 2);
-            QVERIFY(Ler(caminho).contains("fraction=\"0\"><text>dois"));
+            QVERIFY(Ler(caminho).contains("fraction=\"33\"><text>dois"));
         }
         saida->Mostrar(UmaQuestao(true));
         {
@@ -610,9 +751,10 @@ class JanelasTest : public QObject {
         }
     }
 
-    // Questions without an answer at 100% make Moodle refuse the whole file: the box before saving names
-    // them with their lines and "Deixar de fora" saves the others, in a file Moodle imports. When no
-    // question has an answer there is nothing to keep, and the way out is not offered.
+    // Questions without an answer at 100% are imported by Moodle with no correct answer: the box before
+    // saving says so and names them with their lines, and "Deixar de fora" saves the others, in a file
+    // Moodle imports with nothing to tell. When no question has an answer there is nothing to keep, and the
+    // way out is not offered.
     void SavingCanLeaveOutTheQuestionsWithoutAnAnswer() {
         QTemporaryDir pasta;
         const QString caminho = pasta.filePath(QStringLiteral("quiz.xml"));
@@ -626,14 +768,19 @@ class JanelasTest : public QObject {
             QTest::mouseClick(salvar, Qt::LeftButton);
             QCOMPARE(respostas.Respondidos(), 2);
             const QString aviso = respostas.Textos().at(1);
-            QVERIFY2(aviso.contains(
-                         QStringLiteral("Sem alternativa de 100% (o Moodle atual recusa o arquivo "
-                                        "inteiro por elas): Questão 2 (linha 3); Questão 4 (linha 5).")),
+            QVERIFY2(aviso.startsWith(QStringLiteral(
+                         "O Moodle importa o arquivo: 4 questões, 2 delas sem resposta certa; ")),
+                     qPrintable(aviso));
+            QVERIFY2(aviso.contains(QStringLiteral("Sem alternativa de 100% (o Moodle importa, mas nenhum "
+                                                   "aluno consegue acertar): Questão 2 (linha 3); Questão 4 "
+                                                   "(linha 5).")),
                      qPrintable(aviso));
             const QByteArray gravado = Ler(caminho);
             QCOMPARE(Questoes(gravado), qsizetype{2});
             QVERIFY(gravado.contains("Questão 1</text>") && gravado.contains("Questão 3</text>"));
-            QVERIFY(quizarno::quiz::Verificar(gravado.toStdString()).aceito);
+            const quizarno::quiz::Quiz verificado = quizarno::quiz::Verificar(gravado.toStdString());
+            QVERIFY(verificado.aceito);
+            QVERIFY(quizarno::quiz::TodosOsAchados(verificado).empty());
             QCOMPARE(Filho<QLabel>(*saida, "LabelMsg")->text(),
                      QStringLiteral("Salvo em %1").arg(QDir::toNativeSeparators(caminho)));
         }
@@ -708,7 +855,8 @@ class JanelasTest : public QObject {
     }
 
     // "&Visualizar" shows the text as it will be saved, read back as Moodle reads it: one entry per
-    // question, marked with whether Moodle takes it, and the page with its text and answers.
+    // question, marked with whether Moodle takes it (it takes one without a correct answer, as it is), and
+    // the page with its text and answers.
     void VisualizarShowsWhatMoodleImports() {
         auto* saida = new TFormSaida;
         saida->setAttribute(Qt::WA_DeleteOnClose);
@@ -720,10 +868,11 @@ class JanelasTest : public QObject {
         TFormPrevia& previa = *previas.front();
         auto* lista = Filho<QListWidget>(previa, "ListaQuestoes");
         QCOMPARE(lista->count(), 1);
-        QVERIFY2(lista->item(0)->text().startsWith(QStringLiteral("✖ 1. Questão 7")),
-                 qPrintable(lista->item(0)->text()));
-        QVERIFY(
-            Filho<QLabel>(previa, "LabelResumo")->text().startsWith(QStringLiteral("O Moodle não importa")));
+        QCOMPARE(lista->item(0)->text(), QStringLiteral("✔ 1. Questão 7 (1 problema)"));
+        const QString resumo = Filho<QLabel>(previa, "LabelResumo")->text();
+        QVERIFY2(
+            resumo.startsWith(QStringLiteral("O Moodle importa o arquivo: 1 questão sem resposta certa")),
+            qPrintable(resumo));
         const QString pagina = Filho<QTextBrowser>(previa, "Pagina")->toPlainText();
         QVERIFY2(pagina.contains(QStringLiteral("Qual?")) && pagina.contains(QStringLiteral("dois")),
                  qPrintable(pagina));

@@ -155,8 +155,36 @@ class TecladoTest : public QObject {
         QCOMPARE(texto->toPlainText(), QStringLiteral("casa"));
     }
 
-    // Number, Tab, subject, Tab, question, Tab, Down and Space to choose B, Tab, alternatives, Tab,
-    // feedback, Alt+A.
+    // Once the answer key has the focus, each arrow chooses a letter (not only moves the focus), and the
+    // enabling rule follows; the arrows stop at A and E.
+    void ArrowsChooseTheAnswerKeyLetter() {
+        TFormGeraQuizarno janela;
+        Ativar(janela);
+        Filho<QTextEdit>(janela, "RichEditTexto")->setPlainText(QStringLiteral("Qual?"));
+        Filho<QTextEdit>(janela, "RichEditA")
+            ->setPlainText(QStringLiteral("A) um B) dois C) tres D) quatro"));
+        auto* a = Filho<QRadioButton>(janela, "GabaritoA");
+        a->setFocus(Qt::TabFocusReason);
+        QVERIFY(!a->isChecked());
+        const struct {
+            Qt::Key tecla;
+            const char* letra;
+        } passos[] = {{Qt::Key_Down, "GabaritoB"},  {Qt::Key_Down, "GabaritoC"}, {Qt::Key_Up, "GabaritoB"},
+                      {Qt::Key_Right, "GabaritoC"}, {Qt::Key_Left, "GabaritoB"}, {Qt::Key_Up, "GabaritoA"},
+                      {Qt::Key_Up, "GabaritoA"}};
+        for (const auto& p : passos) {
+            QTest::keyClick(QApplication::focusWidget(), p.tecla);
+            QVERIFY2(Filho<QRadioButton>(janela, p.letra)->isChecked(), p.letra);
+            QCOMPARE(QApplication::focusWidget(),
+                     static_cast<QWidget*>(Filho<QRadioButton>(janela, p.letra)));
+        }
+        QVERIFY(Filho<QPushButton>(janela, "BitBtnAdicionar")->isEnabled());
+        Filho<QRadioButton>(janela, "GabaritoE")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QVERIFY(Filho<QRadioButton>(janela, "GabaritoE")->isChecked());
+    }
+
+    // Number, Tab, subject, Tab, question, Tab, Down to choose B, Tab, alternatives, Tab, feedback, Alt+A.
     void AWholeQuestionWithTheKeyboardAlone() {
         TFormGeraQuizarno janela;
         Ativar(janela);
@@ -171,7 +199,6 @@ class TecladoTest : public QObject {
         digitar(QStringLiteral("Qual a unidade de forca"));
         tab();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // from A to B
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QVERIFY(Filho<QRadioButton>(janela, "GabaritoB")->isChecked());
         tab();
         for (const char* linha : {"A) joule", "B) newton", "C) watt", "D) pascal"}) {

@@ -1,6 +1,6 @@
-// The windows on a 1366 × 768 laptop screen (the test runs on such a screen): each fits, frame
-// included, with every control inside it, and a long subject neither widens the main window nor pushes
-// its buttons off the screen.
+// The windows on a 1366 × 768 laptop screen, and on a 1920 × 1080 one at 150% (1280 × 720 for the
+// windows; the test runs once on each): each fits, frame included, with every control inside it, and a
+// long subject neither widens the main window nor pushes its buttons off the screen.
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -59,7 +59,9 @@ class TelaTest : public QObject {
   private slots:
     void initTestCase() {
         apoio::Iniciar();
-        QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), QSize(1366, 768));
+        const QSize tela = QGuiApplication::primaryScreen()->geometry().size();
+        QVERIFY2(tela == QSize(1366, 768) || tela == QSize(1280, 720),
+                 qPrintable(QStringLiteral("%1x%2").arg(tela.width()).arg(tela.height())));
     }
     void cleanup() { apoio::FecharJanelas(); }
 
@@ -79,8 +81,11 @@ class TelaTest : public QObject {
         ConfereDentro(saida);
         TFormTabela tabela;
         ConfereDentro(tabela);
+        // The help picture, scaled down where the screen is too small for it: all of it shows.
         TFormImage ajuda;
         ConfereDentro(ajuda);
+        const QSize figura = Filho<QLabel>(ajuda, "Image1")->pixmap().deviceIndependentSize().toSize();
+        QVERIFY(figura.width() >= ajuda.width() && figura.width() <= ajuda.width() + 10);
         TFormGeraImportMoodle importacao;
         ConfereDentro(importacao);
         TFormFonte fonte;

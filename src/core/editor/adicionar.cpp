@@ -7,6 +7,7 @@
 
 #include "editor/alternativas.h"
 #include "editor/mensagens.h"
+#include "editor/recusa.h"
 #include "format/imagens_embutidas.h"
 #include "format/modelo.h"
 #include "format/preenchimento.h"
@@ -24,12 +25,15 @@ class ContaDialogos final : public Dialogos {
     explicit ContaDialogos(Dialogos& d) : d_(d) {}
     void Mensagem(std::string_view t) override { mostrou_ = true, d_.Mensagem(t); }
     void Informacao(std::string_view t) override { mostrou_ = true, d_.Informacao(t); }
-    bool Confirmar(std::string_view t) override { return mostrou_ = true, d_.Confirmar(t); }
+    bool Confirmar(std::string_view t) override { return mostrou_ = true, confirmou_ = d_.Confirmar(t); }
     bool Mostrou() const { return mostrou_; }
+    // The author answered "Yes" to "Confirma as alternativas [...]?".
+    bool Confirmou() const { return confirmou_; }
 
   private:
     Dialogos& d_;
     bool mostrou_ = false;
+    bool confirmou_ = false;
 };
 
 // The number box as a whole number: digits 0-9 only, within range; leading zeros allowed.
@@ -64,6 +68,8 @@ std::optional<Texto> ClicarAdicionar(Editor& e, Dialogos& d) {
         bloco = AdicionarQuestao(e, conta);
     else
         conta.Mensagem(kPreenchaDisciplina);
+    if (!bloco)
+        e.LabelMsg = MotivoDaRecusa(e, conta.Confirmou());
     if (conta.Mostrou())
         AoAtivar(e);
     e.gabarito = e.GabaritoPadrao;
@@ -81,22 +87,24 @@ std::optional<Texto> AdicionarQuestao(Editor& e, Dialogos& d) {
         return std::nullopt;
     }
 
-    e.texto = Limpo(e.texto);
-    e.feedback = Limpo(e.feedback);
-    e.alternativas = Limpo(e.alternativas);
+    // The boxes are read through cleaned copies: a question that is not added leaves every box as the
+    // author typed it.
+    const Texto texto = Limpo(e.texto);
+    const Texto feedback = Limpo(e.feedback);
+    Texto caixaAlternativas = Limpo(e.alternativas);
 
-    if (Apara(e.texto).empty()) {
+    if (Apara(texto).empty()) {
         d.Mensagem(kPreenchaTexto);
         return std::nullopt;
     }
-    e.TextoQuestao = Texto(Apara(e.texto));
+    e.TextoQuestao = Texto(Apara(texto));
     e.TextoQuestao = text::FormatarTexto(e.TextoQuestao, text::TabelaTextoEditor);
     e.TextoQuestao = text::FormatarTexto(e.TextoQuestao, text::TabelaTextoImportacao);
     e.LetraGabarito = Texto(kLetrasGabarito[e.gabarito]);
-    e.TextoFeedback = Texto(Apara(e.feedback));
+    e.TextoFeedback = Texto(Apara(feedback));
 
     const std::optional<Alternativas> alternativas =
-        DividirAlternativas(ColetarAlternativas(e.alternativas), e.LetraGabarito);
+        DividirAlternativas(ColetarAlternativas(caixaAlternativas), e.LetraGabarito);
     if (!alternativas) {
         d.Mensagem(kErroAlternativas);
         return std::nullopt;

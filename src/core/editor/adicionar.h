@@ -13,19 +13,21 @@ namespace quizarno::editor {
 // What the button does: an empty number box becomes "1"; with a subject that is blank after trimming,
 // the message kPreenchaDisciplina, otherwise AdicionarQuestao; then, whatever happened, the answer key
 // is set to GabaritoPadrao (which a message box has reset to none, since closing it re-activates the
-// window). The window then moves the focus to the question box.
+// window). When no question is added, LabelMsg says why (MotivoDaRecusa), never the line of an earlier
+// addition. The window then moves the focus to the question box.
 // Returns the block added, or nothing when no question was added.
 std::optional<Texto> ClicarAdicionar(Editor& e, Dialogos& d);
 
 // The assembly itself, in this order:
 //  - no answer key selected: message kSelecioneGabarito; nothing changes;
 //  - number box not a whole number (digits 0-9 only): message kNumeroInvalido; nothing changes;
-//  - the three boxes cleaned in place (LimparCaracteres, editor table);
-//  - question box blank: message kPreenchaTexto; nothing added (the boxes keep their cleaned texts);
+//  - the three boxes read through cleaned copies (LimparCaracteres, editor table): whatever stops the
+//    run, every box keeps what the author typed;
+//  - question box blank after cleaning: message kPreenchaTexto; nothing added;
 //  - TextoQuestao := the question trimmed, through FormatarTexto with the editor table, then the import
 //    table; LetraGabarito := the answer key's letter; TextoFeedback := the feedback trimmed (empty
 //    for a blank box);
-//  - the alternatives box is taken (and emptied) by ColetarAlternativas and cut by DividirAlternativas;
+//  - the alternatives are taken by ColetarAlternativas (from the copy) and cut by DividirAlternativas;
 //    past kMaxAlternativas the message kErroAlternativas ends the run with nothing added (the cleaning
 //    has made the 54th marker, the en dash, a hyphen, so at most 53 are ever found from the box);
 //  - not four alternatives: confirmation "Confirma as alternativas [A B ...]?"; No: nothing added;

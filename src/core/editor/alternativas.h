@@ -17,8 +17,8 @@ using cp1252::Texto;
 Texto Marcador(int k);
 
 // Takes the box's lines from the top (CR LF, lone CR and lone LF each end a line), appends every line
-// that is not blank after trimming, trimmed, after a single space, and trims the result. The box is left
-// empty, whatever the outcome of the assembly that called it.
+// that is not blank after trimming, trimmed, after a single space, and trims the result. `caixa` is left
+// empty (the assembly hands it a copy of the box, which keeps its text when nothing is added).
 Texto ColetarAlternativas(Texto& caixa);
 
 // Cuts one alternative off the front of `restante`. Positions are those of the first a-z folded

@@ -7,8 +7,8 @@
 
 namespace quizarno::editor {
 
-// The reason, Windows-1252, for the boxes of `e` as they stand before the click (the assembly empties
-// the alternatives box whatever its outcome), checked in the order the button checks them: subject,
+// The reason, Windows-1252, for the boxes of `e` (a refused question leaves them as they were), checked
+// in the order the button checks them: subject,
 // answer key, number, question text, count of alternatives, each alternative's letter, the key's
 // letter among the alternatives. `confirmouQuantidade` is the author's answer to "Confirma as
 // alternativas [...]?" (asked only when there are not four). Empty when the question is added.

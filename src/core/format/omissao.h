@@ -1,7 +1,8 @@
 #pragma once
 // A destination in front of another that leaves out the questions without a correct answer (no answer
-// at "100": Moodle refuses the whole file for one of them), passing every other piece on with its
-// place among the questions counted anew. Which questions went is kept for telling the author.
+// at "100": Moodle imports them as they are, and no student can answer them right), passing every other
+// piece on with its place among the questions counted anew. Which questions went is kept for telling the
+// author.
 #include <cstddef>
 #include <vector>
 

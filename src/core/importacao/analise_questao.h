@@ -28,9 +28,9 @@ struct QuestaoLida {
 };
 
 // Appends to `achados`, each at `linha` with the question's `numero`: no answer key, or a key that
-// names no alternative (errors: Moodle refuses a question without a correct answer); no alternatives,
-// or a count other than 4 naming those found (warning); an alternative left blank (error); two
-// alternatives alike (warning); an empty question text (error).
+// names no alternative (errors: Moodle imports such a question, and no student can answer it right); no
+// alternatives, or a count other than 4 naming those found (warning); an alternative left blank (error);
+// two alternatives alike (warning); an empty question text (error).
 void AnalisarQuestao(const QuestaoLida& q, std::size_t linha, const Texto& numero, Achados& achados);
 
 // "linha 7", "linhas 7 a 12" (UTF-8).

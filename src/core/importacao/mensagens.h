@@ -8,11 +8,12 @@
 namespace quizarno::importacao {
 
 inline constexpr std::string_view kMsgSemGabarito =
-    "A questão não tem gabarito: nenhuma alternativa vale 100%, e o Moodle recusa o arquivo inteiro; "
-    "escreva a letra da resposta certa no gabarito.";
+    "A questão não tem gabarito: nenhuma alternativa vale 100%, e o Moodle a importa assim mesmo, sem "
+    "resposta certa (nenhum aluno consegue acertá-la); escreva a letra da resposta certa no gabarito.";
 inline constexpr std::string_view kMsgGabaritoSemAlternativa =
     "O gabarito \"%s\" não corresponde a nenhuma alternativa, e a questão fica sem resposta certa "
-    "(o Moodle recusa o arquivo inteiro); escreva no gabarito a letra de uma das alternativas.";
+    "(o Moodle a importa assim, e nenhum aluno consegue acertá-la); escreva no gabarito a letra de uma "
+    "das alternativas.";
 inline constexpr std::string_view kMsgQuantidade =
     "A questão tem %s (%s) em vez de 4; confira se falta a letra e \")\" de alguma ou se sobra alguma.";
 inline constexpr std::string_view kMsgSemAlternativas =

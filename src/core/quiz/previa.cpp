@@ -1,8 +1,8 @@
 #include "quiz/previa.h"
 
 #include <cctype>
-#include <cstdio>
 
+#include "comum/decimal.h"
 #include "cp1252/conversao.h"
 #include "quiz/limpeza_html.h"
 #include "quiz/referencias.h"
@@ -190,9 +190,7 @@ std::string ListaDeAchados(const comum::Achados& achados) {
 }
 
 std::string Porcento(double fracao) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.7g", fracao * 100);
-    return buf;
+    return comum::EscreverDecimal(fracao * 100, 'g', 7);
 }
 
 std::string CorpoDaQuestao(const Questao& q) {

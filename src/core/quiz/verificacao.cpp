@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "comum/decimal.h"
 #include "cp1252/conversao.h"
 #include "quiz/arvore.h"
 #include "quiz/erro_xml.h"
@@ -54,9 +55,7 @@ std::string NotaMaisProxima(double f) {
         for (double candidata : {n, -n})
             if (std::abs(f - candidata) < std::abs(f - melhor))
                 melhor = candidata;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.5f", melhor * 100);
-    std::string s = buf;
+    std::string s = comum::EscreverDecimal(melhor * 100, 'f', 5);
     while (s.back() == '0')
         s.pop_back();
     if (s.back() == '.')
@@ -66,9 +65,7 @@ std::string NotaMaisProxima(double f) {
 
 // PHP's round($x, 2): half away from zero, after rounding to 15 significant digits.
 double Arredonda2(double x) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15g", x * 100);
-    return std::round(std::strtod(buf, nullptr)) / 100;
+    return std::round(comum::LerDecimal(comum::EscreverDecimal(x * 100, 'g', 15))->valor) / 100;
 }
 
 // The best grade among the answers Moodle saves (those with text); -1 when none has text.
@@ -82,9 +79,7 @@ double MelhorNota(const Questao& q) {
 
 // A percentage for a message: "0", "50", "33.33333".
 std::string Porcento(double fracao) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.7g", fracao * 100);
-    return buf;
+    return comum::EscreverDecimal(fracao * 100, 'g', 7);
 }
 
 std::string Bytes(std::size_t n) {
@@ -103,9 +98,8 @@ std::string Tamanho(std::size_t n) {
     if (n < 1024)
         return Bytes(n) + " bytes";
     const bool mega = n >= 1024 * 1024;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(n) / (mega ? 1024.0 * 1024.0 : 1024.0));
-    std::string s = buf;
+    std::string s =
+        comum::EscreverDecimal(static_cast<double>(n) / (mega ? 1024.0 * 1024.0 : 1024.0), 'f', 1);
     std::replace(s.begin(), s.end(), '.', ',');
     if (s.ends_with(",0"))
         s.resize(s.size() - 2);
@@ -410,9 +404,8 @@ Quiz Verificador::Verificar() {
     }
     if (quiz_.questoes.empty()) {
         Arquivo(Gravidade::Erro, 0,
-                "nenhuma questão no arquivo: o Moodle espera um elemento <quiz> com elementos <question> e "
-                "recusa "
-                "o arquivo");
+                "nenhuma questão no arquivo (nenhum <question> dentro de <quiz>): o Moodle para com a sua "
+                "página de erro (um TypeError do PHP) e não importa nada; acrescente as questões");
         return std::move(quiz_);
     }
 
@@ -447,44 +440,6 @@ Quiz Verificador::Verificar() {
             culpadas.push_back(q.numero);
     }
     if (AbortaSe(culpadas, "notas fora da lista do Moodle"))
-        return std::move(quiz_);
-
-    // Current Moodle also refuses a one-answer question whose best choice is under 100%, and a
-    // several-answer one whose positive grades do not add up to 100%; older releases import them as they are.
-    const bool atual = opcoes_.versaoMoodle >= 5;
-    for (Questao& q : quiz_.questoes) {
-        if (!q.lida)
-            continue;
-        const double melhor = MelhorNota(q);
-        double soma = 0;
-        for (const Resposta& r : q.respostas)
-            if (!r.EmBranco())
-                soma += std::max(0.0, r.fracao);
-        if (melhor < 0)
-            continue;  // no saved choice: the two-choice rule speaks for it
-        const std::size_t linha = q.respostas.empty() ? q.linha : q.respostas.front().linha;
-        if (SemRespostaCerta(q)) {
-            if (atual)
-                culpadas.push_back(q.numero);
-            DaQuestao(
-                q, atual ? Gravidade::Erro : Gravidade::Aviso, linha,
-                "nenhuma alternativa vale 100% (a melhor vale " + Porcento(melhor) + "%): " +
-                    (atual ? "o Moodle atual recusa o arquivo inteiro por isso (versões até a 4 importavam a "
-                             "questão sem resposta certa)"
-                           : "o Moodle importa a questão sem resposta certa") +
-                    "; marque a alternativa certa com fraction=\"100\" (ou deixe a questão de fora)");
-        } else if (!q.unica && Arredonda2(soma) != 1) {
-            if (atual)
-                culpadas.push_back(q.numero);
-            DaQuestao(q, atual ? Gravidade::Erro : Gravidade::Aviso, linha,
-                      "as notas positivas somam " + Porcento(Arredonda2(soma)) +
-                          "%, não 100% (questão de várias respostas): " +
-                          (atual ? "o Moodle atual recusa o arquivo inteiro por isso"
-                                 : "o Moodle importa a questão assim mesmo") +
-                          "; ajuste as frações para somarem 100");
-        }
-    }
-    if (atual && AbortaSe(culpadas, "nenhuma alternativa de 100% ou notas que não somam 100%"))
         return std::move(quiz_);
 
     // Saving, one question at a time: a question with fewer than two <answer> elements stops the import
@@ -524,6 +479,49 @@ Quiz Verificador::Verificar() {
                              : std::string("importa só as anteriores a ela")) +
                     "; corrija-a e importe de novo");
     }
+
+    // A saved one-answer question whose best choice is under 100%, or several-answer one whose positive
+    // grades do not add up to 100%: Moodle only raises a notice its import never reads, and keeps the
+    // question as it is. The first kind stays an error (no student can answer it right), named once more
+    // for the file so that whoever saves it is asked about it; the second is a warning.
+    std::vector<std::size_t> semResposta;
+    for (Questao& q : quiz_.questoes) {
+        if (!q.importada)
+            continue;
+        const double melhor = MelhorNota(q);
+        double soma = 0;
+        for (const Resposta& r : q.respostas)
+            if (!r.EmBranco())
+                soma += std::max(0.0, r.fracao);
+        if (melhor < 0)
+            continue;  // no saved choice: the two-choice rule speaks for it
+        const std::size_t linha = q.respostas.empty() ? q.linha : q.respostas.front().linha;
+        if (SemRespostaCerta(q)) {
+            semResposta.push_back(q.numero);
+            DaQuestao(q, Gravidade::Erro, linha,
+                      "nenhuma alternativa vale 100% (a melhor vale " + Porcento(melhor) +
+                          "%): o Moodle importa a questão assim mesmo, sem resposta certa, e nenhum aluno "
+                          "consegue acertá-la; marque a alternativa certa com fraction=\"100\" (ou deixe a "
+                          "questão de fora)");
+        } else if (!q.unica && Arredonda2(soma) != 1) {
+            DaQuestao(q, Gravidade::Aviso, linha,
+                      "as notas positivas somam " + Porcento(Arredonda2(soma)) +
+                          "%, não 100% (questão de várias respostas): o Moodle importa a questão assim "
+                          "mesmo, e " +
+                          (Arredonda2(soma) < 1 ? "nenhum aluno chega à nota inteira"
+                                                : "o aluno chega à nota inteira sem marcar todas as certas") +
+                          "; ajuste as frações para somarem 100");
+        }
+    }
+    if (!semResposta.empty()) {
+        const bool uma = semResposta.size() == 1;
+        Arquivo(
+            Gravidade::Erro, 0,
+            std::string(uma ? "o Moodle importa a questão " : "o Moodle importa as questões ") +
+                ListaDeNumeros(semResposta) + " sem resposta certa (nenhuma alternativa vale 100%): " +
+                (uma ? "nenhum aluno consegue acertá-la; corrija o gabarito dela (ou deixe-a de fora)"
+                     : "nenhum aluno consegue acertá-las; corrija o gabarito delas (ou deixe-as de fora)"));
+    }
     const bool todas = std::all_of(quiz_.questoes.begin(), quiz_.questoes.end(),
                                    [](const Questao& q) { return q.importada; });
     quiz_.aceito = todas && !parada;
@@ -537,15 +535,23 @@ std::string Contagem(std::size_t n, std::string_view singular, std::string_view 
 }  // namespace
 
 Texto ResumoDaVerificacao(const Quiz& quiz) {
-    std::size_t erros = 0, avisos = 0, importadas = 0;
+    std::size_t erros = 0, avisos = 0, importadas = 0, semResposta = 0;
     for (const Achado& a : TodosOsAchados(quiz))
         ++(a.gravidade == Gravidade::Erro ? erros : avisos);
-    for (const Questao& q : quiz.questoes)
+    for (const Questao& q : quiz.questoes) {
         importadas += q.importada ? 1 : 0;
+        semResposta += q.importada && SemRespostaCerta(q) ? 1 : 0;
+    }
     const std::string questoes = Contagem(quiz.questoes.size(), "questão", "questões");
-    if (quiz.aceito)
+    if (quiz.aceito && erros == 0)
         return cp1252::DeUtf8("o Moodle importa o arquivo: " + questoes + ", " +
                               Contagem(avisos, "aviso", "avisos"));
+    if (quiz.aceito)
+        return cp1252::DeUtf8(
+            "o Moodle importa o arquivo: " + questoes +
+            (quiz.questoes.size() == 1 ? std::string() : ", " + std::to_string(semResposta) + " delas") +
+            " sem resposta certa; " + Contagem(erros, "erro", "erros") + ", " +
+            Contagem(avisos, "aviso", "avisos"));
     return cp1252::DeUtf8("o Moodle não importa o arquivo como está: " + questoes + ", " +
                           (importadas == 0 ? std::string("nenhuma importada")
                                            : Contagem(importadas, "importada", "importadas")) +

@@ -11,7 +11,7 @@ constexpr std::string_view kQuebra = "<br><br>";
 constexpr std::string_view kSeparador = " - ";
 constexpr int kMaxPassagens = 100;
 
-constexpr std::array<Substituicao, 18> kFechamento = {{
+constexpr auto kFechamento = std::to_array<Substituicao>({
     {"<br>_<br>", "<br><br>"},
     {" -*- ", ""},
     {"inc.", ""},
@@ -30,7 +30,7 @@ constexpr std::array<Substituicao, 18> kFechamento = {{
     {"e <br><br>", "e "},
     {"E <br><br>", "E "},
     {"<br><br><br><br>", "<br><br>"},
-}};
+});
 
 // One repair pass; false when it leaves the text as it was (then every later pass would too).
 bool RepararRotulo(Texto& texto) {

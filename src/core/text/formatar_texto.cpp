@@ -7,7 +7,7 @@ namespace {
 
 // Numeral rows write "***" for a "-" and "___" for a "." after the numeral, so that no later row
 // takes an item already done; the numerals come longest-ending first (IX before X, VIII before VII...).
-constexpr std::array<Substituicao, 51> kEditor = {{
+constexpr auto kEditor = std::to_array<Substituicao>({
     {"\x93", "\""},
     {"\x94", "\""},
     {"(*  )", "<br><br>( )"},
@@ -59,10 +59,10 @@ constexpr std::array<Substituicao, 51> kEditor = {{
     {"II .", "<br><br>II ___"},
     {"I.", "<br><br>I___"},
     {"I .", "<br><br>I ___"},
-}};
+});
 
 // Every numeral row starts with a space, which the break replaces.
-constexpr std::array<Substituicao, 48> kImportacao = {{
+constexpr auto kImportacao = std::to_array<Substituicao>({
     {"\x93", "\""},
     {"\x94", "\""},
     {"(     )", "<br><br>( )"},
@@ -111,9 +111,9 @@ constexpr std::array<Substituicao, 48> kImportacao = {{
     {" I.", "<br><br>I___"},
     {" I .", "<br><br>I ___"},
     {"<br><br><br><br>", "<br><br>"},
-}};
+});
 
-constexpr std::array<Substituicao, 2> kFechamento = {{{"___", "."}, {"***", "-"}}};
+constexpr auto kFechamento = std::to_array<Substituicao>({{"___", "."}, {"***", "-"}});
 
 }  // namespace
 

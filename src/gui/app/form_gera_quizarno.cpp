@@ -16,12 +16,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <vector>
 
+#include "comum/caixa_com_imagens.h"
+#include "comum/dialogos.h"
 #include "comum/estilo.h"
 #include "comum/janelas.h"
 #include "comum/mensagens.h"
@@ -66,8 +70,8 @@ QLabel* RotuloLongo(const QString& nome, const QString& texto, QWidget* pai) {
     return rotulo;
 }
 
-QTextEdit* CaixaDeTexto(const QString& nome, QWidget* pai) {
-    auto* caixa = new QTextEdit(pai);
+CaixaComImagens* CaixaDeTexto(const QString& nome, QWidget* pai) {
+    auto* caixa = new CaixaComImagens(pai);
     caixa->setObjectName(nome);
     caixa->setAcceptRichText(false);
     CaixaMultilinha(*caixa);
@@ -145,6 +149,21 @@ TFormGeraQuizarno::TFormGeraQuizarno(QWidget* pai) : QMainWindow(pai) {
     statusBar()->addWidget(StatusBar1Texto, 1);
     MontarMenu();
     OrdenarTabulacao();
+    // A picture's label pasted into a box comes back as its thumbnail while the editor holds it.
+    for (CaixaComImagens* caixa : {RichEditTexto, RichEditA, RichEditFeedBack}) {
+        caixa->DefinirProcura([this](const QString& nome) -> std::optional<QByteArray> {
+            for (const comum::Imagem& imagem : Estado_.imagens) {
+                if (QString::fromStdString(imagem.nome) == nome) {
+                    return QByteArray::fromStdString(imagem.bytes);
+                }
+            }
+            return std::nullopt;
+        });
+    }
+    // F1 shows the help picture, as "?" does.
+    auto* ajuda = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    ajuda->setObjectName(QStringLiteral("AtalhoAjuda"));
+    connect(ajuda, &QShortcut::activated, this, &TFormGeraQuizarno::LabelAjudaClick);
 
     AjustarATela(*this, QSize(kLargura, kAltura));
     FormCreate();
@@ -246,6 +265,7 @@ void TFormGeraQuizarno::MontarAreaDaQuestao(QGroupBox& area) {
     LabelMsg = RotuloLongo(QStringLiteral("LabelMsg"), QStringLiteral("LabelMsg"), &area);
     NotaVermelha(*LabelMsg);
     LabelAjuda = Rotulo(QStringLiteral("LabelAjuda"), QStringLiteral("?"), &area);
+    LabelAjuda->setToolTip(QStringLiteral("Ajuda (F1)"));
     LabelAjuda->setCursor(Qt::PointingHandCursor);
     QFont grande = LabelAjuda->font();
     grande.setBold(true);
@@ -283,6 +303,7 @@ void TFormGeraQuizarno::MontarAreaDaResposta(QGroupBox& area) {
         const QString texto = ParaQString(letra);
         auto* item = new QRadioButton(texto, RadioGroupGabarito);
         item->setObjectName(QStringLiteral("Gabarito") + texto);
+        item->installEventFilter(this);
         GrupoGabarito->addButton(item, indice++);
         letras->addWidget(item);
     }
@@ -396,6 +417,12 @@ bool TFormGeraQuizarno::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == RichEditFeedBack && evento->type() == QEvent::KeyPress) {
         return RichEditFeedBackKeyPress(static_cast<const QKeyEvent&>(*evento));
     }
+    if (evento->type() == QEvent::KeyPress) {
+        if (auto* letra = qobject_cast<QAbstractButton*>(objeto);
+            letra != nullptr && letra->group() == GrupoGabarito) {
+            return GabaritoKeyPress(*letra, static_cast<const QKeyEvent&>(*evento));
+        }
+    }
     if (objeto == LabelAjuda && evento->type() == QEvent::MouseButtonRelease) {
         LabelAjudaClick();
         return true;
@@ -449,7 +476,7 @@ void TFormGeraQuizarno::BitBtn1Click() {
 }
 
 void TFormGeraQuizarno::closeEvent(QCloseEvent* evento) {
-    if (Estado_.QtdAdicionadas > 0 && !PerguntarSimNao(this, PerguntaNaoSalvas(Estado_.QtdAdicionadas))) {
+    if (Adicionadas_ > Gravadas_ && !PerguntarSimNao(this, PerguntaNaoSalvas(Adicionadas_ - Gravadas_))) {
         evento->ignore();
         return;
     }
@@ -503,9 +530,14 @@ void TFormGeraQuizarno::LabelAjudaClick() {
 
 void TFormGeraQuizarno::SalvarBitBtnClick() {
     auto* saida = new TFormSaida;
+    saida->SugerirNome(
+        NomeDeArquivo(LabeledEditDisciplina->text(), QStringLiteral("xml"), QStringLiteral("quiz")));
     AbrirJanela(saida);
     // "<quiz>", the buffer and "</quiz>"; an empty buffer leaves the window empty.
     saida->Mostrar(editor::TextoSalvar(Estado_));
+    // The questions it shows count as saved once it writes them to a file.
+    connect(saida, &TFormSaida::QuizGravado, this,
+            [this, mostradas = Adicionadas_] { Gravadas_ = std::max(Gravadas_, mostradas); });
 }
 
 void TFormGeraQuizarno::BitBtnAbrirArquivoClick() {
@@ -531,6 +563,34 @@ bool TFormGeraQuizarno::RichEditFeedBackKeyPress(const QKeyEvent& tecla) {
         default:
             return false;
     }
+}
+
+bool TFormGeraQuizarno::GabaritoKeyPress(QAbstractButton& letra, const QKeyEvent& tecla) {
+    if (tecla.modifiers() & ~Qt::KeypadModifier) {
+        return false;
+    }
+    int passo = 0;
+    switch (tecla.key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            passo = -1;
+            break;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            passo = 1;
+            break;
+        default:
+            return false;
+    }
+    // The letter with the focus is the one the arrow starts from, chosen or not.
+    const int atual = GrupoGabarito->id(&letra);
+    const int alvo = std::clamp(atual + passo, 0, static_cast<int>(std::size(editor::kLetrasGabarito)) - 1);
+    QAbstractButton* escolhida = GrupoGabarito->button(alvo);
+    escolhida->setFocus(Qt::TabFocusReason);
+    if (!escolhida->isChecked()) {
+        escolhida->click();
+    }
+    return true;
 }
 
 bool TFormGeraQuizarno::LabeledEditCodigoKeyPress(const QKeyEvent& tecla) const {

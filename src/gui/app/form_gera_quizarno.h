@@ -8,6 +8,7 @@
 #include "editor/estado.h"
 #include "editor/marcacao.h"
 
+class QAbstractButton;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -18,6 +19,8 @@ class QPushButton;
 class QTextEdit;
 
 namespace quizarno::gui {
+
+class CaixaComImagens;
 
 class TFormGeraQuizarno final : public QMainWindow {
     Q_OBJECT
@@ -35,14 +38,17 @@ class TFormGeraQuizarno final : public QMainWindow {
     QMenu* PopupMenu1() const { return PopupMenu1_; }
 
     // "Inserir imagem…" in `caixa` (the question text or the feedback): asks for a picture file and puts
-    // its label at the cursor; a file that is not a picture Moodle shows is refused with a message.
+    // its thumbnail at the cursor; a file that is not a picture Moodle shows is refused with a message.
     void InserirImagem(QTextEdit& caixa);
+    // The same with the picture file given.
+    void InserirImagem(QTextEdit& caixa, const QString& caminho);
 
   protected:
     bool event(QEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void contextMenuEvent(QContextMenuEvent* evento) override;
-    // Asks before questions added since the last "&Salvar" are lost, then closes the other windows.
+    // Asks before questions never written to a file are lost ("&Salvar" only shows them; "Salvar como…"
+    // of the output window writes them), then closes the other windows.
     void closeEvent(QCloseEvent* evento) override;
 
   private:
@@ -64,6 +70,8 @@ class TFormGeraQuizarno final : public QMainWindow {
     void SalvarBitBtnClick();
     void BitBtnAbrirArquivoClick();
     bool LabeledEditCodigoKeyPress(const QKeyEvent& tecla) const;
+    // The arrows choose the letter before or after the one with the focus; true when the key was one.
+    bool GabaritoKeyPress(QAbstractButton& letra, const QKeyEvent& tecla);
     // Ctrl+B, Ctrl+I and Ctrl+U run "B", "i" and "S"; true when the key was one of them.
     bool RichEditFeedBackKeyPress(const QKeyEvent& tecla);
     void N11Click(const QAction& item);
@@ -93,23 +101,26 @@ class TFormGeraQuizarno final : public QMainWindow {
     QPushButton* BitBtn1 = nullptr;
     QLabel* LabelAjuda = nullptr;
     QLabel* LabelMsg = nullptr;
-    QTextEdit* RichEditTexto = nullptr;
+    CaixaComImagens* RichEditTexto = nullptr;
     QGroupBox* RadioGroupGabarito = nullptr;
     QButtonGroup* GrupoGabarito = nullptr;
-    QTextEdit* RichEditA = nullptr;
+    CaixaComImagens* RichEditA = nullptr;
     QLabel* Label3 = nullptr;
     QLabel* Label6 = nullptr;
     QLabel* Label7 = nullptr;
     QPushButton* BitBtnTabela = nullptr;
     QPushButton* BotaoImagemTexto = nullptr;
     QPushButton* BotaoImagemFeedback = nullptr;
-    QTextEdit* RichEditFeedBack = nullptr;
+    CaixaComImagens* RichEditFeedBack = nullptr;
     QPlainTextEdit* RichEditSalvar = nullptr;
     QLabel* StatusBar1Texto = nullptr;
     QMenu* PopupMenu1_ = nullptr;
     QMenu* Marcar1 = nullptr;
 
     editor::Editor Estado_;
+    // Questions added since start, and how many of the first of them an output window wrote to a file.
+    int Adicionadas_ = 0;
+    int Gravadas_ = 0;
 };
 
 }  // namespace quizarno::gui

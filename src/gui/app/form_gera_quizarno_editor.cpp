@@ -9,15 +9,16 @@
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <utility>
 
 #include "app/form_gera_quizarno.h"
+#include "comum/caixa_com_imagens.h"
 #include "comum/dialogos.h"
 #include "comum/mensagens.h"
 #include "comum/texto_qt.h"
 #include "editor/adicionar.h"
 #include "editor/dialogos.h"
 #include "editor/imagens.h"
-#include "editor/recusa.h"
 
 namespace quizarno::gui {
 
@@ -40,20 +41,28 @@ class DialogosDaJanela final : public editor::Dialogos {
 void TFormGeraQuizarno::ParaEstado() {
     Estado_.numero = TextoDaCaixaLinha(*LabeledEditCodigo);
     Estado_.disciplina = TextoDaCaixaLinha(*LabeledEditDisciplina);
-    // The boxes show each picture as its label; the core works on its mark.
-    Estado_.texto = editor::RotulosParaMarcas(Estado_, TextoDaCaixa(*RichEditTexto));
-    Estado_.alternativas = editor::RotulosParaMarcas(Estado_, TextoDaCaixa(*RichEditA));
-    Estado_.feedback = editor::RotulosParaMarcas(Estado_, TextoDaCaixa(*RichEditFeedBack));
+    // The boxes show each picture as its thumbnail, read as its label; the core works on its mark.
+    Estado_.texto = editor::RotulosParaMarcas(Estado_, RichEditTexto->TextoComRotulos());
+    Estado_.alternativas = editor::RotulosParaMarcas(Estado_, RichEditA->TextoComRotulos());
+    Estado_.feedback = editor::RotulosParaMarcas(Estado_, RichEditFeedBack->TextoComRotulos());
     Estado_.gabarito = IndiceGabarito();
 }
 
 void TFormGeraQuizarno::DoEstado() {
     DevolverTexto(*LabeledEditCodigo, Estado_.numero);
     DevolverTexto(*LabeledEditDisciplina, Estado_.disciplina);
+    // The core only ever empties the three text boxes (after an addition); a question that is not added
+    // leaves them as typed, pictures and undo history included. Emptying is one step Ctrl+Z takes back.
     // Each change runs the enabling rule with the answer key still as it was, as the boxes' own changes do.
-    DevolverTexto(*RichEditTexto, editor::MarcasParaRotulos(Estado_, Estado_.texto));
-    DevolverTexto(*RichEditFeedBack, editor::MarcasParaRotulos(Estado_, Estado_.feedback));
-    DevolverTexto(*RichEditA, editor::MarcasParaRotulos(Estado_, Estado_.alternativas));
+    for (const auto& [caixa, texto] :
+         {std::pair{RichEditTexto, &Estado_.texto}, std::pair{RichEditFeedBack, &Estado_.feedback},
+          std::pair{RichEditA, &Estado_.alternativas}}) {
+        if (texto->empty() && !caixa->document()->isEmpty()) {
+            QTextCursor tudo(caixa->document());
+            tudo.select(QTextCursor::Document);
+            tudo.removeSelectedText();
+        }
+    }
     LabelMsg->setText(ParaQString(Estado_.LabelMsg));
     SelecionarGabarito(Estado_.gabarito);
 }
@@ -68,40 +77,40 @@ void TFormGeraQuizarno::AtualizarBotaoAdicionar() {
 
 void TFormGeraQuizarno::BitBtnAdicionarClick() {
     ParaEstado();
-    // The boxes as they stand before the click: adding empties the alternatives box whatever comes of it.
-    const editor::Editor antes = Estado_;
     DialogosDaJanela dialogos(this);
     const auto bloco = editor::ClicarAdicionar(Estado_, dialogos);
     if (bloco) {
         // The block and its three empty lines go to the end of the invisible buffer.
         RichEditSalvar->setPlainText(ParaQString(Estado_.saida));
+        ++Adicionadas_;
     }
     DoEstado();
-    if (!bloco && Estado_.LabelMsg.empty()) {
-        // Why nothing was added, in one line. The count of alternatives is the reason only when the
-        // author did not confirm it: with it confirmed, another reason stands.
-        cp1252::Texto motivo = editor::MotivoDaRecusa(antes, true);
-        if (motivo.empty()) {
-            motivo = editor::MotivoDaRecusa(antes, false);
-        }
-        LabelMsg->setText(ParaQString(motivo));
-    }
     RichEditTexto->setFocus();
 }
 
 void TFormGeraQuizarno::InserirImagem(QTextEdit& caixa) {
-    const QString caminho = EscolherArquivoParaAbrir(this, {}, ParaQString(editor::kFiltroImagens));
-    if (caminho.isEmpty()) {
-        return;
+    const QString caminho = EscolherArquivoParaAbrir(this, {}, ParaQString(editor::kFiltroImagens),
+                                                     QStringLiteral("editor/imagem"));
+    if (!caminho.isEmpty()) {
+        InserirImagem(caixa, caminho);
     }
+}
+
+void TFormGeraQuizarno::InserirImagem(QTextEdit& caixa, const QString& caminho) {
     const editor::ImagemInserida r = editor::InserirImagem(Estado_, QFile::encodeName(caminho).toStdString());
     if (!r.indice) {
         gui::Mensagem(this, ParaQString(r.erro));
         return;
     }
-    QTextCursor cursor = caixa.textCursor();
-    cursor.insertText(ParaQString(editor::RotuloDaImagem(Estado_, *r.indice)));
-    caixa.setTextCursor(cursor);
+    const comum::Imagem& imagem = Estado_.imagens.at(*r.indice);
+    if (auto* comImagens = qobject_cast<CaixaComImagens*>(&caixa)) {
+        comImagens->InserirImagem(QString::fromStdString(imagem.nome),
+                                  QByteArray::fromStdString(imagem.bytes));
+    } else {
+        QTextCursor cursor = caixa.textCursor();
+        cursor.insertText(ParaQString(editor::RotuloDaImagem(Estado_, *r.indice)));
+        caixa.setTextCursor(cursor);
+    }
     caixa.setFocus();
 }
 

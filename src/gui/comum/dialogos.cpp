@@ -25,6 +25,10 @@ QStringList FiltrosQt(const char* filtro) {
 const QString kPastaAbrir = QStringLiteral("pastas/abrir");
 const QString kPastaSalvar = QStringLiteral("pastas/salvar");
 
+QString Chave(const QString& lugar, const QString& geral) {
+    return lugar.isEmpty() ? geral : QStringLiteral("pastas/") + lugar;
+}
+
 // `pasta`, or the last folder kept under `chave`, when it still exists.
 QString PastaInicial(const QString& pasta, const QString& chave) {
     if (!pasta.isEmpty()) {
@@ -40,7 +44,9 @@ void LembrarPasta(const QString& arquivo, const QString& chave) {
 
 }  // namespace
 
-QString EscolherArquivoParaAbrir(QWidget* pai, const QString& pasta, const QString& filtro) {
+QString EscolherArquivoParaAbrir(QWidget* pai, const QString& pasta, const QString& filtro,
+                                 const QString& lugar) {
+    const QString chave = Chave(lugar, kPastaAbrir);
     QFileDialog dialogo(pai);
     dialogo.setObjectName(QStringLiteral("OpenDialog1"));
     dialogo.setOption(QFileDialog::DontUseNativeDialog, true);
@@ -49,17 +55,18 @@ QString EscolherArquivoParaAbrir(QWidget* pai, const QString& pasta, const QStri
     if (!filtro.isEmpty()) {
         dialogo.setNameFilter(filtro);
     }
-    dialogo.setDirectory(PastaInicial(pasta, kPastaAbrir));
+    dialogo.setDirectory(PastaInicial(pasta, chave));
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) {
         return {};
     }
     const QString escolhido = dialogo.selectedFiles().constFirst();
-    LembrarPasta(escolhido, kPastaAbrir);
+    LembrarPasta(escolhido, chave);
     return escolhido;
 }
 
 QString EscolherArquivoParaSalvar(QWidget* pai, const char* filtro, const QString& extensao,
-                                  const QString& pasta) {
+                                  const QString& pasta, const QString& nome, const QString& lugar) {
+    const QString chave = Chave(lugar, kPastaSalvar);
     QFileDialog dialogo(pai);
     dialogo.setObjectName(QStringLiteral("SaveDialog1"));
     dialogo.setOption(QFileDialog::DontUseNativeDialog, true);
@@ -69,7 +76,10 @@ QString EscolherArquivoParaSalvar(QWidget* pai, const char* filtro, const QStrin
     dialogo.setFileMode(QFileDialog::AnyFile);
     dialogo.setNameFilters(FiltrosQt(filtro));
     dialogo.setDefaultSuffix(extensao);
-    dialogo.setDirectory(PastaInicial(pasta, kPastaSalvar));
+    dialogo.setDirectory(PastaInicial(pasta, chave));
+    if (!nome.isEmpty()) {
+        dialogo.selectFile(nome);
+    }
     for (;;) {
         if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) {
             return {};
@@ -79,11 +89,26 @@ QString EscolherArquivoParaSalvar(QWidget* pai, const char* filtro, const QStrin
         if (!info.exists() || info.isDir() ||
             PerguntarSimNao(pai, QStringLiteral("O arquivo \"%1\" já existe. Deseja substituí-lo?")
                                      .arg(QDir::toNativeSeparators(info.absoluteFilePath())))) {
-            LembrarPasta(escolhido, kPastaSalvar);
+            LembrarPasta(escolhido, chave);
             return escolhido;
         }
         dialogo.selectFile(info.fileName());
     }
+}
+
+QString NomeDeArquivo(const QString& texto, const QString& extensao, const QString& padrao) {
+    QString nome;
+    for (const QChar c : texto) {
+        // Windows' forbidden characters and the control characters; "/" everywhere.
+        if (c.unicode() >= 32 && !QStringLiteral("\\/:*?\"<>|").contains(c)) {
+            nome += c;
+        }
+    }
+    nome = nome.trimmed();
+    while (nome.endsWith(u'.')) {
+        nome.chop(1);
+    }
+    return (nome.isEmpty() ? padrao : nome) + u'.' + extensao;
 }
 
 }  // namespace quizarno::gui

@@ -130,8 +130,7 @@ QString Aviso(const Exame& e, const std::vector<std::size_t>& semResposta) {
     QString omissao;
     if (!semResposta.empty()) {
         omissao = QStringLiteral(
-            "\nSem alternativa de 100% (o Moodle atual recusa o arquivo inteiro por "
-            "elas): ");
+            "\nSem alternativa de 100% (o Moodle importa, mas nenhum aluno consegue acertar): ");
         constexpr std::size_t kNomeadas = 20;
         for (std::size_t k = 0; k < semResposta.size() && k < kNomeadas; ++k) {
             const quiz::Questao& q = e.verificado.questoes[semResposta[k]];

@@ -1,6 +1,7 @@
 #pragma once
 // The help picture: a borderless window at the top-left of the screen showing an annotated picture of
-// the main window. A click on the picture opens another one on top.
+// the main window, scaled down to a screen too small for it. A click on the picture opens another one
+// on top; Esc closes it, as "&Fechar" does.
 #include <QWidget>
 
 class QLabel;
@@ -19,6 +20,7 @@ class TFormImage final : public QWidget {
 
   protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
   private:
     void BitBtn1Click();

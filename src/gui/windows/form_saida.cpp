@@ -57,6 +57,8 @@ TFormSaida::TFormSaida(QWidget* pai) : QWidget(pai, Qt::Window) {
     fonte.setPointSize(10);
     RichEditTextoSave->setFont(fonte);
     TabMudaFoco(*RichEditTextoSave);
+    // The window opens with the focus in the text, so that Ctrl+A, Ctrl+C (its caption says so) copy it.
+    RichEditTextoSave->setFocus();
     connect(RichEditTextoSave, &QPlainTextEdit::textChanged, this, [this] {
         if (!Escrevendo_) {
             Modificado_ = true;
@@ -123,7 +125,9 @@ void TFormSaida::closeEvent(QCloseEvent* evento) {
 }
 
 void TFormSaida::BitBtnSalvarComoClick() {
-    const QString caminho = EscolherArquivoParaSalvar(this, kFiltroQuiz, QStringLiteral("xml"));
+    const QString caminho = EscolherArquivoParaSalvar(
+        this, kFiltroQuiz, QStringLiteral("xml"), {},
+        Arquivo_.isEmpty() ? NomeSugerido_ : QFileInfo(Arquivo_).fileName(), QStringLiteral("saida/salvar"));
     if (caminho.isEmpty()) {
         return;
     }
@@ -132,6 +136,8 @@ void TFormSaida::BitBtnSalvarComoClick() {
         return;
     }
     Modificado_ = false;
+    Arquivo_ = gravados.constFirst();
+    emit QuizGravado();
     LabelMsg->setText(gravados.size() == 1
                           ? QStringLiteral("Salvo em %1").arg(QDir::toNativeSeparators(gravados.constFirst()))
                           : QStringLiteral("Salvo em %1 arquivos: %2 … %3")
@@ -142,8 +148,10 @@ void TFormSaida::BitBtnSalvarComoClick() {
 
 void TFormSaida::BitBtnVisualizarClick() {
     // The preview reads the bytes a save would write, so it shows what Moodle will import.
-    auto* previa =
-        new TFormPrevia(cp1252::QuizParaSaida(TextoDaCaixa(*RichEditTextoSave)), QStringLiteral("quiz.xml"));
+    // Named after the file it was saved to, or the name a save would suggest.
+    const QString titulo = Arquivo_.isEmpty() || Modificado_ ? NomeSugerido_ + QStringLiteral(" (não salvo)")
+                                                             : QFileInfo(Arquivo_).fileName();
+    auto* previa = new TFormPrevia(cp1252::QuizParaSaida(TextoDaCaixa(*RichEditTextoSave)), titulo);
     previa->show();
 }
 

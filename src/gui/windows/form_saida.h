@@ -19,8 +19,16 @@ class TFormSaida final : public QWidget {
     void Acrescentar(std::string_view entrada);
     // The whole text of the box (Windows-1252), as "&Salvar" of the main window gives it.
     void Mostrar(std::string_view texto);
+    // The file name "Salvar como…" suggests ("Física.xml"), in the folder it saved in last.
+    void SugerirNome(const QString& nome) { NomeSugerido_ = nome; }
+    // The file the text was last saved to; empty before the first save.
+    const QString& Arquivo() const { return Arquivo_; }
     // The user changed the text since it was shown or last saved.
     bool Modificado() const { return Modificado_; }
+
+  signals:
+    // "Salvar como…" wrote the quiz to one file or more.
+    void QuizGravado();
 
   protected:
     // Asks before edits that were not saved are lost.
@@ -38,6 +46,8 @@ class TFormSaida final : public QWidget {
     QPushButton* BitBtnVisualizar = nullptr;
     QLabel* LabelMsg = nullptr;
 
+    QString NomeSugerido_ = QStringLiteral("quiz.xml");
+    QString Arquivo_;
     bool Modificado_ = false;
     bool Escrevendo_ = false;  // the window itself is filling the box
 };

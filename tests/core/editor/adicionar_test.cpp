@@ -8,6 +8,7 @@
 #include "apoio.h"
 #include "editor/alternativas.h"
 #include "editor/mensagens.h"
+#include "editor/recusa.h"
 #include "editor/salvar.h"
 #include "format/preenchimento.h"
 #include "text/formatar_texto.h"
@@ -166,8 +167,8 @@ TEST(AdicionarQuestao, SplitsConfirmsAndGradesTheAlternatives) {
         DialogosGravados d(c.sim);
         const auto bloco = AdicionarQuestao(e, d);
         EXPECT_EQ(d.Mostrados(), c.dialogos);
-        EXPECT_EQ(e.alternativas, "");
         if (c.esperadas.empty()) {
+            EXPECT_EQ(e.alternativas, c.alternativas);
             EXPECT_FALSE(bloco.has_value());
             EXPECT_EQ(e.saida, "");
             EXPECT_EQ(e.numero, "7");
@@ -177,21 +178,23 @@ TEST(AdicionarQuestao, SplitsConfirmsAndGradesTheAlternatives) {
         } else {
             ASSERT_TRUE(bloco.has_value());
             EXPECT_EQ(*bloco, BlocoEsperado(c.esperadas));
+            EXPECT_EQ(e.alternativas, "");
             EXPECT_EQ(e.numero, "8");
         }
     }
 }
 
-TEST(AdicionarQuestao, RefusedRunLeavesTheCleanedBoxes) {
+// Nothing added: every box keeps what the author typed, uncleaned, so the next try starts from it.
+TEST(AdicionarQuestao, RefusedRunLeavesEveryBoxAsTyped) {
     Editor e = Preenchido("A) 1 B) 2 C) 3");
     e.texto = "Quanto? \x96 x";
     e.feedback = W("Por quê?");
     e.LabelMsg = "antes";
     DialogosGravados d(false);
     EXPECT_FALSE(AdicionarQuestao(e, d).has_value());
-    EXPECT_EQ(e.texto, "Quanto  - x");
-    EXPECT_EQ(e.feedback, W("Por quê "));
-    EXPECT_EQ(e.alternativas, "");
+    EXPECT_EQ(e.texto, "Quanto? \x96 x");
+    EXPECT_EQ(e.feedback, W("Por quê?"));
+    EXPECT_EQ(e.alternativas, "A) 1 B) 2 C) 3");
     EXPECT_EQ(e.TextoQuestao, "Quanto  - x");
     EXPECT_EQ(e.TextoFeedback, W("Por quê"));
     EXPECT_EQ(e.LetraGabarito, "B");
@@ -354,6 +357,36 @@ TEST(ClicarAdicionar, AnswerKeyDefaultComesBackOnlyWhenNoBoxWasShown) {
     ASSERT_TRUE(ClicarAdicionar(e, d).has_value());
     EXPECT_EQ(e.GabaritoPadrao, kSemGabarito);
     EXPECT_EQ(e.gabarito, kSemGabarito);
+}
+
+// After a refusal the result line says why, never the "Adicionado …" of the question before.
+TEST(ClicarAdicionar, RefusalReplacesTheLastResultLineByItsReason) {
+    Editor e = Preenchido("A) um B) dois C) tres D) quatro");
+    DialogosGravados sim(true);
+    ASSERT_TRUE(ClicarAdicionar(e, sim).has_value());
+    ASSERT_EQ(e.LabelMsg, W("Adicionado 1 Questão/Questões de Física"));
+    struct Caso {
+        const char* nome;
+        Texto alternativas;
+        bool sim;
+        Texto motivo;
+    };
+    const Caso casos[] = {
+        {"five alternatives, No", "A) 1 B) 2 C) 3 D) 4 E) 5", false,
+         MotivoDaRecusa(Preenchido("A) 1 B) 2 C) 3 D) 4 E) 5"))},
+        {"no marker at all, Yes", "um dois", true, MotivoDaRecusa(Preenchido("um dois"), true)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        e.texto = "Quanto vale x";
+        e.alternativas = c.alternativas;
+        e.gabarito = B;
+        DialogosGravados d(c.sim);
+        EXPECT_FALSE(ClicarAdicionar(e, d).has_value());
+        EXPECT_FALSE(c.motivo.empty());
+        EXPECT_EQ(e.LabelMsg, c.motivo);
+        EXPECT_EQ(e.alternativas, c.alternativas);
+    }
 }
 
 TEST(PodeAdicionar, NeedsAnswerKeyQuestionAndAlternatives) {

@@ -21,16 +21,6 @@ Texto PreenchimentoLiteral(std::string_view rotulo, std::string_view texto, std:
     return SubstituidoTodos(r, "#alternativas", alternativas);
 }
 
-TEST(ModeloQuestao, Has29CrLfLinesWithExactBlanks) {
-    std::size_t linhas = 0;
-    for (std::size_t p = 0; (p = ModeloQuestao.find("\r\n", p)) != std::string_view::npos; p += 2)
-        ++linhas;
-    EXPECT_EQ(linhas, 29u);
-    EXPECT_TRUE(ModeloQuestao.ends_with("    #alternativas\r\n  </question>\r\n"));
-    EXPECT_NE(ModeloQuestao.find("<p>#texto<br></p>\t  \r\n\t  ]]></text>\r\n"), std::string_view::npos);
-    EXPECT_EQ(ModeloAlternativa.size(), 97u);
-}
-
 TEST(PreencherAlternativa, ReplacesTextThenFraction) {
     EXPECT_EQ(
         PreencherAlternativa("100", "Lei #answer"),

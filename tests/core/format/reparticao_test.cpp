@@ -137,11 +137,12 @@ TEST(RepartirQuiz, PartsOfARealQuizEachImportAndTogetherAreTheQuiz) {
     std::filesystem::remove_all(pasta);
 }
 
-// The questions Moodle refuses the file for, left out: what remains imports.
+// The questions without a correct answer (Moodle imports them, and no student can answer them right),
+// left out: what remains imports with nothing to tell.
 TEST(RepartirQuiz, LeavingOutTheQuestionsWithoutAnAnswerAt100LeavesAQuizMoodleImports) {
     const std::string utf8 = Ler(QUIZARNO_TEST_DATA "/verificar/sem_100.xml");
     const quiz::Quiz antes = quiz::Verificar(utf8);
-    ASSERT_FALSE(antes.aceito);
+    ASSERT_FALSE(quiz::TodosOsAchados(antes).empty());
     const std::optional<QuizRepartido> r = RepartirQuiz(utf8);
     ASSERT_TRUE(r);
     ASSERT_EQ(r->questoes.size(), antes.questoes.size());
@@ -156,7 +157,9 @@ TEST(RepartirQuiz, LeavingOutTheQuestionsWithoutAnAnswerAt100LeavesAQuizMoodleIm
     EXPECT_EQ(filtro.Omitidas()[0].ordem, 2u);
     EXPECT_EQ(texto.quiz,
               std::string(r->abertura) + std::string(r->questoes[0]) + std::string(r->fechamento));
-    EXPECT_TRUE(quiz::Verificar(texto.quiz).aceito);
+    const quiz::Quiz depois = quiz::Verificar(texto.quiz);
+    EXPECT_TRUE(depois.aceito);
+    EXPECT_TRUE(quiz::TodosOsAchados(depois).empty());
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 // Any value, however odd, gives a block that an XML parser reads back as exactly the strings the
 // template substitution prescribes; only characters XML forbids come back as spaces.
 #include <gtest/gtest.h>
-
-#ifdef QUIZARNO_COM_LIBXML2
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
@@ -110,8 +108,3 @@ TEST(PreencherQuestao, AnyValueParsesBackToThePrescribedStrings) {
 
 }  // namespace
 }  // namespace quizarno::format
-#else
-TEST(PreencherQuestao, AnyValueParsesBackToThePrescribedStrings) {
-    GTEST_SKIP() << "libxml2 was not found when the build was configured (Debian: libxml2-dev)";
-}
-#endif

@@ -76,9 +76,15 @@ TEST(Previa, NamesAndFindingsAreEscapedAndFindingsStandBesideTheirQuestion) {
         p.questoes[1].html,
         "<li class=\"erro\"><span class=\"grav\">Erro</span> (linha 39): nenhuma alternativa vale 100%"));
     EXPECT_TRUE(Contem(p.questoes[1].html, "Nenhuma alternativa está marcada como correta."));
+    EXPECT_TRUE(p.questoes[1].importada);
+}
+
+TEST(Previa, AQuestionWithoutProblemsInARefusedFileSaysWhyItIsNotImported) {
+    // The second question is fine, but the file is refused for a grade of the first.
+    const Previa p = MontarPrevia(Fixture("fracao_33.xml"), "fracao_33.xml");
+    ASSERT_EQ(p.questoes.size(), 2u);
     EXPECT_FALSE(p.questoes[1].importada);
-    // The first question is fine, but the file is refused for the second.
-    EXPECT_TRUE(Contem(p.questoes[0].html, "Nenhum problema nesta questão, mas o Moodle não a importa"));
+    EXPECT_TRUE(Contem(p.questoes[1].html, "Nenhum problema nesta questão, mas o Moodle não a importa"));
 }
 
 TEST(LimparHtml, KeepsMarkupAndRemovesWhatRunsOrLoads) {

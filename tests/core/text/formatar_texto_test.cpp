@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "apoio.h"
 
 namespace quizarno::text {
@@ -51,17 +49,6 @@ TEST(FormatarTexto, EditorThenImportFormatsNoItemTwice) {
     const std::string editor = FormatarTexto(texto, TabelaTextoEditor);
     EXPECT_EQ(FormatarTexto(editor, TabelaTextoImportacao),
               W("Julgue: <br><br>I- a; <br><br>II. b; <br><br>( ) c <br><br>( ) d <br><br>( ) e"));
-}
-
-// The arrays have fixed sizes: a row left out of an initialiser would become an empty row, which
-// AplicaTabela skips, and the size alone would not show it.
-TEST(FormatarTexto, TablesHaveTheirRowCounts) {
-    auto linhas = [](Tabela tabela) {
-        return std::count_if(tabela.begin(), tabela.end(),
-                             [](const Substituicao& s) { return !s.busca.empty() && !s.troca.empty(); });
-    };
-    EXPECT_EQ(linhas(TabelaTextoEditor), 51);
-    EXPECT_EQ(linhas(TabelaTextoImportacao), 48);
 }
 
 }  // namespace
