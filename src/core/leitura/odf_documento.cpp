@@ -359,8 +359,9 @@ class LeitorOdf {
         const auto oculto =
             estilos_.ParagrafoOculto(AtributoOdf(x, EspacoOdf::Text, "style-name").value_or(""));
         contextos_.push_back(Contexto::Paragrafo);
-        paragrafos_.push_back({std::move(rotulo)});
-        paragrafos_.back().oculto = dentroDeOculto || oculto.value_or(false);
+        Paragrafo& p = paragrafos_.emplace_back();
+        p.rotulo = std::move(rotulo);
+        p.oculto = dentroDeOculto || oculto.value_or(false);
         m_.AbrirParagrafo();
     }
 

@@ -368,6 +368,20 @@ TEST(LerDocumento, RefusesWhatIsNotABankItCanRead) {
     EXPECT_TRUE(LerDocumento(valido).texto);
 }
 
+// A part that cannot be converted from the encoding it declares is refused as damaged, and libxml2's own
+// English lines ("encoding error : input conversion failed…") never reach the terminal.
+TEST(LerDocumento, LibxmlPrintsNothingOfItsOwn) {
+    std::string fodt = Fodt("<text:p>x\xFF\xFE\x80\x81</text:p>");
+    fodt.replace(0, fodt.find("?>"), "<?xml version=\"1.0\" encoding=\"Shift_JIS\"");
+    for (const std::string& d : {fodt, Docx(R("x\xFF\xFE"))}) {
+        testing::internal::CaptureStderr();
+        const BancoLido b = LerDocumento(d);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_FALSE(b.texto);
+        EXPECT_NE(cp1252::ParaUtf8(b.causa).find("não é XML válido"), std::string::npos) << Legivel(b);
+    }
+}
+
 TEST(LerDocumento, RefusesAZipBombHavingInflatedNoMoreThanTheLimit) {
     // 1 GiB of zeros in about 1 MB, declared honestly: refused by its declared size, before inflating.
     const BancoLido honesta = LerDocumento(ZipBomba(1ull << 30, 1ull << 30, "word/document.xml"));
