@@ -59,7 +59,8 @@ void NomearQuestao(Achados& achados, std::size_t doLeitor, const Imagens& imagen
             std::equal_range(achados.begin(), fim, Achado{imagens[i].linha, {}, {}, {}},
                              [](const Achado& a, const Achado& b) { return a.linha < b.linha; });
         for (auto a = de; a != ate; ++a)
-            if (a->questao.empty() && a->mensagem.find('"' + imagens[i].nome + '"') != Texto::npos)
+            if (a->questao.empty() &&
+                a->mensagem.find('"' + comum::NomeMostrado(imagens[i]) + '"') != Texto::npos)
                 a->questao = numero;
     }
 }
@@ -72,7 +73,8 @@ void AchadosDeImagensPerdidas(const Imagens& imagens, const std::vector<bool>& e
             achados.push_back({imagens[i].linha,
                                {},
                                Gravidade::Aviso,
-                               leitura::Mensagem(leitura::kImagemSemQuestao, {imagens[i].nome})});
+                               leitura::Mensagem(leitura::kImagemSemQuestao,
+                                                 {cp1252::ParaUtf8(comum::NomeMostrado(imagens[i]))})});
 }
 
 // The bank as the author reads it: each picture's mark written "[imagem NOME]" (a mark holds no line
@@ -86,7 +88,7 @@ std::shared_ptr<const Texto> BancoParaMostrar(std::string_view lido, const Image
         for (std::size_t i = 0; i < lido.size();) {
             std::size_t indice = 0;
             if (const std::size_t n = MarcaEm(lido, i, imagens.size(), indice); n > 0) {
-                *banco += "[imagem " + imagens[indice].nome + "]";
+                *banco += "[imagem " + comum::NomeMostrado(imagens[indice]) + "]";
                 i += n;
             } else {
                 *banco += lido[i++];

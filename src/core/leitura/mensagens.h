@@ -58,6 +58,15 @@ inline constexpr std::string_view kImagemForaDaPasta =
     "copie-a para a pasta do banco.";
 inline constexpr std::string_view kImagemGrande =
     "A imagem \"%s\" é grande demais para um questionário e não vai para ele; reduza-a e insira-a de novo.";
+inline constexpr std::string_view kImagensDemais =
+    "A imagem \"%s\" passaria o total de %s MB das imagens de um questionário e não vai para ele; "
+    "reduza as imagens do banco.";
+inline constexpr std::string_view kImagemSvgIlegivel =
+    "A imagem \"%s\" é um SVG que não pode ser lido e não vai para o questionário; salve-a como PNG e "
+    "insira-a de novo.";
+inline constexpr std::string_view kImagemSvgLimpa =
+    "A imagem \"%s\" tinha scripts ou referências a outros arquivos, que o Moodle serviria como estão, "
+    "e foi incluída sem eles; confira-a.";
 inline constexpr std::string_view kImagemDeixada =
     "A imagem \"%s\" foi deixada de fora: o questionário é gravado sem imagens.";
 inline constexpr std::string_view kImagemSemQuestao =

@@ -110,6 +110,8 @@ void Montagem::Figura(FiguraLida figura) {
     p.pendentes.push_back({true, posta.indice, p.quebras});
     if (!posta.motivo.empty())
         Achado(comum::Gravidade::Erro, posta.motivo);
+    if (!posta.aviso.empty())
+        Achado(comum::Gravidade::Aviso, posta.aviso);
     if (propria)
         FecharParagrafo();
 }

@@ -44,6 +44,8 @@ class Montagem {
     // A picture at this place: its mark, or a finding when it stays out of the quiz (and still a mark, so
     // the field that held it is known). Outside any paragraph it gets a line of its own.
     void Figura(FiguraLida figura);
+    // The bytes of the picture source `chave` are held already (ColecaoImagens::Conhecida).
+    bool FiguraConhecida(const std::string& chave) const { return imagens_.Conhecida(chave); }
 
     // A finding at this place, its line set when the paragraph is written.
     void Achado(comum::Gravidade gravidade, Texto mensagem);

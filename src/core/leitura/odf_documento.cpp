@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cp1252/conversao.h"
 #include "cp1252/texto.h"
 #include "leitura/base64.h"
 #include "leitura/medidas.h"
@@ -241,6 +242,8 @@ class LeitorOdf {
                     FiguraLida f;
                     f.exibido = quadro_;
                     f.bytes = DeBase64(binario_);
+                    if (f.bytes)
+                        f.chave = ColecaoImagens::ChaveDosBytes(*f.bytes);
                     f.nome = nomeQuadro_.empty() ? "imagem" : nomeQuadro_;
                     Figura(std::move(f));
                 }
@@ -396,16 +399,19 @@ class LeitorOdf {
         f.exibido = quadro_;
         f.nome = href;
         if (!pacote_ || ForaDoPacote(href)) {
+            f.original = cp1252::DeUtf8(href);
             f.falta = Falta::Vinculada;
         } else {
-            const std::string parte = ResolverAlvo("", href);
-            Entrada e = pacote_->Ler(parte);
-            if (!e.erro.empty()) {
-                causa_ = std::move(e.erro);
-                return;
+            // A picture the document shows again is read from the package once.
+            f.chave = ResolverAlvo("", href);
+            if (!m_.FiguraConhecida(f.chave)) {
+                Entrada e = pacote_->Ler(f.chave);
+                if (!e.erro.empty()) {
+                    causa_ = std::move(e.erro);
+                    return;
+                }
+                f.bytes = std::move(e.bytes);
             }
-            f.bytes = std::move(e.bytes);
-            f.chave = parte + "#" + std::to_string(quadro_.largura) + "x" + std::to_string(quadro_.altura);
         }
         Figura(std::move(f));
     }

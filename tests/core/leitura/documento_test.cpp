@@ -224,7 +224,8 @@ TEST(LerDocumento, PicturesThatStayOutAreFindingsAtTheirParagraph) {
         {3, "A imagem \"desenho.emf\" está no formato EMF"},
         {3, "A imagem \"scan.tif\" está no formato TIFF"},
         {5,
-         "A imagem \"mapa.jpg\" está vinculada a um arquivo fora do documento e não vai para o questionário; "
+         "A imagem \"file:///C:/Users/prof/fotos/mapa.jpg\" está vinculada a um arquivo fora do documento e "
+         "não vai para o questionário; "
          "insira-a no próprio documento."},
         {5, "A imagem \"sumiu.png\" não foi encontrada"},
     };
