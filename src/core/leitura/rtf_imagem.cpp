@@ -31,7 +31,8 @@ std::size_t FigurasRtf::Ler(std::string_view rtf, std::size_t i, Texto& saida) {
     constexpr std::size_t kPorImagem = leitura::ColecaoImagens::kPorImagem;
     std::string dados;
     bool grande = false;
-    int meio = -1;  // a hexadecimal digit waiting for its pair
+    std::string_view extensao;  // of its kind, for a picture whose bytes are not kept
+    int meio = -1;              // a hexadecimal digit waiting for its pair
     long largura = 0, altura = 0, escalaX = 100, escalaY = 100;
     int profundidade = 0;  // inside groups of the picture's properties ({\*\picprop …}), skipped
     while (i < rtf.size()) {
@@ -73,6 +74,14 @@ std::size_t FigurasRtf::Ler(std::string_view rtf, std::size_t i, Texto& saida) {
                 else
                     dados.append(rtf.substr(i, k));
                 i += k;
+            } else if (palavra == "pngblip") {
+                extensao = ".png";
+            } else if (palavra == "jpegblip") {
+                extensao = ".jpg";
+            } else if (palavra == "emfblip") {
+                extensao = ".emf";
+            } else if (palavra == "wmetafile") {
+                extensao = ".wmf";
             } else if (palavra == "picwgoal") {
                 largura = n;
             } else if (palavra == "pichgoal") {
@@ -99,7 +108,7 @@ std::size_t FigurasRtf::Ler(std::string_view rtf, std::size_t i, Texto& saida) {
         }
     }
     leitura::FiguraLida figura;
-    figura.nome = "imagem";
+    figura.nome = "imagem" + std::string(extensao);
     if (grande) {
         figura.falta = leitura::Falta::GrandeDemais;
     } else {

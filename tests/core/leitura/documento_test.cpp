@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -429,6 +430,43 @@ TEST(LerDocumento, RefusesAZipBombHavingInflatedNoMoreThanTheLimit) {
     EXPECT_NE(cp1252::ParaUtf8(total.causa).find("o documento passa de 3 MB descompactado"),
               std::string::npos)
         << Legivel(total);
+}
+
+// A picture the document shows in every question (a logo) is read from the package once: it counts once
+// against the total, however often it is drawn, and is one picture of the bank at each size it is shown.
+TEST(LerDocumento, APictureShownAgainIsReadOnce) {
+    LimitesPacote limites;
+    limites.total = 1 << 20;
+    std::string png("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\0\x18\0\0\0\x10", 24);
+    png.resize(300 << 10, 'x');
+    std::string corpoDocx, corpoOdt;
+    for (int i = 0; i < 50; ++i) {
+        const std::string cx = i == 49 ? "228600" : "114300";  // the last one drawn twice as large
+        corpoDocx += "<w:p><w:r><w:t>" + std::to_string(i + 1) +
+                     ")</w:t></w:r><w:r><w:drawing><wp:inline>"
+                     "<wp:extent cx=\"" +
+                     cx + "\" cy=\"76200\"/><a:blip r:embed=\"logo\"/></wp:inline></w:drawing></w:r></w:p>";
+        corpoOdt += "<text:p>" + std::to_string(i + 1) + ") <draw:frame svg:width=\"" +
+                    (i == 49 ? "0.5in" : "0.25in") +
+                    "\"><draw:image xlink:href=\"Pictures/logo.png\"/></draw:frame></text:p>";
+    }
+    const BancoLido docx = LerDocumento(
+        Docx(
+            corpoDocx, {}, {}, {{"word/media/logo.png", png}},
+            R"(<Relationship Id="logo" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="media/logo.png"/>)"),
+        limites);
+    const BancoLido odt = LerDocumento(Odt(corpoOdt, {}, {{"Pictures/logo.png", png}}), limites);
+    for (const BancoLido* b : {&docx, &odt}) {
+        ASSERT_TRUE(b->texto) << Legivel(*b);
+        ASSERT_EQ(b->imagens.size(), 2u);
+        EXPECT_EQ(b->imagens[0].bytes, png);
+        EXPECT_EQ(b->imagens[1].bytes, png);
+        EXPECT_EQ(b->imagens[1].largura, 2 * b->imagens[0].largura);
+        EXPECT_EQ(b->imagens[0].linha, 1u);
+        EXPECT_EQ(b->imagens[1].linha, 50u);
+        EXPECT_TRUE(b->achados.empty());
+        EXPECT_EQ(std::count(b->texto->begin(), b->texto->end(), '\x81'), 100);
+    }
 }
 
 // The main part is read as it is inflated: it may grow past the entry limit (a bank of tens of thousands
