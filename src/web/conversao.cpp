@@ -1,6 +1,7 @@
 #include "web/conversao.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -8,10 +9,8 @@
 #include "arquivo/leitura.h"
 #include "comum/json.h"
 #include "cp1252/conversao.h"
-#include "format/divisao.h"
-#include "format/escrita.h"
-#include "format/omissao.h"
-#include "importacao/janela_em_memoria.h"
+#include "format/plano_gravacao.h"
+#include "importacao/execucao.h"
 #include "importacao/padrao_formatacao.h"
 #include "quiz/previa.h"
 #include "quiz/verificacao.h"
@@ -23,60 +22,14 @@ using cp1252::Texto;
 
 constexpr std::string_view kNomeQuiz = "quiz.xml";
 
-// The import window without a screen, as the command line has it, telling the page how far the run is
-// and keeping the boxes it would show.
-class JanelaPagina final : public importacao::JanelaEmMemoria {
-  public:
-    JanelaPagina(const Pedido& pedido)
-        : JanelaEmMemoria(pedido.banco, cp1252::DeUtf8(pedido.disciplina)), progresso_(pedido.progresso) {
-        // The pane's lines alone: a marker no line names stays empty, as in a new window.
-        estado.marcadores = {};
-        importacao::LerPadraoFormatacao(cp1252::DeUtf8(pedido.padrao), estado.marcadores);
-    }
-
-    void Avancar(const importacao::Andamento& andamento) override {
-        if (!progresso_)
-            return;
-        if (andamento.iteracao == 1)
-            total_ = andamento.fila.size() + 1;
-        // A few hundred steps are enough for a bar.
-        const double feito = 1.0 - static_cast<double>(andamento.fila.size()) / static_cast<double>(total_);
-        if (feito - contado_ >= 0.005) {
-            contado_ = feito;
-            progresso_(feito);
-        }
-    }
-    void Mensagem(std::string_view texto) override { mensagens.emplace_back(texto); }
-
-    std::vector<Texto> mensagens;
-
-  private:
-    std::function<void(double)> progresso_;
-    std::size_t total_ = 1;
-    double contado_ = 0;
-};
-
-// In front of the rest of the chain: notes the questions "Deixar de fora" would leave out.
-class SemRespostaNotadas final : public format::DestinoQuiz {
-  public:
-    explicit SemRespostaNotadas(format::DestinoQuiz& destino) : destino_(destino) {}
-    void Receber(const format::PedacoQuiz& pedaco) override {
-        if (pedaco.tipo == format::TipoPedaco::Questao && !pedaco.temRespostaCerta)
-            notadas.push_back({pedaco.ordem, Texto(pedaco.numero)});
-        destino_.Receber(pedaco);
-    }
-    std::vector<format::QuestaoOmitida> notadas;
-
-  private:
-    format::DestinoQuiz& destino_;
-};
-
-std::string Numeros(const std::vector<format::QuestaoOmitida>& questoes) {
+// The questions at `indices` by their numbers, "#N" for one without a number.
+std::string Numeros(const importacao::QuizImportado& quiz, const std::vector<std::size_t>& indices) {
     std::string r = "[";
-    for (std::size_t i = 0; i < questoes.size(); ++i)
-        r += (i ? ", " : "") + comum::TextoJson(questoes[i].numero.empty()
-                                                    ? "#" + std::to_string(questoes[i].ordem)
-                                                    : cp1252::ParaUtf8(questoes[i].numero));
+    for (std::size_t i = 0; i < indices.size(); ++i) {
+        const importacao::QuestaoImportada& q = quiz.questoes[indices[i]];
+        r += (i ? ", " : "") +
+             comum::TextoJson(q.numero.empty() ? "#" + std::to_string(q.ordem) : cp1252::ParaUtf8(q.numero));
+    }
     return r + "]";
 }
 
@@ -90,66 +43,71 @@ std::string Lista(const std::vector<Texto>& textos) {
 }  // namespace
 
 Resultado Converter(const Pedido& pedido) {
-    JanelaPagina janela(pedido);
+    importacao::PedidoImportacao importacao;
+    importacao.banco = importacao::Banco::DoArquivo(pedido.banco);
+    importacao.ajustes.layout = pedido.tipo;
+    importacao.ajustes.disciplina =
+        std::make_shared<importacao::DisciplinaAtual>(cp1252::DeUtf8(pedido.disciplina));
+    // The pane's lines alone: a marker no line names stays empty, as in a new window.
+    importacao.ajustes.marcadores = {};
+    importacao::LerPadraoFormatacao(cp1252::DeUtf8(pedido.padrao), importacao.ajustes.marcadores);
+    std::size_t total = 1;
+    double contado = 0;
+    if (pedido.progresso) {
+        importacao.aoAvancar = [&](const importacao::Andamento& andamento) {
+            if (andamento.iteracao == 1)
+                total = andamento.fila.size() + 1;
+            // A few hundred steps are enough for a bar.
+            const double feito =
+                1.0 - static_cast<double>(andamento.fila.size()) / static_cast<double>(total);
+            if (feito - contado >= 0.005) {
+                contado = feito;
+                pedido.progresso(feito);
+            }
+        };
+    }
+    const importacao::ResultadoImportacao resumo = importacao::Importar(importacao);
+
     std::filesystem::create_directories(pedido.pastaSaida);
     const std::string caminho = (std::filesystem::path(pedido.pastaSaida) / kNomeQuiz).string();
-
-    // The command line's chain: leave out, then split or write.
-    arquivo::Gravacao gravacao;
-    std::optional<format::EscritorQuiz> escritor;
-    std::optional<format::DivisaoQuiz> divisao;
-    format::DestinoQuiz* destino = nullptr;
-    arquivo::Falha falha;
-    if (pedido.dividir) {
-        divisao.emplace(caminho, pedido.dividir);
-        destino = &*divisao;
-    } else {
-        falha = gravacao.Abrir(caminho);
-        escritor.emplace(gravacao);
-        destino = &*escritor;
-    }
-    std::optional<format::SemQuestoesSemResposta> filtro;
-    if (pedido.omitirSemResposta) {
-        filtro.emplace(*destino);
-        destino = &*filtro;
-    }
-    SemRespostaNotadas notadas(*destino);
-    const importacao::ResumoImportacao resumo = importacao::LayoutDe(pedido.tipo).Importar(janela, notadas);
-
+    // The command line's save plan, with the command line's choices.
     Resultado r;
     std::string erro;
-    if (!resumo.arquivoLido) {
-        gravacao.Abandonar();
+    std::string semResposta = "[]", omitidas = "[]", acima = "[";
+    if (!resumo.lido) {
         erro = cp1252::ParaUtf8(resumo.erroDeLeitura);
-    } else if (!falha) {
-        falha = divisao ? divisao->Concluir() : escritor->Concluir();
-    }
-    if (resumo.arquivoLido && falha)
-        erro = *falha;
-    if (erro.empty()) {
-        const std::vector<std::string> nomes =
-            divisao ? divisao->Partes() : std::vector<std::string>{caminho};
-        for (const std::string& nome : nomes) {
+    } else {
+        const format::PlanoDeGravacao plano(
+            resumo.quiz.Repartido(), quiz::Verificar(cp1252::QuizParaSaida(resumo.quiz.texto)), caminho);
+        format::EscolhasGravacao escolhas;
+        escolhas.deixarDeFora = pedido.omitirSemResposta;
+        escolhas.dividir = pedido.dividir != 0;
+        escolhas.limite = pedido.dividir != 0 ? pedido.dividir : format::kLimiteDeEnvioPadrao;
+        const format::GravacaoFeita feita = plano.Gravar(escolhas);
+        semResposta = Numeros(resumo.quiz, plano.DeixadasDeFora());
+        if (escolhas.deixarDeFora)
+            omitidas = Numeros(resumo.quiz, plano.DeixadasDeFora());
+        if (feita.falha)
+            erro = *feita.falha;
+        for (std::size_t n = 1; n <= feita.partes.size(); ++n) {
+            const std::string& nome = feita.partes[n - 1].caminho;
+            if (feita.partes[n - 1].acimaDoLimite)
+                acima += (acima.size() > 1 ? ", " : "") + std::to_string(n);
             arquivo::Lido lido = arquivo::LerBytes(nome);
             r.arquivos.push_back({std::filesystem::path(nome).filename().string(), std::move(*lido.bytes)});
             std::filesystem::remove(nome);
         }
     }
 
-    std::string acima = "[";
-    if (divisao)
-        for (std::size_t i = 0; i < divisao->AcimaDoLimite().size(); ++i)
-            acima += (i ? ", " : "") + std::to_string(divisao->AcimaDoLimite()[i]);
-    r.resumo =
-        "{\"lido\": " + std::string(erro.empty() ? "true" : "false") +
-        ",\n\"erro\": " + comum::TextoJson(erro) + ",\n\"questoes\": " + std::to_string(resumo.questoes) +
-        ",\n\"falhas\": " + std::to_string(resumo.falhas) +
-        ",\n\"achados\": " + comum::AchadosEmJson(resumo.achados) +
-        ",\n\"relatorio\": " + comum::TextoJson(cp1252::ParaUtf8(janela.relatorio)) +
-        ",\n\"conclusao\": " + comum::TextoJson(cp1252::ParaUtf8(janela.conclusao)) +
-        ",\n\"mensagens\": " + Lista(janela.mensagens) + ",\n\"semResposta\": " + Numeros(notadas.notadas) +
-        ",\n\"omitidas\": " + Numeros(filtro ? filtro->Omitidas() : std::vector<format::QuestaoOmitida>{}) +
-        ",\n\"acimaDoLimite\": " + acima + "]}\n";
+    r.resumo = "{\"lido\": " + std::string(erro.empty() ? "true" : "false") +
+               ",\n\"erro\": " + comum::TextoJson(erro) +
+               ",\n\"questoes\": " + std::to_string(resumo.Questoes()) +
+               ",\n\"falhas\": " + std::to_string(resumo.Falhas()) +
+               ",\n\"achados\": " + comum::AchadosEmJson(resumo.achados) +
+               ",\n\"relatorio\": " + comum::TextoJson(cp1252::ParaUtf8(resumo.relatorio)) +
+               ",\n\"conclusao\": " + comum::TextoJson(cp1252::ParaUtf8(resumo.conclusao)) +
+               ",\n\"mensagens\": " + Lista(resumo.mensagens) + ",\n\"semResposta\": " + semResposta +
+               ",\n\"omitidas\": " + omitidas + ",\n\"acimaDoLimite\": " + acima + "]}\n";
     return r;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The page's conversion: a bank and the import window's choices in, everything the page shows out. It is
-// `quizarno-cli importar` without its argument parser: the same run, the same chain of destinations
-// (leave out, split, write), so the page's files are the command line's byte for byte.
+// `quizarno-cli importar` without its argument parser: the same run, the same save plan
+// (format/plano_gravacao.h), so the page's files are the command line's byte for byte.
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -33,8 +33,9 @@ struct Resultado {
     // JSON, UTF-8: {"lido": bool, "erro": the refusal's message, "questoes", "falhas", "achados" (as
     // `importar --json` gives them), "relatorio" and "conclusao" (the window's report and completion
     // text), "mensagens" (the "Erro!!!!!!!" boxes), "semResposta" (the numbers of the questions "Deixar
-    // de fora" leaves out, "#N" for one without a number), "omitidas" (those left out, with
-    // `omitirSemResposta`), "acimaDoLimite" (1-based parts a question alone makes pass the limit)}.
+    // de fora" leaves out: those Moodle refuses or stops at, and those without an answer at 100%; "#N"
+    // for one without a number), "omitidas" (those left out, with `omitirSemResposta`), "acimaDoLimite"
+    // (1-based parts a question alone makes pass the limit)}.
     std::string resumo;
 };
 

@@ -59,7 +59,8 @@ std::string AchadosEmJson(const Achados& achados) {
         r += "{\"linha\": " + std::to_string(a.linha) +
              ", \"questao\": " + TextoJson(cp1252::ParaUtf8(a.questao)) + ", \"gravidade\": \"" +
              (a.gravidade == Gravidade::Erro ? "erro" : "aviso") +
-             "\", \"mensagem\": " + TextoJson(cp1252::ParaUtf8(a.mensagem)) + "}";
+             "\", \"mensagem\": " + TextoJson(cp1252::ParaUtf8(a.mensagem)) + ", \"causa\": \"" +
+             std::string(PalavraDaCausa(a.causa)) + "\"}";
     }
     return r + (achados.empty() ? "]" : "\n]");
 }

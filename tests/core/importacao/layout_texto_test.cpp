@@ -5,7 +5,7 @@
 #include "apoio.h"
 #include "importacao/bloco.h"
 #include "importacao/rotulos.h"
-#include "janela_teste.h"
+#include "importacao_teste.h"
 
 namespace quizarno::importacao {
 namespace {
