@@ -49,7 +49,8 @@ std::string_view OutroFormato(const Layout& escolhido, std::string_view texto, c
     return {};
 }
 
-// The reader's findings about pictures that stay out of the quiz get the question they stood in. The
+// The reader's findings about pictures (one that stays out of the quiz, an SVG made safe) get the question
+// they stood in. The
 // reader's findings (the first `doLeitor` of the list) are in line order, so each picture's are found by a
 // search, not a walk through them all.
 void NomearQuestao(Achados& achados, std::size_t doLeitor, const Imagens& imagens,
@@ -226,6 +227,8 @@ ResultadoImportacao ExecutarImportacao(const PedidoImportacao& pedido, const Lay
         for (const std::size_t i : imagensDaQuestao.embutidas)
             embutida[i] = true;
         NomearQuestao(resultado.achados, achadosDoLeitor, imagens, imagensDaQuestao.deixadas, questao.numero);
+        NomearQuestao(resultado.achados, achadosDoLeitor, imagens, imagensDaQuestao.embutidas,
+                      questao.numero);
     }
     const std::size_t questoes = resultado.quiz.questoes.size();
     quantidades.Avaliar(resultado.achados);

@@ -92,7 +92,7 @@ HTML
 saida_esperada "importar HTML bank with pictures: exit" 0 $?
 grep -F 'imagem' "$tmp/err" | sed "s|^$tmp/html/||" > "$tmp/achados"
 cat > "$tmp/exp" <<'EOF2'
-banco.txt:1: aviso: A imagem "selo.svg" tinha scripts ou referências a outros arquivos, que o Moodle serviria como estão, e foi incluída sem eles; confira-a.
+banco.txt:1: questão 1: aviso: A imagem "selo.svg" tinha scripts ou referências a outros arquivos, que o Moodle serviria como estão, e foi incluída sem eles; confira-a.
 banco.txt:3: questão 1: erro: A imagem "file:///C:/Users/prof/figura.png" não está na pasta do banco e não vai para o questionário; copie-a para a pasta do banco.
 banco.txt:4: questão 1: erro: A imagem "//servidor/fotos/figura.png" não está na pasta do banco e não vai para o questionário; copie-a para a pasta do banco.
 banco.txt:5: questão 1: erro: A imagem "gráfico 1.png" não foi encontrada e não vai para o questionário; insira-a de novo.
