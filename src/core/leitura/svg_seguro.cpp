@@ -195,6 +195,10 @@ SvgSeguro TornarSvgSeguro(std::string_view svg) {
     SvgSeguro s;
     if (x.Erro())
         return s;
+    // Declarations of the document type could give an element an attribute it does not show (a handler
+    // by default): a picture with any is written again, without them.
+    if (svg.find("<!ATTLIST") != std::string_view::npos || svg.find("<!ENTITY") != std::string_view::npos)
+        alterado = true;
     s.alterado = alterado;
     s.bytes = alterado ? std::move(r) : std::string(svg);
     return s;

@@ -73,6 +73,13 @@ TEST(TornarSvgSeguro, TakesOutScriptsHandlersAndOutsideReferences) {
         EXPECT_EQ(*s.bytes, Reescrito(esperado)) << corpo;
         EXPECT_TRUE(s.alterado) << corpo;
     }
+    // A document type that could give the picture a handler by default is not kept.
+    for (const std::string declaracao : {"<!ATTLIST svg onload CDATA \"alert(1)\">", "<!ENTITY e \"x\">"}) {
+        const SvgSeguro s = TornarSvgSeguro("<!DOCTYPE svg [" + declaracao + "]>" + Svg("<rect/>"));
+        ASSERT_TRUE(s.bytes) << declaracao;
+        EXPECT_EQ(*s.bytes, Reescrito("<rect></rect>")) << declaracao;
+        EXPECT_TRUE(s.alterado) << declaracao;
+    }
 }
 
 // A picture whose meaning cannot be checked is not embedded at all.
