@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "apoio.h"
+
 namespace quizarno::leitura {
 namespace {
 
@@ -80,6 +82,32 @@ TEST(TornarSvgSeguro, TakesOutScriptsHandlersAndOutsideReferences) {
         EXPECT_EQ(*s.bytes, Reescrito("<rect></rect>")) << declaracao;
         EXPECT_TRUE(s.alterado) << declaracao;
     }
+}
+
+// Pictures made of safe and unsafe pieces at random: what is embedded holds nothing unsafe, so that made
+// safe once more it is kept byte for byte.
+TEST(TornarSvgSeguro, WhatIsEmbeddedIsSafeAsItStands) {
+    teste::TextosAleatorios pecas(
+        {"<g>", "</g>", "<a href=\"#x\">", "</a>", "<rect/>", "<script>x</script>", "<rect onclick=\"x\"/>",
+         "<image href=\" java\tscript:x\"/>", "<use xlink:href=\"http://h/a.svg#b\"/>",
+         "<style>a{b:url(http://h)}</style>", "<style>a{fill:red}</style>", "<rect style=\"fill:url(#g)\"/>",
+         "<foreignObject><p>x</p></foreignObject>", "<set attributeName=\"href\"/>", "texto &amp; &lt;",
+         "<![CDATA[a < b]]>", "<!-- c -->", "<g xml:base=\"http://h/\">", "<text title=\"&quot;\">t</text>"},
+        20260105);
+    int alterados = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const std::string svg = Svg(pecas.Gerar(1, 12));
+        const SvgSeguro s = TornarSvgSeguro(svg);
+        if (!s.bytes)
+            continue;  // unbalanced <g>: not XML
+        alterados += s.alterado ? 1 : 0;
+        const SvgSeguro de_novo = TornarSvgSeguro(*s.bytes);
+        ASSERT_TRUE(de_novo.bytes) << svg;
+        EXPECT_FALSE(de_novo.alterado) << svg << "\n" << *s.bytes;
+        for (const char* perigo : {"<script", "onclick", "javascript", "http://h", "foreignObject", "<set"})
+            EXPECT_EQ(s.bytes->find(perigo), std::string::npos) << perigo << " in " << *s.bytes;
+    }
+    EXPECT_GT(alterados, 100);
 }
 
 // A picture whose meaning cannot be checked is not embedded at all.
