@@ -70,18 +70,29 @@ std::size_t Questoes(const std::string& quiz) {
     return n;
 }
 
+// The best of three runs by processor time (after one that fills the page cache).
+bench::Medida Melhor(const bench::Comando& c) {
+    bench::Medida melhor = bench::Rodar(c);
+    for (int i = 0; i < 3 && melhor.ok; ++i) {
+        const bench::Medida m = bench::Rodar(c);
+        if (!m.ok || m.cpu < melhor.cpu)
+            melhor = m;
+    }
+    return melhor;
+}
+
 void Imprimir(const char* nome, double mb, const bench::Medida& m, const bench::Medida* base) {
-    std::printf("%-34s %8.1f %8.3f %8.3f %8.1f", nome, mb, m.segundos, m.relogio, m.picoMb);
+    std::printf("%-34s %8.1f %8.3f %8.3f %8.1f", nome, mb, m.cpu, m.relogio, m.picoMb);
     if (base)
-        std::printf(" %7.2fx", m.segundos / base->segundos);
+        std::printf(" %7.2fx", m.cpu / base->cpu);
     std::printf("%s\n", m.ok ? "" : "   FALHOU");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (const int lancado = bench::Lancamento(argc, argv); lancado >= 0)
-        return lancado;
+    if (auto r = bench::LancarSePedido(argc, argv))
+        return *r;
     std::string cli = QUIZARNO_CLI, referencia;
     int caixas = 160'000;
     std::vector<int> quantidades = {20'000, 50'000};
@@ -100,7 +111,7 @@ int main(int argc, char** argv) {
         (fs::temp_directory_path() / ("quizarno-bench-" + std::to_string(getpid()))).string();
     const std::string quiz = prefixo + "-quiz.xml";
     auto importar = [&](const std::string& programa, const std::string& banco) {
-        return bench::Melhor({programa, "importar", "--tipo", "padrao", "-o", quiz, banco}, "/dev/null");
+        return Melhor({{programa, "importar", "--tipo", "padrao", "-o", quiz, banco}});
     };
     auto mb = [](const std::string& f) { return static_cast<double>(fs::file_size(f)) / (1024.0 * 1024.0); };
     bool ok = true;

@@ -169,11 +169,8 @@ Codificacao Detecta(std::string_view bytes) {
         if (const auto c = Utf16SemBom(bytes))
             return *c;
     std::size_t sequencias = 0, avulsos = 0;
-    for (std::size_t i = 0; i < bytes.size();) {
-        if (Byte(bytes, i) < 0x80) {
-            ++i;
-            continue;
-        }
+    for (std::size_t i = cp1252::ProximoNaoAscii(bytes); i < bytes.size();
+         i = cp1252::ProximoNaoAscii(bytes, i)) {
         if (const cp1252::CaractereUtf8 c = cp1252::LerUtf8(bytes, i); c.valido) {
             ++sequencias;
             i += c.bytes;
