@@ -57,9 +57,9 @@ class ColecaoImagens {
         Texto aviso;             // what was changed in it (an SVG made safe), the first time it is met
     };
 
-    // Only PNG, JPEG, GIF, SVG and WebP keep their bytes; any other picture, one the document does not
-    // hold, and one past the limits, stays in the list without bytes (so its mark can still name it) and
-    // gets a `motivo`.
+    // Only PNG, JPEG, GIF, SVG and WebP keep their bytes, and a WMF or EMF as the SVG drawn from it
+    // (leitura/metarquivo.h); any other picture, one the document does not hold, and one past the limits,
+    // stays in the list without bytes (so its mark can still name it) and gets a `motivo`.
     Posta Acrescentar(FiguraLida figura);
 
     // A source for a picture whose bytes stand in the bank's own text (RTF, flat ODF): the same bytes

@@ -123,6 +123,11 @@ std::size_t FigurasRtf::Ler(std::string_view rtf, std::size_t i, Texto& saida) {
     return i;
 }
 
+void FigurasRtf::Aviso(Texto mensagem) {
+    if (!lugares_.empty())
+        lugares_.back().aviso = std::move(mensagem);
+}
+
 void FigurasRtf::Concluir(Texto& texto, Imagens& imagens, Achados& achados) {
     imagens = std::move(colecao_.Lista());
     std::size_t linha = 1, visto = 0;

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quizarno::leitura {
 
@@ -60,6 +61,11 @@ class LeitorXml {
     AtributoXml AtributoNumero(std::size_t i) const;
     std::size_t QuantasDeclaracoes() const;
     DeclaracaoXml DeclaracaoNumero(std::size_t i) const;
+    // Every attribute of the current element, by local name (whatever its namespace), in document order.
+    struct AtributoDoElemento {
+        std::string nome, valor;
+    };
+    std::vector<AtributoDoElemento> Atributos() const;
     // The namespace URI bound to `prefixo` where the reader stands; empty when unbound.
     std::string EspacoDoPrefixo(std::string_view prefixo) const;
     // At an element's start: skips all it holds, its end included; the next Proximo gives what follows.

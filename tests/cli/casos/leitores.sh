@@ -7,7 +7,8 @@ fig="$doc/figuras"
 # A document gives the quiz of its text as the word processor shows it: blanks at the end of a
 # paragraph or a span kept, a Word-saved .odt's lists each counted on its own, .docx numbering through
 # styles, hidden text left out. The .txt beside each is that text (LibreOffice's text export, or for
-# hidden text what LibreOffice shows).
+# hidden text what LibreOffice shows). The document's bold and italics, which a text file has not, are
+# left out of the comparison.
 for caso in "texto|odf/espacos.fodt|odf/espacos.txt" "padrao|odf/listas-word.fodt|odf/listas-word.txt" \
             "padrao|docx/numeracao-heranca.docx|ooxml/numeracao-heranca.esperado.txt" \
             "padrao|docx/texto-oculto.docx|ooxml/texto-oculto.esperado.txt" "padrao|odf/texto-oculto.fodt|odf/texto-oculto.txt"; do
@@ -15,7 +16,9 @@ for caso in "texto|odf/espacos.fodt|odf/espacos.txt" "padrao|odf/listas-word.fod
   "$cli" importar --tipo "$t" --disciplina D -o "$tmp/esperado.xml" "$doc/$texto" 2> /dev/null
   "$cli" importar --tipo "$t" --disciplina D -o "$tmp/quiz.xml" "$doc/$banco" > /dev/null 2> "$tmp/err"
   saida_esperada "importar $banco: exit" 0 $?
-  confere "importar $banco: the quiz of the text the word processor shows" "$tmp/esperado.xml" "$tmp/quiz.xml"
+  sed -E 's#</?(b|i|u|s|sub|sup)>##g' "$tmp/esperado.xml" > "$tmp/esperado-sem.xml"
+  sed -E 's#</?(b|i|u|s|sub|sup)>##g' "$tmp/quiz.xml" > "$tmp/quiz-sem.xml"
+  confere "importar $banco: the quiz of the text the word processor shows" "$tmp/esperado-sem.xml" "$tmp/quiz-sem.xml"
   grep -q "<question type='multichoice'>" "$tmp/quiz.xml" ||
     { echo "FAIL importar $banco: no question"; falhas=$((falhas + 1)); }
 done
