@@ -136,7 +136,8 @@ SvgSeguro TornarSvgSeguro(std::string_view svg) {
     while (x.Proximo()) {
         switch (x.Tipo()) {
             case No::Inicio: {
-                if (ElementoFora(x)) {
+                // A <style> holds text only: anything else inside it goes, so its text is checked whole.
+                if (emEstilo || ElementoFora(x)) {
                     alterado = true;
                     x.Pular();
                     break;

@@ -58,6 +58,8 @@ TEST(TornarSvgSeguro, TakesOutScriptsHandlersAndOutsideReferences) {
         {"<rect style=\"background:u\\rl(x)\"/>", "<rect></rect>"},
         {"<style>@import url(x.css); rect { fill: red }</style><rect/>", "<style></style><rect></rect>"},
         {"<style>rect { fill: url(http://x/y) }</style>", "<style></style>"},
+        {"<style>rect{}<g/>@import url(x.css);</style>", "<style></style>"},
+        {"<style>rect { fill: red }<g/></style>", "<style>rect { fill: red }</style>"},
         {"<foreignObject><body xmlns=\"http://www.w3.org/1999/xhtml\"><iframe src=\"x\"/></body>"
          "</foreignObject><rect/>",
          "<rect></rect>"},
