@@ -200,6 +200,15 @@ SvgSeguro TornarSvgSeguro(std::string_view svg) {
     // by default): a picture with any is written again, without them.
     if (svg.find("<!ATTLIST") != std::string_view::npos || svg.find("<!ENTITY") != std::string_view::npos)
         alterado = true;
+    // So is one with a processing instruction besides the XML declaration: an xml-stylesheet fetches a
+    // style sheet or a transformation from elsewhere.
+    for (std::size_t p = svg.find("<?"); p != std::string_view::npos; p = svg.find("<?", p + 2)) {
+        const bool declaracao = svg.substr(p, 5) == "<?xml" && p + 5 < svg.size() &&
+                                (svg[p + 5] == ' ' || svg[p + 5] == '\t' || svg[p + 5] == '\r' ||
+                                 svg[p + 5] == '\n' || svg[p + 5] == '?');
+        if (!declaracao)
+            alterado = true;
+    }
     s.alterado = alterado;
     s.bytes = alterado ? std::move(r) : std::string(svg);
     return s;

@@ -6,7 +6,8 @@
 // to something outside the picture: an href or src that is neither "#…" nor a data: picture, a CSS url()
 // of another file or an @import, xml:base. A picture with nothing to take out is kept byte for byte; one
 // with something is written again without it (and without comments, processing instructions or a
-// document type); so is one whose document type declares attributes or entities.
+// document type); so is one whose document type declares attributes or entities, or that holds a
+// processing instruction besides the XML declaration (an xml-stylesheet).
 #include <optional>
 #include <string>
 #include <string_view>

@@ -77,12 +77,16 @@ TEST(TornarSvgSeguro, TakesOutScriptsHandlersAndOutsideReferences) {
         EXPECT_EQ(*s.bytes, Reescrito(esperado)) << corpo;
         EXPECT_TRUE(s.alterado) << corpo;
     }
-    // A document type that could give the picture a handler by default is not kept.
-    for (const std::string declaracao : {"<!ATTLIST svg onload CDATA \"alert(1)\">", "<!ENTITY e \"x\">"}) {
-        const SvgSeguro s = TornarSvgSeguro("<!DOCTYPE svg [" + declaracao + "]>" + Svg("<rect/>"));
-        ASSERT_TRUE(s.bytes) << declaracao;
-        EXPECT_EQ(*s.bytes, Reescrito("<rect></rect>")) << declaracao;
-        EXPECT_TRUE(s.alterado) << declaracao;
+    // A document type that could give the picture a handler by default is not kept; nor is a style sheet
+    // or a transformation fetched from elsewhere.
+    for (const std::string antes :
+         {"<!DOCTYPE svg [<!ATTLIST svg onload CDATA \"alert(1)\">]>", "<!DOCTYPE svg [<!ENTITY e \"x\">]>",
+          "<?xml version=\"1.0\"?><?xml-stylesheet type=\"text/xsl\" href=\"https://x/t.xsl\"?>",
+          "<?xml-stylesheet href=\"https://x/a.css\"?>"}) {
+        const SvgSeguro s = TornarSvgSeguro(antes + Svg("<rect/>"));
+        ASSERT_TRUE(s.bytes) << antes;
+        EXPECT_EQ(*s.bytes, Reescrito("<rect></rect>")) << antes;
+        EXPECT_TRUE(s.alterado) << antes;
     }
 }
 
