@@ -419,6 +419,21 @@ test("a 1366×768 e com zoom de 200% nada sai da largura da tela", { timeout: 12
   }
 });
 
+test("a prévia compõe as fórmulas com o KaTeX embutido, sem rede", { timeout: 60000 }, async () => {
+  const banco = join(raiz, "tests", "data", "documentos", "docx", "tabela-e-quebras.docx");  // a Word formula, x=2
+  const page = await abrir(pathToFileURL(pagina).href);
+  await escolherBanco(page, banco, "0");
+  await converter(page);
+  await page.waitForFunction(() => document.getElementById("previa").srcdoc !== "");
+  const previa = page.frames().find((f) => f !== page.mainFrame());
+  await previa.waitForSelector(".katex");
+  assert.equal(await previa.$eval(".katex annotation", (e) => e.textContent), "x=2");
+  assert.equal(await previa.$$eval(".katex-error", (e) => e.length), 0);
+  // The glyphs are KaTeX's own fonts, embedded in the page.
+  assert.ok(await previa.evaluate(async () => { await document.fonts.ready; return document.fonts.check("16px KaTeX_Main"); }));
+  await page.close();
+});
+
 test("a página é um arquivo só, de menos de 3 MB", () => {
   const tamanho = statSync(pagina).size;
   assert.ok(tamanho < 3 * 1024 * 1024, "quizarno.html tem " + (tamanho / 1048576).toFixed(2) + " MB");
