@@ -192,6 +192,20 @@ bool MesmoArquivo(const std::string& a, const std::string& b) {
            sa.st_ino == sb.st_ino;
 }
 
+bool MesmoDestino(const std::string& a, const std::string& b) {
+    if (MesmoArquivo(a, b))
+        return true;
+    const auto lugar = [](const std::string& caminho) {
+        Alvo alvo;
+        if (ResolverLigacoes(caminho, alvo) != 0)
+            alvo.caminho = caminho;
+        std::error_code ec;
+        const fs::path p = fs::weakly_canonical(fs::absolute(alvo.caminho, ec), ec);
+        return ec ? fs::path(alvo.caminho).lexically_normal() : p;
+    };
+    return lugar(a) == lugar(b);
+}
+
 Falha GravarAtomicamente(const std::string& caminho, std::string_view bytes) {
     Gravacao g;
     if (auto falha = g.Abrir(caminho))

@@ -55,6 +55,10 @@ class Gravacao {
 // cannot be looked at.
 bool MesmoArquivo(const std::string& a, const std::string& b);
 
+// Whether writing `a` and writing `b` would end in the same file: MesmoArquivo, or, for a file not there
+// yet, the same place once symbolic links, "." and ".." are followed ("x.xml", "./x.xml", a link to it).
+bool MesmoDestino(const std::string& a, const std::string& b);
+
 // Opens, writes and concludes in one call.
 Falha GravarAtomicamente(const std::string& caminho, std::string_view bytes);
 

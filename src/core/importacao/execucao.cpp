@@ -4,11 +4,13 @@
 #include <exception>
 #include <memory>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "cp1252/conversao.h"
 #include "format/imagens_embutidas.h"
+#include "importacao/campo_longo.h"
 #include "importacao/layouts.h"
 #include "importacao/mensagens.h"
 #include "importacao/resultado.h"
@@ -98,6 +100,12 @@ std::shared_ptr<const Texto> BancoParaMostrar(std::string_view lido, const Image
     return banco;
 }
 
+// Only blanks (code 32 or below): no layout reads a question from such a bank.
+bool SoBrancos(std::string_view texto) {
+    return std::all_of(texto.begin(), texto.end(),
+                       [](char c) { return static_cast<unsigned char>(c) <= 32; });
+}
+
 bool Parado(const PedidoImportacao& pedido) {
     return pedido.parar != nullptr && pedido.parar->load(std::memory_order_relaxed);
 }
@@ -160,12 +168,15 @@ ResultadoImportacao ExecutarImportacao(const PedidoImportacao& pedido, const Lay
             return resultado;
         }
         resultado.lido = true;
+        resultado.parado = arquivo.parado;
         if (arquivo.texto) {
             imagens = std::move(arquivo.imagens);
             resultado.achados = std::move(arquivo.achados);
             if (ajustes.guardarBanco)
                 resultado.banco = BancoParaMostrar(*arquivo.texto, imagens);
-            if (!Parado(pedido))
+            if (Parado(pedido))
+                resultado.parado = true;
+            else
                 fila.DefinirTexto(
                     text::LimparCaracteres(std::move(*arquivo.texto), text::TabelaLimpezaImportacao));
         }
@@ -173,6 +184,8 @@ ResultadoImportacao ExecutarImportacao(const PedidoImportacao& pedido, const Lay
     const std::string_view outroFormato = OutroFormato(layout, fila.Texto(), ajustes.marcadores);
     while (!fila.Vazia() && fila.UltimaLinha().empty())
         fila.RemoverUltima();
+    if (!fila.Vazia() && SoBrancos(fila.Texto()))
+        fila.Limpar();
 
     const bool temLinhas = !fila.Vazia();
     const std::size_t achadosDoLeitor = resultado.achados.size();
@@ -183,6 +196,7 @@ ResultadoImportacao ExecutarImportacao(const PedidoImportacao& pedido, const Lay
     for (long iteracao = 1; !fila.Vazia(); ++iteracao) {
         Questao questao{ajustes.marcadores, ajustes.disciplina.get(), fila, {}, {}, false, 0, {}, {}};
         format::ImagensDaQuestao imagensDaQuestao;
+        std::optional<CampoLongo> longo;
         try {
             Texto bloco;
             if (layout.lerBloco) {
@@ -203,6 +217,7 @@ ResultadoImportacao ExecutarImportacao(const PedidoImportacao& pedido, const Lay
             if (layout.limparSaida)
                 layout.limparSaida(questao.bloco);
             imagensDaQuestao = format::EmbutirImagens(questao.bloco, imagens);
+            longo = CampoLongoDemais(questao.bloco);
         } catch (const std::exception& e) {
             // Nothing of this question is kept; the lines it consumed stay consumed.
             resultado.achados.push_back({questao.linha, questao.numero, Gravidade::Erro,
@@ -218,6 +233,13 @@ ResultadoImportacao ExecutarImportacao(const PedidoImportacao& pedido, const Lay
         pecas.Entregar(
             {format::TipoPedaco::Questao, questao.bloco, ordem, questao.numero, questao.temRespostaCerta});
         AnalisarQuestao(questao.lida, questao.linha, questao.numero, resultado.achados, quantidades);
+        if (longo) {
+            questao.lida.longoDemais = true;
+            resultado.achados.push_back(
+                {questao.linha, questao.numero, Gravidade::Erro,
+                 leitura::Mensagem(kMsgCampoGrande, {longo->nome, std::to_string(longo->bytes)}),
+                 comum::Causa::TextoLongoDemais});
+        }
         if (layout.entradas)
             problemas += layout.entradas(questao.lida, questao.numero);
         std::move(questao.achados.begin(), questao.achados.end(), std::back_inserter(resultado.achados));
@@ -251,6 +273,9 @@ ResultadoImportacao ExecutarImportacao(const PedidoImportacao& pedido, const Lay
                  : leitura::Mensagem(kMsgOutroFormatoComQuestoes, {cp1252::ParaUtf8(outroFormato)})});
     else if (nenhuma && temLinhas && !resultado.parado)
         resultado.achados.push_back({0, {}, Gravidade::Erro, leitura::Mensagem(kMsgNenhumaQuestao)});
+    else if (!temLinhas && !resultado.parado)
+        resultado.achados.push_back(
+            {0, {}, Gravidade::Erro, leitura::Mensagem(kMsgBancoVazio), comum::Causa::BancoSemQuestoes});
     // By line; the findings of one line stay in the order they were made.
     std::stable_sort(resultado.achados.begin(), resultado.achados.end(),
                      [](const Achado& a, const Achado& b) { return a.linha < b.linha; });
@@ -261,6 +286,12 @@ ResultadoImportacao ExecutarImportacao(const PedidoImportacao& pedido, const Lay
         resultado.relatorio += layout.relatorioAntes;
         resultado.relatorio += problemas;
         resultado.relatorio += layout.relatorioDepois;
+    }
+    // A quiz without a question is refused by Moodle: there is nothing to save.
+    if (questoes == 0 && !resultado.parado) {
+        resultado.erro = cp1252::DeUtf8(kMsgSemQuestoes);
+        resultado.conclusao = cp1252::DeUtf8(kMsgConclusaoSemQuestoes);
+        return resultado;
     }
     resultado.conclusao = Texto(kConclusao);
     if (layout.conclusaoComContagem)
