@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "arquivo/interrupcao.h"
 #include "cli/ajuda.h"
 #include "cli/comum.h"
 #include "cli/quiz.h"
@@ -61,6 +62,8 @@ int main(int argc, char** argv) {
     // Past a file-size limit a write fails with EFBIG instead of killing the program, so a save can
     // clean up its temporary file and say why.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Ctrl-C, SIGTERM or SIGHUP during a save take its temporary file with them.
+    quizarno::arquivo::InstalarLimpezaAoInterromper();
     try {
         return Principal(argc, argv);
     } catch (const ErroDeUso& e) {
