@@ -2,9 +2,12 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
+#include <new>
 #include <string>
 #include <string_view>
 
+#include "arquivo/erros.h"
 #include "arquivo/interrupcao.h"
 #include "cli/ajuda.h"
 #include "cli/comum.h"
@@ -69,6 +72,14 @@ int main(int argc, char** argv) {
     } catch (const ErroDeUso& e) {
         std::fprintf(stderr, "quizarno-cli: %s\n", e.what());
         return 2;
+    } catch (const std::filesystem::filesystem_error& e) {
+        // The library's own words are English: the cause is said as every other file failure is.
+        std::fprintf(stderr, "quizarno-cli: erro: \"%s\": %s\n", e.path1().c_str(),
+                     quizarno::arquivo::DescreverErro(e.code().value()).c_str());
+        return 1;
+    } catch (const std::bad_alloc&) {
+        std::fputs("quizarno-cli: erro: faltou memória\n", stderr);
+        return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quizarno-cli: erro: %s\n", e.what());
         return 1;
