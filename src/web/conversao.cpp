@@ -76,6 +76,8 @@ Resultado Converter(const Pedido& pedido) {
     std::string semResposta = "[]", omitidas = "[]", acima = "[";
     if (!resumo.lido) {
         erro = cp1252::ParaUtf8(resumo.erroDeLeitura);
+    } else if (!resumo.erro.empty()) {
+        erro = cp1252::ParaUtf8(resumo.erro);  // no question: nothing to save, the findings say why
     } else {
         const format::PlanoDeGravacao plano(
             resumo.quiz.Repartido(), quiz::Verificar(cp1252::QuizParaSaida(resumo.quiz.texto)), caminho);
