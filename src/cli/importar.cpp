@@ -307,7 +307,9 @@ int ExecutarImportar(const Contexto& ctx) {
     }
     if (!resumo.erro.empty()) {
         // Nothing was written: told last, where the eye falls.
-        const std::string linha = "quizarno-cli: " + o.arquivo + ": " + cp1252::ParaUtf8(resumo.erro) + "\n";
+        const std::string linha =
+            "quizarno-cli: " + (o.arquivo == "-" ? std::string("a entrada padrão") : o.arquivo) + ": " +
+            cp1252::ParaUtf8(resumo.erro) + "\n";
         std::fwrite(linha.data(), 1, linha.size(), stderr);
         return 1;
     }

@@ -25,6 +25,10 @@ for caso in "padrao $tmp/zero.txt" "texto $tmp/bom.txt" "html $tmp/brancos.txt" 
   "$cli" importar --tipo "$1" "$2" > "$tmp/out" 2> /dev/null
   [ -s "$tmp/out" ] && falha "sem questoes: $2: standard output got $(head -c 40 "$tmp/out")"
 done
+: | "$cli" importar --tipo texto - > "$tmp/out" 2> "$tmp/err"
+rc=$?
+saida_esperada "sem questoes: standard input: exit" 1 $rc
+[ "$(ultima)" = "quizarno-cli: a entrada padrão: o banco não tem nenhuma questão" ] || falha "sem questoes: standard input: $(ultima)"
 "$cli" importar --tipo texto --json - "$tmp/zero.txt" > /dev/null 2> "$tmp/err"
 grep -q '"erro": "o banco não tem nenhuma questão"' "$tmp/err" || falha "sem questoes: --json has no erro"
 grep -q '"causa": "banco-sem-questoes"' "$tmp/err" || falha "sem questoes: --json has no finding"
