@@ -801,6 +801,40 @@ class JanelasTest : public QObject {
         }
     }
 
+    // A question text longer than Moodle's XML library reads makes Moodle refuse the whole file: the box
+    // names that question among those Moodle refuses, in Portuguese, and "Deixar de fora" saves the others
+    // in a file Moodle takes.
+    void SavingCanLeaveOutATextTooLongForMoodle() {
+        QTemporaryDir pasta;
+        const QString caminho = pasta.filePath(QStringLiteral("quiz.xml"));
+        const std::size_t limite = quizarno::gui::LimiteDeEnvio();
+        quizarno::gui::DefinirLimiteDeEnvio(std::size_t{64} << 20);  // no split offered here
+        std::string quiz = Quiz({true, true, true});
+        const std::size_t segunda = quiz.find("Qual?", quiz.find("Quest\xE3o 2"));
+        quiz.replace(segunda, 5, std::string(10'100'000, 'x'));
+        auto* saida = new TFormSaida;
+        saida->setAttribute(Qt::WA_DeleteOnClose);
+        saida->show();
+        saida->Mostrar(quiz);
+        {
+            apoio::Respostas respostas({apoio::Escolher(caminho), apoio::Clicar("Omitir")});
+            QTest::mouseClick(Filho<QPushButton>(*saida, "BitBtnSalvarComo"), Qt::LeftButton);
+            QCOMPARE(respostas.Respondidos(), 2);
+            const QString aviso = respostas.Textos().at(1);
+            QVERIFY2(aviso.contains(QStringLiteral("Que o Moodle recusa, ou em que ele para a importação: "
+                                                   "Questão 2 (linha 3).")),
+                     qPrintable(aviso.left(2000)));
+            QVERIFY2(aviso.contains(QStringLiteral("o texto de <questiontext> tem 10.100.")),
+                     qPrintable(aviso.left(2000)));
+            QVERIFY(!aviso.contains(QStringLiteral("Huge")));
+        }
+        quizarno::gui::DefinirLimiteDeEnvio(limite);
+        const QByteArray gravado = Ler(caminho);
+        QCOMPARE(Questoes(gravado), qsizetype{2});
+        QVERIFY(gravado.contains("Questão 1</text>") && gravado.contains("Questão 3</text>"));
+        QVERIFY(quizarno::quiz::Verificar(gravado.toStdString()).aceito);
+    }
+
     // A quiz over the upload limit is offered in numbered files of whole questions, each under the
     // limit and each imported by Moodle; "Limite…" changes the limit, kept for the next saves, and a quiz
     // under the new one is saved whole.
