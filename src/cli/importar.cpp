@@ -265,6 +265,12 @@ int ExecutarImportar(const Contexto& ctx) {
         escolhas.deixarDeFora = o.omitirSemResposta;
         escolhas.dividir = o.dividir != 0;
         escolhas.limite = o.dividir != 0 ? o.dividir : format::kLimiteDeEnvioPadrao;
+        // The findings never go over a part of the split either.
+        if (!o.json.empty() && o.json != "-")
+            for (const format::ParteGravada& parte : plano.Partes(escolhas))
+                if (arquivo::MesmoDestino(o.json, parte.caminho))
+                    throw ErroDeUso("--json e -o nomeiam o mesmo arquivo \"" + o.json +
+                                    "\" (uma parte da divisão); escolha nomes diferentes");
         feita = plano.Gravar(escolhas, o.arquivo == "-" ? std::string() : o.arquivo);
         if (feita->falha)
             throw ErroDeUso(*feita->falha);

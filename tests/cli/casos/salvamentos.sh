@@ -89,6 +89,10 @@ rm -f "$tmp/novo.xml"
 "$cli" importar --tipo texto --json "$tmp/./novo.xml" -o "$tmp/novo.xml" "$imp/texto_exemplo.txt" 2> "$tmp/err"
 saida_esperada "--json X -o ./X: exit" 2 $?
 [ -e "$tmp/novo.xml" ] && falha "--json X -o ./X: a file was written"
+rm -f "$tmp"/div-*.xml
+"$cli" importar --tipo texto --dividir 2K --json "$tmp/div-1.xml" -o "$tmp/div.xml" "$imp/texto_exemplo.txt" 2> "$tmp/err"
+saida_esperada "--json naming a part of the split: exit" 2 $?
+ls "$tmp"/div-*.xml > /dev/null 2>&1 && falha "--json naming a part of the split: a file was written"
 
 # Targets as the shell treats them. A file the user may not write (mode 444) is refused as ">" refuses it
 # (as root, by a process that has become nobody); a replaced file keeps its owner and group; a file with
