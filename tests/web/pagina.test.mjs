@@ -61,7 +61,7 @@ function importarNaCli(banco, tipo, extras = []) {
   const p = spawnSync(cli, ["importar", "--tipo", tipo, "--disciplina", kDisciplina, "--json", json,
     ...extras, "-o", saida, basename(banco)], { cwd: dirname(banco), encoding: "buffer" });
   const r = { status: p.status, stderr: p.stderr.toString("utf8"), arquivos: {} };
-  if (p.status === 0) {
+  if (p.status === 0 || p.status === 1) {
     r.achados = JSON.parse(readFileSync(json, "utf8")).achados;
     for (const nome of readdirSync(pasta)) if (nome.endsWith(".xml")) r.arquivos[nome] = readFileSync(join(pasta, nome));
   }
@@ -168,6 +168,12 @@ test("cada banco de exemplo, em cada formato e tipo, dá o quiz e os problemas d
         assert.equal(await texto(page, "erro"), "", caso);
         assert.equal(await page.$eval("#lido", (e) => e.hidden), false, caso);
         convertidos++;
+      } else if (esperado.status === 1) {
+        // No question read: the run's error, the findings that say why, and nothing to download.
+        assert.equal(await texto(page, "erro"), "o banco não tem nenhuma questão", caso);
+        assert.deepEqual(await linhasDaTabela(page), comoLinhas(esperado.achados), caso);
+        assert.equal((await page.$$("#downloads a")).length, 0, caso);
+        recusados++;
       } else {
         // A refused bank: the command line's message (after its "quizarno-cli: "), and nothing to download.
         assert.equal(esperado.status, 2, caso + ": " + esperado.stderr);
