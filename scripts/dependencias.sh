@@ -28,7 +28,7 @@ grupo_testes=(
   emscripten nodejs npm make # quizarno.html: the core built for wasm (zlib builds with make); its tests
   dpkg-dev file desktop-file-utils appstream   # the .deb (CPack's shlibdeps runs file) and its checks
 )
-# The fuzz targets (scripts/fuzz.sh), built with clang's libFuzzer.
+# The fuzz targets (scripts/fuzz.sh, which the test command runs briefly), built with clang's libFuzzer.
 grupo_fuzz=(
   clang libclang-rt-14-dev
 )
@@ -48,11 +48,16 @@ else
   done
 fi
 
+# What is installed, and what the installed packages provide: a package another one provides (npm by a
+# nodejs that bundles it) is not missing, and asking apt for it would only conflict.
+declare -A presentes=()
+while read -r nome; do
+  presentes["$nome"]=1
+done < <(dpkg-query -W -f='${db:Status-Abbrev}|${Package}|${Provides}\n' 2>/dev/null |
+  awk -F'|' '$1 ~ /^[ih]i/ { print $2; n = split($3, p, /, */); for (i = 1; i <= n; i++) { sub(/ .*/, "", p[i]); if (p[i] != "") print p[i] } }')
 faltando=()
 for p in "${pacotes[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    faltando+=("$p")
-  fi
+  [ -n "${presentes[$p]:-}" ] || faltando+=("$p")
 done
 [ ${#faltando[@]} -eq 0 ] && exit 0
 

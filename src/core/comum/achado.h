@@ -26,8 +26,7 @@ enum class Causa {
     SemGabarito,               // no answer key was read
     GabaritoSemAlternativa,    // a key that marks no alternative (a word, a letter the bank lacks)
     GabaritoForaDasPosicoes,   // a key A to E past the positions read (HTML and text layouts)
-    QuantidadeDeAlternativas,  // the layout's count of alternatives is not 4
-    AlternativasSemContagem,   // alternatives other than 4 that the layout's count does not see
+    QuantidadeDeAlternativas,  // no alternative, or not as many as the bank's questions usually have
     FalhaDeConversao,          // the question failed and was left out ("Erro!!!!!!!")
 };
 
@@ -42,8 +41,6 @@ constexpr std::string_view PalavraDaCausa(Causa causa) {
             return "gabarito-fora-das-posicoes";
         case Causa::QuantidadeDeAlternativas:
             return "quantidade-de-alternativas";
-        case Causa::AlternativasSemContagem:
-            return "alternativas-sem-contagem";
         case Causa::FalhaDeConversao:
             return "falha-de-conversao";
         case Causa::Outra:

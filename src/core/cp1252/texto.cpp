@@ -297,6 +297,45 @@ void Remove(Texto& texto, long long indice, long long n) {
     texto.erase(static_cast<std::size_t>(indice - 1), static_cast<std::size_t>(n));
 }
 
+void AcrescentaLinha(Texto& juntas, std::string_view linha) {
+    if (!juntas.empty() && !linha.empty() && !EhBranco(juntas.back()) && !EhBranco(linha.front()))
+        juntas += ' ';
+    juntas += linha;
+}
+
+void JuntaLinhas(Texto& texto) {
+    constexpr auto npos = Texto::npos;
+    std::size_t lf = texto.find('\n'), cr = texto.find('\r');
+    if (lf == npos && cr == npos)
+        return;
+    // Every line after the first has a line break before it, which the blank of its seam at most takes
+    // the place of: what is written never passes what is still to read.
+    char* const dados = texto.data();
+    std::size_t escrito = 0, de = 0;
+    for (;;) {
+        const std::size_t q = std::min(lf, cr);
+        const std::size_t ate = q == npos ? texto.size() : q;
+        std::size_t i = de;
+        while (i < ate && EhBranco(dados[i]))
+            ++i;
+        if (i < ate) {  // not a blank line
+            if (escrito > 0 && !EhBranco(dados[escrito - 1]) && !EhBranco(dados[de]))
+                dados[escrito++] = ' ';
+            std::memmove(dados + escrito, dados + de, ate - de);
+            escrito += ate - de;
+        }
+        if (q == npos)
+            break;
+        de = q + 1;
+        // Only what lies from `de` on is searched: the writes stay before it.
+        if (q == lf)
+            lf = texto.find('\n', de);
+        else
+            cr = texto.find('\r', de);
+    }
+    texto.resize(escrito);
+}
+
 std::size_t SubstituiTodos(Texto& texto, std::string_view busca, std::string_view troca) {
     if (busca.empty())
         return 0;

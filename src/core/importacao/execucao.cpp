@@ -179,6 +179,7 @@ ResultadoImportacao ExecutarImportacao(const PedidoImportacao& pedido, const Lay
     std::vector<bool> embutida(imagens.size(), false);
     Texto problemas;  // the report's entries, question by question
     Corte corte;
+    QuantidadesDoBanco quantidades;
     for (long iteracao = 1; !fila.Vazia(); ++iteracao) {
         Questao questao{ajustes.marcadores, ajustes.disciplina.get(), fila, {}, {}, false, 0, {}, {}};
         format::ImagensDaQuestao imagensDaQuestao;
@@ -216,16 +217,16 @@ ResultadoImportacao ExecutarImportacao(const PedidoImportacao& pedido, const Lay
                                            pecas.Feitos(), questao.bloco.size()});
         pecas.Entregar(
             {format::TipoPedaco::Questao, questao.bloco, ordem, questao.numero, questao.temRespostaCerta});
-        const std::size_t antes = resultado.achados.size();
-        AnalisarQuestao(questao.lida, questao.linha, questao.numero, resultado.achados);
+        AnalisarQuestao(questao.lida, questao.linha, questao.numero, resultado.achados, quantidades);
         if (layout.entradas)
-            problemas += layout.entradas(std::span(resultado.achados).subspan(antes), questao.numero);
+            problemas += layout.entradas(questao.lida, questao.numero);
         std::move(questao.achados.begin(), questao.achados.end(), std::back_inserter(resultado.achados));
         for (const std::size_t i : imagensDaQuestao.embutidas)
             embutida[i] = true;
         NomearQuestao(resultado.achados, achadosDoLeitor, imagens, imagensDaQuestao.deixadas, questao.numero);
     }
     const std::size_t questoes = resultado.quiz.questoes.size();
+    quantidades.Avaliar(resultado.achados);
     AchadosDeImagensPerdidas(imagens, embutida, resultado.achados);
     if (corte.semFim)
         resultado.achados.push_back({corte.linhaSemFim,

@@ -54,8 +54,8 @@ struct Layout {
     // Applied to each block before it is handed out (the text layout's label clean-up), or absent.
     std::function<void(Texto&)> limparSaida;
     // The problem report: relatorioAntes, each question's entries, then relatorioDepois. A question's
-    // entries are made from its findings (those AnalisarQuestao gave it), by their causes.
-    std::function<Texto(std::span<const comum::Achado> daQuestao, std::string_view numero)> entradas;
+    // entries are made from the question as read.
+    std::function<Texto(const QuestaoLida& lida, std::string_view numero)> entradas;
     std::string_view relatorioAntes;
     std::string_view relatorioDepois;
     bool conclusaoComContagem = false;  // "Importação concluída!!! N Questão(ões)" rather than without N

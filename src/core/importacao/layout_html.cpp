@@ -51,8 +51,8 @@ void ConverterHtml(Questao& q, Texto w) {
     Texto feedback = ExtrairAposMarcador(kReferencia, kExplicacao, w);
     feedback = text::FormatarArtigos(text::FormatarTexto(std::move(feedback), text::TabelaTextoImportacao));
 
-    q.bloco =
-        format::PreencherQuestao(Rotulo(numero, q.Disciplina()), enunciado, feedback, lista.Respostas());
+    q.bloco = format::PreencherQuestao(Rotulo(numero, q.Disciplina()), enunciado, feedback, lista.Respostas(),
+                                       OrdemDasAlternativas(q.lida));
     q.temRespostaCerta = q.lida.temRespostaCerta = lista.TemCerta();
     q.numero = numero;
 }

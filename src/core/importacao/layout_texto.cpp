@@ -56,8 +56,8 @@ void ConverterTexto(Questao& q, Texto w) {
     feedback =
         text::FormatarArtigos(text::FormatarParagrafos(std::move(feedback), text::RomanosPreenchidos()));
 
-    q.bloco =
-        format::PreencherQuestao(Rotulo(numero, q.Disciplina()), enunciado, feedback, lista.Respostas());
+    q.bloco = format::PreencherQuestao(Rotulo(numero, q.Disciplina()), enunciado, feedback, lista.Respostas(),
+                                       OrdemDasAlternativas(q.lida));
     q.temRespostaCerta = q.lida.temRespostaCerta = lista.TemCerta();
     q.numero = numero;
 }

@@ -10,7 +10,7 @@
 #include "quiz/erro_xml.h"
 #include "quiz/leitura.h"
 #include "quiz/php.h"
-#include "quiz/utf8.h"
+#include "quiz/utf8_valido.h"
 
 namespace quizarno::quiz {
 

@@ -152,6 +152,56 @@ TEST(Cortes, OutOfRangeCutsTakeOrRemoveNothing) {
     EXPECT_EQ(t, "cd");
 }
 
+// One blank at a seam between two words; none where a side brings its own; a run of line breaks is one
+// seam and a blank line adds nothing.
+TEST(JuntaLinhas, PutsOneBlankBetweenWordsThatALineBreakKeptApart) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"abaixo.\r\nI - a legalidade;\r\nII - b", "abaixo. I - a legalidade; II - b"},
+        {"nenhum dos\nitens\rfim", "nenhum dos itens fim"},
+        {"um \r\ndois\r\n\ttr\xEAs", "um dois\ttr\xEAs"},
+        {"a\r\n\r\n\r\nb", "a b"},
+        {"a\r\n  \r\n\t\r\nb", "a b"},
+        {"a  \r\n \r\n  b", "a    b"},
+        {"\r\n\r\na\r\n", "a"},
+        {"<p>A</p>\r\n<p>B</p>", "<p>A</p> <p>B</p>"},
+        {"sem quebra", "sem quebra"},
+        {"", ""},
+        {"\r\n \n", ""},
+    };
+    for (const auto& [entrada, saida] : casos) {
+        Texto t = entrada;
+        JuntaLinhas(t);
+        EXPECT_EQ(t, saida) << entrada;
+    }
+}
+
+// The lines of `t` appended one by one, the blank ones left out; a text of one line as it is.
+Texto LinhaPorLinha(const std::string& t) {
+    if (t.find_first_of("\r\n") == std::string::npos)
+        return t;
+    Texto r;
+    std::size_t de = 0;
+    for (std::size_t j = 0; j <= t.size(); ++j) {
+        if (j < t.size() && t[j] != '\r' && t[j] != '\n')
+            continue;
+        if (const std::string_view linha = std::string_view(t).substr(de, j - de); !Apara(linha).empty())
+            AcrescentaLinha(r, linha);
+        de = j + 1;
+    }
+    return r;
+}
+
+// In place, it gives what appending the lines one by one gives.
+TEST(JuntaLinhas, AgreesWithAppendingTheNonBlankLinesOneByOne) {
+    teste::TextosAleatorios textos({"\r", "\n", "\r\n", " ", "\t", "a", "bc", "\x01", "\xA0"}, 20);
+    for (int i = 0; i < 20000; ++i) {
+        const std::string t = textos.Gerar(0, 20);
+        Texto juntas = t;
+        JuntaLinhas(juntas);
+        ASSERT_EQ(juntas, LinhaPorLinha(t)) << t;
+    }
+}
+
 TEST(SubstituiTodos, IsOneLeftToRightPassWithoutOverlap) {
     EXPECT_EQ(SubstituidoTodos("aaaa", "aa", "b"), "bb");
     EXPECT_EQ(SubstituidoTodos("aaa", "aa", "b"), "ba");

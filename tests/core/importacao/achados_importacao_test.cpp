@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "apoio.h"
 #include "comum/imagem.h"
 #include "cp1252/conversao.h"
 #include "importacao/execucao.h"
@@ -23,6 +24,7 @@ using comum::Gravidade;
 using comum::kMarcaImagem;
 
 using leitura::Mensagem;
+using teste::W;
 
 }  // namespace
 }  // namespace quizarno::importacao
@@ -71,10 +73,22 @@ TEST(AchadosDaImportacao, EachKindAtItsLineAndQuestion) {
          TipoLayout::Padrao,
          "\r\n\r\n3)<*> Tr\xC3\xAAs?\r\nA)<**>\r\na) um\r\nb) dois\r\nc) um\r\nf<*> x f<**>\r\n"
          "4)<*>\r\nB)<**>\r\na) um\r\nb) dois\r\nc) tr\xC3\xAAs\r\nd)\r\nf<*> x f<**>\r\n",
-         {Aviso(3, "3", Mensagem(kMsgQuantidade, {"3 alternativas", "a, b, c"}),
+         {Aviso(3, "3", Mensagem(kMsgQuantidadeDoBanco, {"3 alternativas", "a, b, c", "4"}),
                 Causa::QuantidadeDeAlternativas),
           Aviso(3, "3", Mensagem(kMsgAlternativasIguais, {"a", "c"})),
-          Erro(9, "4", Mensagem(kMsgSemEnunciado)), Erro(9, "4", Mensagem(kMsgAlternativaVazia, {"d"}))}},
+          Erro(9, "4", Mensagem(kMsgSemEnunciado)), Erro(14, "4", Mensagem(kMsgAlternativaVazia, {"d"}))}},
+        {"standard: no start marker; a blank alternative that took the ones after it",
+         TipoLayout::Padrao,
+         "12 Doze?\r\nA)<**>\r\na) 1\r\nb) 2\r\nc) 3\r\nd) 4\r\nf<*> x f<**>\r\n"
+         "13)<*> Treze?\r\nC)<**>\r\na) 1\r\nb)\r\nc) 3\r\nd) 4\r\nf<*> x f<**>\r\n",
+         {Aviso(1, "", Mensagem(kMsgSemMarcadorInicio, {")<*>", ")<*>"})),
+          Erro(11, "13", Mensagem(kMsgAlternativaVazia, {"b"}))}},
+        // Question 14 has no key line: it runs on to question 15's, whose key and alternatives it gets.
+        {"standard: a question without its key line takes in the next one",
+         TipoLayout::Padrao,
+         "14)<*> Catorze?\r\na) 1\r\nb) 2\r\nc) 3\r\nd) 4\r\nf<*> x f<**>\r\n"
+         "\r\n15)<*> Quinze?\r\nD)<**>\r\na) 1\r\nb) 2\r\nc) 3\r\nf<*> y f<**>\r\n",
+         {Erro(8, "14", Mensagem(kMsgQuestaoContinua, {"14", "15", ")<**>"}))}},
         {"standard: an explanation without its end drops the rest",
          TipoLayout::Padrao,
          "5)<*> Cinco?\r\nA)<**>\r\na) 1\r\nb) 2\r\nc) 3\r\nd) 4\r\nf<*> sem fim\r\n6)<*> Seis?\r\n",
@@ -87,7 +101,7 @@ TEST(AchadosDaImportacao, EachKindAtItsLineAndQuestion) {
          "e<br>\r\n"
          "Resposta Certa: <b>A</b> Refer\xC3\xAAncia : y</table>\r\n<p>fim</p>\r\n</html>\r\n",
          {Erro(2, "1", Mensagem(kMsgSemGabarito), Causa::SemGabarito),
-          Aviso(7, "2", Mensagem(kMsgQuantidade, {"5 alternativas", "a, b, c, d, e"}),
+          Aviso(7, "2", Mensagem(kMsgQuantidadeDoBanco, {"5 alternativas", "a, b, c, d, e", "4"}),
                 Causa::QuantidadeDeAlternativas),
           Erro(7, "2", Mensagem(kMsgAlternativaVazia, {"b"})),
           Aviso(9, "", Mensagem(kMsgTextoIgnorado, {"linha 9"}))}},
@@ -125,6 +139,71 @@ TEST(AchadosDaImportacao, EachKindAtItsLineAndQuestion) {
     };
     for (const Caso& c : casos)
         EXPECT_EQ(DaImportacao(c.layout, c.banco), c.esperados) << c.nome;
+}
+
+// A bank of five-alternative questions: the one with four is told, against five; the red report keeps
+// naming every question that does not have four.
+TEST(AchadosDaImportacao, CountOfAlternativesIsJudgedAgainstTheBanksUsualCount) {
+    std::string banco;
+    for (const char* n : {"1", "2", "3", "4"}) {
+        banco += std::string(n) + " - Qual?\r\na) 1\r\nb) 2\r\nc) 3\r\nd) 4\r\n";
+        if (std::string(n) != "3")
+            banco += "e) 5\r\n";
+        banco += "Resposta Certa A\r\nRefer\xC3\xAAncia : x\r\nKORVENA\r\n";
+    }
+    ImportacaoTeste janela(ArquivoTemporario("cinco.txt", banco), "D");
+    EXPECT_EQ(janela.Rodar(TipoLayout::Texto).achados,
+              Achados{Aviso(19, "3", Mensagem(kMsgQuantidadeDoBanco, {"4 alternativas", "a, b, c, d", "5"}),
+                            Causa::QuantidadeDeAlternativas)});
+    EXPECT_EQ(janela.relatorio, W("Verificar eventuais problemas nas questões:  1 2 4"));
+
+    QuantidadesDoBanco quantidades;
+    EXPECT_EQ(quantidades.Usual(), 4u);  // no question: the count the layouts expect
+    auto anota = [&](std::size_t n) { quantidades.Anotar(1, "1", std::vector<AlternativaLida>(n), {}); };
+    for (const std::size_t n : {1, 1, 1, 3, 5})
+        anota(n);
+    EXPECT_EQ(quantidades.Usual(), 3u);  // one of each: the nearest to 4, the smaller first; 1 not counted
+    anota(6);
+    anota(6);
+    EXPECT_EQ(quantidades.Usual(), 6u);
+}
+
+// An alternative that refers to the others keeps the question's order, with a warning at that
+// alternative; the question next to it is shuffled as always.
+TEST(AchadosDaImportacao, AlternativeReferringToTheOthersKeepsTheOrder) {
+    struct Banco {
+        TipoLayout layout;
+        std::string texto;
+        std::size_t linha;  // of the alternative, or of its question
+    };
+    const Banco bancos[] = {
+        {TipoLayout::Padrao,
+         "1)<*> Um?\r\nA)<**>\r\na) x\r\nb) y\r\nc) z\r\nd) Todas as anteriores\r\nf<*> e f<**>\r\n"
+         "2)<*> Dois?\r\nA)<**>\r\na) x\r\nb) y\r\nc) z\r\nd) w\r\nf<*> e f<**>\r\n",
+         6},
+        {TipoLayout::Texto,
+         "1 - Um?\r\na) x\r\nb) y\r\nc) a e b est\xC3\xA3o corretas\r\nd) w\r\nResposta Certa A\r\n"
+         "Refer\xC3\xAAncia : e\r\nKORVENA\r\n2 - Dois?\r\na) x\r\nb) y\r\nc) z\r\nd) w\r\n"
+         "Resposta Certa A\r\nRefer\xC3\xAAncia : e\r\nKORVENA\r\n",
+         1},
+        {TipoLayout::Html,
+         "<table><b>1</b> -  <font color=\"#000080\">Um?</font><p>a) x<br>b) y<br>c) z<br>d) Nenhuma das "
+         "anteriores<br>Resposta Certa: <b>A</b> Refer\xC3\xAAncia : e</table>\r\n"
+         "<table><b>2</b> -  <font color=\"#000080\">Dois?</font><p>a) x<br>b) y<br>c) z<br>d) w<br>"
+         "Resposta Certa: <b>A</b> Refer\xC3\xAAncia : e</table>\r\n",
+         1},
+    };
+    const char* frases[] = {"todas as anteriores", "a e b est\xC3\xA3o corretas", "nenhuma das anteriores"};
+    const char* letras[] = {"d", "c", "d"};
+    for (std::size_t i = 0; i < std::size(bancos); ++i) {
+        ImportacaoTeste janela(ArquivoTemporario("ordem.txt", bancos[i].texto), "D");
+        EXPECT_EQ(janela.Rodar(bancos[i].layout).achados,
+                  Achados{Aviso(bancos[i].linha, "1", Mensagem(kMsgOrdemFixa, {letras[i], frases[i]}))})
+            << frases[i];
+        const std::size_t segunda = janela.quiz.find("<question ", janela.quiz.find("<question ") + 1);
+        EXPECT_NE(janela.quiz.rfind("<shuffleanswers>false</shuffleanswers>", segunda), std::string::npos);
+        EXPECT_NE(janela.quiz.find("<shuffleanswers>true</shuffleanswers>", segunda), std::string::npos);
+    }
 }
 
 TEST(AchadosDaImportacao, ReportAndCompletionTextStayAsTheyWere) {

@@ -278,6 +278,34 @@ TEST(Importacao, QuizIsHandedOutPieceByPieceWithEachQuestionsNumberAndKey) {
     }
 }
 
+// The same question in each layout, with the template's placeholder words typed in its parts.
+TEST(Importacao, PlaceholderWordsTypedInTheBankReachTheQuizAsTyped) {
+    const std::pair<TipoLayout, const char*> bancos[] = {
+        {TipoLayout::Padrao,
+         "1)<*> Ponha #feedback, #texto e #numero\r\nA)<**>\r\na) o #answer\r\nb) #alternativas\r\n"
+         "c) #answertext\r\nd) quatro\r\nf<*> ver #alternativas f<**>\r\n"},
+        {TipoLayout::Html,
+         "<table>\r\n<b>1</b> -  <font color=\"#000080\">Ponha #feedback, #texto e #numero</font><p>\r\n"
+         "a) o #answer<br>\r\nb) #alternativas<br>\r\nc) #answertext<br>\r\nd) quatro<br>\r\n"
+         "Resposta Certa: <b>A</b><br>\r\nRefer\xEAncia : ver #alternativas\r\n</table>\r\n"},
+        {TipoLayout::Texto,
+         "1 - Ponha #feedback, #texto e #numero\r\na) o #answer\r\nb) #alternativas\r\n"
+         "c) #answertext\r\nd) quatro\r\nResposta Certa A\r\nRefer\xEAncia : ver #alternativas\r\n"
+         "KORVENA\r\n"},
+    };
+    for (const auto& [layout, banco] : bancos) {
+        const auto j = Importado(layout, banco);
+        const std::string_view nome = LayoutDe(layout).palavra;
+        EXPECT_NE(j->quiz.find("<p>Ponha #feedback, #texto e #numero<br></p>"), std::string::npos) << nome;
+        EXPECT_NE(j->quiz.find("<p>ver #alternativas</p>"), std::string::npos) << nome;
+        EXPECT_NE(j->quiz.find("fraction=\"100\" format=\"html\"><text><![CDATA[<p>o #answer<br></p>"),
+                  std::string::npos)
+            << nome;
+        EXPECT_NE(j->quiz.find("<p>#alternativas<br></p>"), std::string::npos) << nome;
+        EXPECT_NE(j->quiz.find("<p>#answertext<br></p>"), std::string::npos) << nome;
+    }
+}
+
 TEST(Importacao, LabelsAreBlankedInTheTextLayoutOutput) {
     ImportacaoTeste importacao(Dados("texto_exemplo.txt"));
     importacao.Rodar(TipoLayout::Texto);

@@ -64,6 +64,15 @@ TEST(LayoutHtml, FiveAlternativesAreWrittenAndReported) {
     EXPECT_EQ(j->relatorio, W("Verificar eventuais problemas nas questões:  9"));
 }
 
+TEST(LayoutHtml, ExplanationLinesKeepTheirWordsApart) {
+    const std::string banco =
+        "<table>\r\n1 -  <font color=\"#000080\">q</font><p>\r\n" + kQuatro +
+        "\r\nResposta Certa <b>A</b><br>\r\nRefer\xEAncia : CF\r\n"
+        "Explica\xE7\xE3o : o caput \xE9 constitucional.\r\nAs demais n\xE3o.\r\n</table>\r\n";
+    auto j = Importado(TipoLayout::Html, banco);
+    EXPECT_NE(j->quiz.find(W("<p>CF  o caput é constitucional. As demais não.</p>")), std::string::npos);
+}
+
 TEST(LerBloco, CutsFromStartThroughEndAndSkipsLinesBetween) {
     FilaOrigem f;
     f.DefinirTexto("lixo\r\n<table>a\r\nb</table>\r\nentre\r\n<table>c</table>");

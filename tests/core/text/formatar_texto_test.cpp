@@ -25,7 +25,11 @@ const Caso kCasos[] = {
     {"Marque: (   ) um () dois ( ) tres", "Marque: <br><br>( ) um () dois <br><br>( ) tres",
      "Marque: <br><br>( ) um <br><br>( ) dois ( ) tres"},
     {"( ) certo (*) errado", "<br><br>( ) certo <br><br>( ) errado", "( ) certo (*) errado"},
-    {"XI- onze", "X<br><br>I- onze", "XI- onze"},
+    // A numeral right after a letter ends a word or a longer numeral, and stays whole.
+    {"XI- onze", "XI- onze", "XI- onze"},
+    {"XVI - a posse; CPI- fim; PÁI. e (I- x)", "XVI - a posse; CPI- fim; PÁI. e (<br><br>I- x)",
+     "XVI - a posse; CPI- fim; PÁI. e (I- x)"},
+    {"itens:I- a;II. b", "itens:<br><br>I- a;<br><br>II. b", "itens:I- a;II. b"},
     {"V. Exa. e IV- x", "<br><br>V. Exa. e <br><br>IV- x", "V. Exa. e<br><br>IV- x"},
     {"x <br><br><br><br>y", "x <br><br><br><br>y", "x <br><br>y"},
     {"x <br><br><br><br><br><br>y", "x <br><br><br><br><br><br>y", "x <br><br><br><br>y"},
