@@ -218,6 +218,40 @@ std::size_t BuscaSemCaixa(std::string_view texto, std::string_view marcador, std
         }
         return std::string_view::npos;
     }
+#if defined(__SSE2__)
+    if (marcador.size() >= 2) {
+        // Sixteen starts at a time whose first and last bytes can be the marker's: with 0x20 set, a-z
+        // fold to one another, and two bytes equal without caps stay equal (others may then pass as
+        // candidates, which the comparison turns down; no start that matches is missed).
+        const char* const p = texto.data();
+        const std::size_t ultimo = marcador.size() - 1;
+        const std::size_t fimInicios = texto.size() - ultimo;  // starts below this fit the marker
+        const __m128i dobra = _mm_set1_epi8(0x20);
+        const __m128i primeiro = _mm_set1_epi8(static_cast<char>(marcador[0] | 0x20));
+        const __m128i derradeiro = _mm_set1_epi8(static_cast<char>(marcador[ultimo] | 0x20));
+        auto casa = [&](std::size_t i) {
+            std::size_t k = 0;
+            while (k < marcador.size() && MaiusculaAscii(p[i + k]) == MaiusculaAscii(marcador[k]))
+                ++k;
+            return k == marcador.size();
+        };
+        std::size_t i = de;
+        for (; i + 16 <= fimInicios; i += 16) {
+            const __m128i a = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), dobra);
+            const __m128i b =
+                _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + ultimo)), dobra);
+            for (auto m = static_cast<unsigned>(_mm_movemask_epi8(
+                     _mm_and_si128(_mm_cmpeq_epi8(a, primeiro), _mm_cmpeq_epi8(b, derradeiro))));
+                 m != 0; m &= m - 1)
+                if (const std::size_t c = i + static_cast<std::size_t>(std::countr_zero(m)); casa(c))
+                    return c;
+        }
+        for (; i < fimInicios; ++i)
+            if (casa(i))
+                return i;
+        return std::string_view::npos;
+    }
+#endif
     const char primeira = MaiusculaAscii(marcador[0]);
     const char outra = (primeira >= 'A' && primeira <= 'Z') ? static_cast<char>(primeira + 32) : primeira;
     const char* const fimBusca = texto.data() + (texto.size() - marcador.size()) + 1;

@@ -46,7 +46,8 @@ TEST(Busca, AgreesWithAPlainSearchOnRandomTexts) {
     teste::TextosAleatorios textos(teste::Bytes("aAbB) :-<>\xE7"), 7);
     teste::TextosAleatorios marcadores(teste::Bytes("aAbB) :-<>\xE7"), 8);
     for (int i = 0; i < 40000; ++i) {
-        const std::string t = textos.Gerar(0, 30);
+        // Some texts long enough for the searches' sixteen-byte steps.
+        const std::string t = i % 4 == 0 ? textos.Gerar(16, 90) : textos.Gerar(0, 30);
         const std::string m = marcadores.Gerar(0, 4);
         const std::size_t de = static_cast<std::size_t>(i) % (t.size() + 2);
         ASSERT_EQ(Busca(t, m, de), BuscaSimples(t, m, de, false)) << t << " | " << m << " | " << de;
