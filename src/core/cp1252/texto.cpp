@@ -48,6 +48,15 @@ Texto MaiusculasAscii(std::string_view texto) {
     return r;
 }
 
+bool IguaisSemCaixa(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (MaiusculaAscii(a[i]) != MaiusculaAscii(b[i]))
+            return false;
+    return true;
+}
+
 std::size_t ProximoNaoAscii(std::string_view texto, std::size_t de) {
     const char* const p = texto.data();
     const std::size_t n = texto.size();

@@ -19,6 +19,14 @@ TEST(Pos, FindsOneBasedAndZeroWhenAbsentOrEmpty) {
     EXPECT_EQ(Pos("c", "abcabc", 4), 6u);
 }
 
+TEST(IguaisSemCaixa, FoldOnlyAsciiLettersAndNeedTheSameLength) {
+    EXPECT_TRUE(IguaisSemCaixa("Strong", "STRONG"));
+    EXPECT_TRUE(IguaisSemCaixa("", ""));
+    EXPECT_FALSE(IguaisSemCaixa("b", "br"));
+    EXPECT_FALSE(IguaisSemCaixa(W("ção"), W("ÇÃO")));
+    EXPECT_FALSE(IguaisSemCaixa("@", "`"));  // 0x40 and 0x60 differ as a-z do, and are no letters
+}
+
 TEST(PosSemCaixa, FoldsOnlyAsciiLetters) {
     EXPECT_EQ(PosSemCaixa("resposta", "x RESPOSTA CERTA"), 3u);
     EXPECT_EQ(PosSemCaixa(W("Referência"), W("REFERÊNCIA")), 0u);
