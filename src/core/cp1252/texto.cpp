@@ -31,7 +31,38 @@ int Frequencia(char c) {
     return kFrequencia[static_cast<unsigned char>(c)];
 }
 
+// ProximoDeUm from `i` a byte at a time.
+std::size_t ProximoDeUmAoFim(std::string_view texto, std::string_view bytes, std::size_t i) {
+    while (i < texto.size() && bytes.find(texto[i]) == std::string_view::npos)
+        ++i;
+    return i;
+}
+
 #if defined(__SSE2__)
+// ProximoDeUm for N bytes, known when compiled: thirty-two bytes of the text at a time, then sixteen.
+template <std::size_t N>
+std::size_t ProximoDeUmDe(std::string_view texto, const char* bytes, std::size_t i) {
+    const char* const p = texto.data();
+    const std::size_t n = texto.size();
+    __m128i alvos[N];
+    for (std::size_t k = 0; k < N; ++k)
+        alvos[k] = _mm_set1_epi8(bytes[k]);
+    auto iguais = [&](std::size_t de) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + de));
+        __m128i r = _mm_cmpeq_epi8(v, alvos[0]);
+        for (std::size_t k = 1; k < N; ++k)
+            r = _mm_or_si128(r, _mm_cmpeq_epi8(v, alvos[k]));
+        return static_cast<unsigned>(_mm_movemask_epi8(r));
+    };
+    for (; i + 32 <= n; i += 32)
+        if (const unsigned m = iguais(i) | iguais(i + 16) << 16; m != 0)
+            return i + static_cast<std::size_t>(std::countr_zero(m));
+    for (; i + 16 <= n; i += 16)
+        if (const unsigned m = iguais(i); m != 0)
+            return i + static_cast<std::size_t>(std::countr_zero(m));
+    return ProximoDeUmAoFim(texto, std::string_view(bytes, N), i);
+}
+
 // The sixteen bytes at `p` as flags, bit i for p[i].
 unsigned Iguais16(const char* p, __m128i alvo) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
@@ -83,27 +114,30 @@ std::size_t ProximoNaoAscii(std::string_view texto, std::size_t de) {
 }
 
 std::size_t ProximoDeUm(std::string_view texto, std::string_view bytes, std::size_t de) {
-    const char* const p = texto.data();
-    const std::size_t n = texto.size();
-    std::size_t i = std::min(de, n);
+    const std::size_t i = std::min(de, texto.size());
 #if defined(__SSE2__)
-    if (bytes.size() <= 8) {
-        __m128i alvos[8];
-        for (std::size_t k = 0; k < bytes.size(); ++k)
-            alvos[k] = _mm_set1_epi8(bytes[k]);
-        for (; i + 16 <= n; i += 16) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-            __m128i iguais = _mm_setzero_si128();
-            for (std::size_t k = 0; k < bytes.size(); ++k)
-                iguais = _mm_or_si128(iguais, _mm_cmpeq_epi8(v, alvos[k]));
-            if (const auto m = static_cast<unsigned>(_mm_movemask_epi8(iguais)); m != 0)
-                return i + static_cast<std::size_t>(std::countr_zero(m));
-        }
+    switch (bytes.size()) {
+        case 1:
+            return ProximoDeUmDe<1>(texto, bytes.data(), i);
+        case 2:
+            return ProximoDeUmDe<2>(texto, bytes.data(), i);
+        case 3:
+            return ProximoDeUmDe<3>(texto, bytes.data(), i);
+        case 4:
+            return ProximoDeUmDe<4>(texto, bytes.data(), i);
+        case 5:
+            return ProximoDeUmDe<5>(texto, bytes.data(), i);
+        case 6:
+            return ProximoDeUmDe<6>(texto, bytes.data(), i);
+        case 7:
+            return ProximoDeUmDe<7>(texto, bytes.data(), i);
+        case 8:
+            return ProximoDeUmDe<8>(texto, bytes.data(), i);
+        default:
+            break;
     }
 #endif
-    while (i < n && bytes.find(p[i]) == std::string_view::npos)
-        ++i;
-    return i;
+    return ProximoDeUmAoFim(texto, bytes, i);
 }
 
 std::size_t ContaByte(std::string_view texto, char c) {

@@ -101,10 +101,11 @@ TEST(ProximoNaoAscii, FindsTheFirstHighByteAtOrAfterTheStart) {
 }
 
 TEST(ProximoDeUm, FindsWhatFindFirstOfFindsFromEveryStart) {
-    teste::TextosAleatorios textos({"a", "abcdefghijklmnopqrstu", "I", "V", "C", "\xE9", " "}, 7);
+    teste::TextosAleatorios textos({"a", "abcdefghijklmnopqrstu", "I", "V", "C", "\xE9", " ", "\x8D"}, 7);
     for (int vez = 0; vez < 400; ++vez) {
         const std::string t = textos.Gerar(0, 12);
-        for (const std::string_view bytes : {"IVXLC", "I", "\xE9 ", "", "abcdefghi"})
+        for (const std::string_view bytes : {"IVXLC", "I", "\xE9 ", "", "abcdefghi", "abcdefgh",
+                                             "\x81\x8D\x8F", "abcd", "abcdef", "abcdefg"})
             for (std::size_t de = 0; de <= t.size() + 1; ++de)
                 ASSERT_EQ(ProximoDeUm(t, bytes, de),
                           std::min(std::string_view(t).find_first_of(bytes, de), t.size()))
