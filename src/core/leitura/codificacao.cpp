@@ -1,10 +1,16 @@
 #include "leitura/codificacao.h"
 
+#include <bit>
 #include <cstdint>
 #include <optional>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "cp1252/conversao.h"
 #include "cp1252/reserva.h"
+#include "cp1252/utf8.h"
 #include "leitura/mensagens.h"
 
 namespace quizarno::leitura {
@@ -17,40 +23,6 @@ constexpr char32_t kSubstituto = 0xFFFD;
 
 std::uint8_t Byte(std::string_view s, std::size_t i) {
     return static_cast<std::uint8_t>(s[i]);
-}
-
-// The well-formed UTF-8 sequence of two to four bytes that starts at s[i]: its length, and its code
-// point in `c`; 0 when none starts there (a lone continuation byte, a truncated or overlong sequence, a
-// surrogate, a value past U+10FFFF).
-std::size_t SequenciaUtf8(std::string_view s, std::size_t i, char32_t& c) {
-    const std::uint8_t b = Byte(s, i);
-    std::size_t n = 0;
-    std::uint8_t menor = 0x80, maior = 0xBF;  // the range of the second byte
-    if (b >= 0xC2 && b <= 0xDF) {
-        n = 2;
-        c = b & 0x1F;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-        n = 3;
-        c = b & 0x0F;
-        menor = b == 0xE0 ? 0xA0 : 0x80;
-        maior = b == 0xED ? 0x9F : 0xBF;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-        n = 4;
-        c = b & 0x07;
-        menor = b == 0xF0 ? 0x90 : 0x80;
-        maior = b == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (s.size() - i < n)
-        return 0;
-    for (std::size_t k = 1; k < n; ++k) {
-        const std::uint8_t d = Byte(s, i + k);
-        if (d < (k == 1 ? menor : 0x80) || d > (k == 1 ? maior : 0xBF))
-            return 0;
-        c = c << 6 | (d & 0x3F);
-    }
-    return n;
 }
 
 bool Substituto(char32_t u) {
@@ -175,10 +147,9 @@ TextoDecodificado DeUtf8Misto(std::string_view s) {
             ++i;
             continue;
         }
-        char32_t c = 0;
-        if (const std::size_t n = SequenciaUtf8(s, i, c); n > 0) {
-            AcrescentaCodigo(r.texto, c);
-            i += n;
+        if (const cp1252::CaractereUtf8 c = cp1252::LerUtf8(s, i); c.valido) {
+            AcrescentaCodigo(r.texto, c.codigo);
+            i += c.bytes;
             continue;
         }
         r.texto += static_cast<char>(b);
@@ -203,17 +174,46 @@ Codificacao Detecta(std::string_view bytes) {
         if (const auto c = Utf16SemBom(bytes))
             return *c;
     std::size_t sequencias = 0, avulsos = 0;
-    for (std::size_t i = cp1252::ProximoNaoAscii(bytes); i < bytes.size();
-         i = cp1252::ProximoNaoAscii(bytes, i)) {
-        char32_t c = 0;
-        if (const std::size_t n = SequenciaUtf8(bytes, i, c); n > 0) {
+    // At a byte of 0x80 or more: a well-formed sequence, or one lone byte.
+    auto le = [&](std::size_t& i) {
+        if (const cp1252::CaractereUtf8 c = cp1252::LerUtf8(bytes, i); c.valido) {
             ++sequencias;
-            i += n;
+            i += c.bytes;
         } else {
             ++avulsos;
             ++i;
         }
+    };
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // A high byte followed by plain ASCII starts no sequence: a lone byte. Sixteen bytes whose high bytes
+    // are all followed so (the accents of a Windows-1252 bank) are counted at once; the others are read
+    // one by one, a sequence perhaps running past them.
+    const char* const p = bytes.data();
+    while (i + 17 <= bytes.size()) {
+        const auto altos = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i))));
+        if (altos == 0) {
+            i += 16;
+            continue;
+        }
+        const auto depois = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1))));
+        if ((altos & depois) == 0) {
+            avulsos += static_cast<std::size_t>(std::popcount(altos));
+            i += 16;
+            continue;
+        }
+        for (const std::size_t fim = i + 16; i < fim;) {
+            if (Byte(bytes, i) < 0x80)
+                ++i;
+            else
+                le(i);
+        }
     }
+#endif
+    for (i = cp1252::ProximoNaoAscii(bytes, i); i < bytes.size(); i = cp1252::ProximoNaoAscii(bytes, i))
+        le(i);
     return sequencias > avulsos ? Codificacao::Utf8 : Codificacao::Windows1252;
 }
 
