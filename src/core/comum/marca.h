@@ -9,6 +9,8 @@
 // The number is an index into the bank's list of that kind (pictures, formulas), counted from 0, or, for
 // formatting, which tag opens or closes (Formatacao below).
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,12 +34,31 @@ constexpr bool EhDelimitador(char c) {
     return c == kDelimitadorImagem || c == kDelimitadorFormula || c == kDelimitadorFormatacao;
 }
 
+// Where the next delimiter of any mark stands from `i` on; the text's size when there is none. Every
+// delimiter has its high bit set and most text is ASCII: eight bytes at a time are passed over while none
+// of them has it.
+inline std::size_t ProximoDelimitador(std::string_view texto, std::size_t i) {
+    const char* p = texto.data();
+    const std::size_t n = texto.size();
+    while (i < n) {
+        if (i + 8 <= n) {
+            std::uint64_t oito;
+            std::memcpy(&oito, p + i, 8);
+            if ((oito & 0x8080808080808080ULL) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        if (EhDelimitador(p[i]))
+            return i;
+        ++i;
+    }
+    return n;
+}
+
 // Whether `texto` holds a delimiter of any mark (a text without one is taken as it is).
 inline bool TemMarca(std::string_view texto) {
-    for (const char c : texto)
-        if (EhDelimitador(c))
-            return true;
-    return false;
+    return ProximoDelimitador(texto, 0) < texto.size();
 }
 
 inline void AcrescentaMarca(std::string& texto, TipoMarca tipo, std::size_t numero) {

@@ -54,9 +54,7 @@ void SeparaCdata(Texto& r, std::string_view resto) {
 }
 
 std::size_t ProximaMarca(std::string_view t, std::size_t i) {
-    while (i < t.size() && !comum::EhDelimitador(t[i]))
-        ++i;
-    return i;
+    return comum::ProximoDelimitador(t, i);
 }
 
 // A formula as Moodle's filters find it: "\( … \)" or "\[ … \]". Inside the field's HTML, "&", "<" and ">"
