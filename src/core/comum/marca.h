@@ -35,8 +35,8 @@ constexpr bool EhDelimitador(char c) {
 }
 
 // Where the next delimiter of any mark stands from `i` on; the text's size when there is none. Every
-// delimiter has its high bit set and most text is ASCII: eight bytes at a time are passed over while none
-// of them has it.
+// delimiter is a byte from 0x80 to 0x9F, rare in text: eight bytes at a time are passed over while none
+// of them is one (high bit set, the two below it clear).
 inline std::size_t ProximoDelimitador(std::string_view texto, std::size_t i) {
     const char* p = texto.data();
     const std::size_t n = texto.size();
@@ -44,7 +44,7 @@ inline std::size_t ProximoDelimitador(std::string_view texto, std::size_t i) {
         if (i + 8 <= n) {
             std::uint64_t oito;
             std::memcpy(&oito, p + i, 8);
-            if ((oito & 0x8080808080808080ULL) == 0) {
+            if ((oito & ~(oito << 1) & ~(oito << 2) & 0x8080808080808080ULL) == 0) {
                 i += 8;
                 continue;
             }

@@ -61,25 +61,30 @@ std::size_t ProximaMarca(std::string_view t, std::size_t i) {
 // are written as references (the filters read the text the browser shows); a character Windows-1252
 // lacks stays a reference "&#N;", which the output writes as the character.
 void AcrescentaFormula(Texto& r, const comum::Formula& f) {
+    r += f.exibida ? "\\[" : "\\(";
+    // Most TeX is ASCII, the same bytes in Windows-1252: written straight into the field.
+    const bool ascii = std::none_of(f.tex.begin(), f.tex.end(), [](char c) { return c & 0x80; });
     std::string tex;
-    tex.reserve(f.tex.size() + 8);
+    Texto& destino = ascii ? r : tex;
+    if (!ascii)
+        tex.reserve(f.tex.size() + 8);
     for (const char c : f.tex) {
         switch (c) {
             case '&':
-                tex += "&amp;";
+                destino += "&amp;";
                 break;
             case '<':
-                tex += "&lt;";
+                destino += "&lt;";
                 break;
             case '>':
-                tex += "&gt;";
+                destino += "&gt;";
                 break;
             default:
-                tex += c;
+                destino += c;
         }
     }
-    r += f.exibida ? "\\[" : "\\(";
-    r += cp1252::DeUtf8(tex);
+    if (!ascii)
+        r += cp1252::DeUtf8(tex);
     r += f.exibida ? "\\]" : "\\)";
 }
 

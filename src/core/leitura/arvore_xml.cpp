@@ -40,6 +40,9 @@ ElementoXml LerElemento(LeitorXml& x, int profundidade, PularElemento pular) {
                     x.Pular();
                     break;
                 }
+                // Most elements of a formula hold one to four: room for four at once.
+                if (pilha.back()->filhos.empty())
+                    pilha.back()->filhos.reserve(4);
                 pilha.back()->filhos.push_back(
                     {std::string(x.Nome()), espaco(x.Espaco()), x.Atributos(), {}, {}, {}});
                 pilha.push_back(&pilha.back()->filhos.back());
