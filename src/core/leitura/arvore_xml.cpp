@@ -35,7 +35,7 @@ ElementoXml LerElemento(LeitorXml& x, int profundidade, PularElemento pular) {
     std::vector<ElementoXml*> pilha{&raiz};
     while (!pilha.empty() && x.Proximo()) {
         switch (x.Tipo()) {
-            case LeitorXml::No::Inicio:
+            case LeitorXml::No::Inicio: {
                 if (static_cast<int>(pilha.size()) >= profundidade || (pular && pular(x))) {
                     x.Pular();
                     break;
@@ -43,10 +43,13 @@ ElementoXml LerElemento(LeitorXml& x, int profundidade, PularElemento pular) {
                 // Most elements of a formula hold one to four: room for four at once.
                 if (pilha.back()->filhos.empty())
                     pilha.back()->filhos.reserve(4);
-                pilha.back()->filhos.push_back(
-                    {std::string(x.Nome()), espaco(x.Espaco()), x.Atributos(), {}, {}, {}});
-                pilha.push_back(&pilha.back()->filhos.back());
+                ElementoXml& filho = pilha.back()->filhos.emplace_back();
+                filho.nome = x.Nome();
+                filho.espaco = espaco(x.Espaco());
+                filho.atributos = x.Atributos();
+                pilha.push_back(&filho);
                 break;
+            }
             case LeitorXml::No::Fim:
                 pilha.pop_back();
                 break;
