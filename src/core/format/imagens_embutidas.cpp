@@ -21,6 +21,14 @@ constexpr std::string_view kFechaCdata = "]]>";
 class ListaUnica {
   public:
     void Acrescenta(std::size_t indice) {
+        // A question holds a few: they are looked for in the list itself until there are many.
+        if (lista_.size() < kPoucos) {
+            if (std::find(lista_.begin(), lista_.end(), indice) == lista_.end())
+                lista_.push_back(indice);
+            return;
+        }
+        if (vistos_.empty())
+            vistos_.insert(lista_.begin(), lista_.end());
         if (vistos_.insert(indice).second)
             lista_.push_back(indice);
     }
@@ -31,7 +39,8 @@ class ListaUnica {
     }
 
   private:
-    std::unordered_set<std::size_t> vistos_;
+    static constexpr std::size_t kPoucos = 16;
+    std::unordered_set<std::size_t> vistos_;  // once the list has kPoucos
     std::vector<std::size_t> lista_;
 };
 

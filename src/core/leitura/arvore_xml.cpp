@@ -16,22 +16,40 @@ const ElementoXml* ElementoXml::Filho(std::string_view n) const {
     return nullptr;
 }
 
+namespace {
+
+// The namespaces of formulas: their URIs are kept here for good, not once per formula.
+constexpr std::string_view kEspacosConhecidos[] = {
+    "http://schemas.openxmlformats.org/officeDocument/2006/math",
+    "http://schemas.openxmlformats.org/wordprocessingml/2006/main",
+    "http://purl.oclc.org/ooxml/officeDocument/math",
+    "http://purl.oclc.org/ooxml/wordprocessingml/main",
+    "http://www.w3.org/1998/Math/MathML",
+};
+
+}  // namespace
+
 ElementoXml LerElemento(LeitorXml& x, int profundidade, PularElemento pular) {
     // A formula names two or three namespaces in its hundreds of elements: each URI is kept once.
     // The parser gives the same URI at the same address while it reads a part: the last one is kept.
-    auto espacos = std::make_shared<std::vector<std::unique_ptr<std::string>>>();
+    std::shared_ptr<std::vector<std::unique_ptr<std::string>>> espacos;  // the others, made when one comes
     std::string_view lido, ultimo;
     auto espaco = [&](std::string_view uri) -> std::string_view {
         if (uri.data() == lido.data() && uri.size() == lido.size())
             return ultimo;
         lido = uri;
+        for (const std::string_view conhecido : kEspacosConhecidos)
+            if (conhecido == uri)
+                return ultimo = conhecido;
+        if (!espacos)
+            espacos = std::make_shared<std::vector<std::unique_ptr<std::string>>>();
         for (const auto& e : *espacos)
             if (*e == uri)
                 return ultimo = *e;
         espacos->push_back(std::make_unique<std::string>(uri));
         return ultimo = *espacos->back();
     };
-    ElementoXml raiz{std::string(x.Nome()), espaco(x.Espaco()), x.Atributos(), {}, {}, espacos};
+    ElementoXml raiz{std::string(x.Nome()), espaco(x.Espaco()), x.Atributos(), {}, {}, {}};
     std::vector<ElementoXml*> pilha{&raiz};
     while (!pilha.empty() && x.Proximo()) {
         switch (x.Tipo()) {
@@ -60,6 +78,7 @@ ElementoXml LerElemento(LeitorXml& x, int profundidade, PularElemento pular) {
                 break;
         }
     }
+    raiz.espacos = std::move(espacos);
     return raiz;
 }
 
