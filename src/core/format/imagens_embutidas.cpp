@@ -77,20 +77,16 @@ void AcrescentaFormula(Texto& r, const comum::Formula& f) {
     Texto& destino = ascii ? r : tex;
     if (!ascii)
         tex.reserve(f.tex.size() + 8);
-    for (const char c : f.tex) {
-        switch (c) {
-            case '&':
-                destino += "&amp;";
-                break;
-            case '<':
-                destino += "&lt;";
-                break;
-            case '>':
-                destino += "&gt;";
-                break;
-            default:
-                destino += c;
-        }
+    const std::string_view t = f.tex;
+    for (std::size_t i = 0; i < t.size();) {
+        std::size_t j = i;
+        while (j < t.size() && t[j] != '&' && t[j] != '<' && t[j] != '>')
+            ++j;
+        destino.append(t, i, j - i);
+        if (j == t.size())
+            break;
+        destino += t[j] == '&' ? "&amp;" : t[j] == '<' ? "&lt;" : "&gt;";
+        i = j + 1;
     }
     if (!ascii)
         r += cp1252::DeUtf8(tex);

@@ -49,7 +49,10 @@ ElementoXml LerElemento(LeitorXml& x, int profundidade, PularElemento pular) {
         espacos->push_back(std::make_unique<std::string>(uri));
         return ultimo = *espacos->back();
     };
-    ElementoXml raiz{std::string(x.Nome()), espaco(x.Espaco()), x.Atributos(), {}, {}, {}};
+    ElementoXml raiz;
+    raiz.nome = x.Nome();
+    raiz.espaco = espaco(x.Espaco());
+    raiz.atributos = x.Atributos();
     std::vector<ElementoXml*> pilha{&raiz};
     while (!pilha.empty() && x.Proximo()) {
         switch (x.Tipo()) {
