@@ -9,11 +9,12 @@
 // The number is an index into the bank's list of that kind (pictures, formulas), counted from 0, or, for
 // formatting, which tag opens or closes (Formatacao below).
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "cp1252/texto.h"
 
 namespace quizarno::comum {
 
@@ -33,32 +34,17 @@ constexpr char Delimitador(TipoMarca tipo) {
 constexpr bool EhDelimitador(char c) {
     return c == kDelimitadorImagem || c == kDelimitadorFormula || c == kDelimitadorFormatacao;
 }
+inline constexpr char kDelimitadores[] = {kDelimitadorImagem, kDelimitadorFormula, kDelimitadorFormatacao};
 
-// Where the next delimiter of any mark stands from `i` on; the text's size when there is none. Every
-// delimiter is a byte from 0x80 to 0x9F, rare in text: eight bytes at a time are passed over while none
-// of them is one (high bit set, the two below it clear).
-inline std::size_t ProximoDelimitador(std::string_view texto, std::size_t i) {
-    const char* p = texto.data();
-    const std::size_t n = texto.size();
-    while (i < n) {
-        if (i + 8 <= n) {
-            std::uint64_t oito;
-            std::memcpy(&oito, p + i, 8);
-            if ((oito & ~(oito << 1) & ~(oito << 2) & 0x8080808080808080ULL) == 0) {
-                i += 8;
-                continue;
-            }
-        }
-        if (EhDelimitador(p[i]))
-            return i;
-        ++i;
-    }
-    return n;
+// The offset of the first delimiter of a mark at or after `de`; the size when there is none. Most texts
+// hold none: they are crossed sixteen bytes at a time.
+inline std::size_t ProximoDelimitador(std::string_view texto, std::size_t de = 0) {
+    return cp1252::ProximoDeUm(texto, std::string_view(kDelimitadores, std::size(kDelimitadores)), de);
 }
 
 // Whether `texto` holds a delimiter of any mark (a text without one is taken as it is).
 inline bool TemMarca(std::string_view texto) {
-    return ProximoDelimitador(texto, 0) < texto.size();
+    return ProximoDelimitador(texto) != texto.size();
 }
 
 inline void AcrescentaMarca(std::string& texto, TipoMarca tipo, std::size_t numero) {
