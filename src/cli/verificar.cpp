@@ -4,8 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
-#include "arquivo/leitura.h"
+#include "arquivo/fonte.h"
 #include "cli/achados.h"
 #include "cli/quiz.h"
 #include "cp1252/conversao.h"
@@ -99,10 +100,14 @@ std::string EmJson(const OpcoesDeQuiz& o, const quiz::Quiz& q) {
 
 int ExecutarVerificar(const Contexto& ctx) {
     const OpcoesDeQuiz o = LerOpcoesDeQuiz(ctx.argumentos, "verificar", true, {});
-    const arquivo::Lido lido = arquivo::LerBytes(o.arquivo);
-    if (!lido.bytes)
-        throw ErroDeUso(lido.erro);
-    const quiz::Quiz q = quiz::Verificar(*lido.bytes, o.verificacao);
+    // Read as a stream: memory for one question at a time, whatever the quiz's size.
+    std::string erro;
+    const std::unique_ptr<arquivo::FonteDeArquivo> fonte = arquivo::FonteDeArquivo::Abrir(o.arquivo, erro);
+    if (!fonte)
+        throw ErroDeUso(erro);
+    const quiz::Quiz q = quiz::Verificar(*fonte, o.verificacao);
+    if (!fonte->Erro().empty())
+        throw ErroDeUso(fonte->Erro());
     if (o.json) {
         EscreverSaidaPadrao(EmJson(o, q));
     } else {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "arquivo/fonte.h"
 #include "cp1252/texto.h"
 #include "quiz/modelo.h"
 
@@ -19,13 +20,19 @@ struct OpcoesVerificacao {
     std::string nomeArquivo;  // the file's name when known: Moodle takes only names ending in .xml
 };
 
-// Reads the quiz file's bytes as Moodle does. The result holds every question Moodle sees or would have
-// seen (with its verdict) and the findings; Quiz::aceito says whether Moodle imports the whole file.
+// Reads the quiz file's bytes as Moodle does, as a stream (quiz/leitor.h). The result holds every
+// question Moodle sees or would have seen (with its verdict) and the findings; Quiz::aceito says whether
+// Moodle imports the whole file. Each question's findings are its own faults, found whatever the other
+// questions hold; the file's findings say what Moodle then does with the whole file.
 Quiz Verificar(std::string_view bytes, const OpcoesVerificacao& opcoes = {});
+Quiz Verificar(arquivo::Fonte& fonte, const OpcoesVerificacao& opcoes = {});
 
 // A one-answer question whose best saved answer is worth less than 100% (no correct answer): current
 // Moodle refuses the whole file for one of them; older releases import it as it is.
-bool SemRespostaCerta(const Questao& questao);
+bool SemRespostaCerta(const QuestaoLida& questao);
+inline bool SemRespostaCerta(const Questao& questao) {
+    return questao.semRespostaCerta;
+}
 
 // What Moodle does with a checked file, in one Windows-1252 sentence without a final stop: "o Moodle importa
 // o arquivo: 20 questões, 1 aviso" or "o Moodle não importa o arquivo como está: 20 questões, 3 delas

@@ -77,8 +77,14 @@ TEST(Previa, NamesAndFindingsAreEscapedAndFindingsStandBesideTheirQuestion) {
         "<li class=\"erro\"><span class=\"grav\">Erro</span> (linha 39): nenhuma alternativa vale 100%"));
     EXPECT_TRUE(Contem(p.questoes[1].html, "Nenhuma alternativa está marcada como correta."));
     EXPECT_FALSE(p.questoes[1].importada);
-    // The first question is fine, but the file is refused for the second.
-    EXPECT_TRUE(Contem(p.questoes[0].html, "Nenhum problema nesta questão, mas o Moodle não a importa"));
+    EXPECT_TRUE(Contem(p.questoes[1].html, "<section class=\"questao falha\""));
+    // The first question is fine: the file is refused for the second, and only the second is marked.
+    EXPECT_FALSE(p.questoes[0].importada);
+    EXPECT_TRUE(Contem(p.questoes[0].html, "<section class=\"questao ok\""));
+    EXPECT_TRUE(Contem(p.questoes[0].html, "Nenhum problema encontrado."));
+    EXPECT_TRUE(Contem(p.pagina, "<li class=\"ok\"><a href=\"#q1\"><span class=\"marca\">✔</span>1."));
+    EXPECT_TRUE(Contem(p.pagina, "<li class=\"falha\"><a href=\"#q2\"><span class=\"marca\">✖</span>2."));
+    EXPECT_TRUE(Contem(p.pagina, "<p class=\"resumo recusado\">O Moodle não importa o arquivo como está"));
 }
 
 TEST(LimparHtml, KeepsMarkupAndRemovesWhatRunsOrLoads) {
