@@ -80,7 +80,8 @@ OpcoesDeQuiz LerOpcoesDeQuiz(const std::vector<std::string>& args, std::string_v
 
 namespace {
 
-std::string EmJson(const OpcoesDeQuiz& o, const quiz::Quiz& q) {
+// The verdict as JSON on standard output, written as it is made (one line per question).
+void EscreverJson(const OpcoesDeQuiz& o, const quiz::Quiz& q) {
     std::string r = "{\n\"arquivo\": " + TextoJson(o.arquivo) +
                     ",\n\"aceito\": " + (q.aceito ? "true" : "false") +
                     ",\n\"resumo\": " + TextoJson(cp1252::ParaUtf8(quiz::ResumoDaVerificacao(q))) +
@@ -91,9 +92,13 @@ std::string EmJson(const OpcoesDeQuiz& o, const quiz::Quiz& q) {
              ", \"linha\": " + std::to_string(x.linha) + ", \"nome\": " + TextoJson(x.nome) +
              ", \"tipo\": " + TextoJson(x.tipo) + ", \"importada\": " + (x.importada ? "true" : "false") +
              "}";
+        if (r.size() >= (1 << 20)) {
+            EscreverSaidaPadrao(r);
+            r.clear();
+        }
     }
     r += q.questoes.empty() ? "]" : "\n]";
-    return r + ",\n\"achados\": " + AchadosEmJson(quiz::TodosOsAchados(q)) + "\n}\n";
+    EscreverSaidaPadrao(r + ",\n\"achados\": " + AchadosEmJson(quiz::TodosOsAchados(q)) + "\n}\n");
 }
 
 }  // namespace
@@ -109,7 +114,7 @@ int ExecutarVerificar(const Contexto& ctx) {
     if (!fonte->Erro().empty())
         throw ErroDeUso(fonte->Erro());
     if (o.json) {
-        EscreverSaidaPadrao(EmJson(o, q));
+        EscreverJson(o, q);
     } else {
         EscreverAchados(ctx, stderr, o.arquivo, quiz::TodosOsAchados(q));
         const std::string resumo = o.arquivo + ": " + ParaSaida(ctx, quiz::ResumoDaVerificacao(q)) + "\n";

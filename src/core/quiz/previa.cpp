@@ -275,8 +275,17 @@ ItemDaLista ItemDe(const Questao& q) {
     return {q.numero, q.nome, q.Falha()};
 }
 
-std::string FimDaPagina(std::string_view titulo, const Quiz* verificado,
-                        const std::vector<ItemDaLista>& itens, std::string_view navegacao) {
+namespace {
+
+std::string ItemDaListaHtml(const ItemDaLista& q) {
+    return "<li class=\"" + std::string(q.falha ? "falha" : "ok") + "\"><a href=\"#q" +
+           std::to_string(q.numero) + "\"><span class=\"marca\">" + (q.falha ? "✖" : "✔") + "</span>" +
+           std::to_string(q.numero) + ". " + EscaparHtml(q.nome.empty() ? "(sem nome)" : q.nome) +
+           "</a></li>";
+}
+
+// The file's header and the links to the other pages, up to the list's first item.
+std::string AntesDaLista(std::string_view titulo, const Quiz* verificado, std::string_view navegacao) {
     std::string pg = "<header class=\"arquivo\"><h1>Prévia: " + EscaparHtml(titulo) + "</h1>";
     if (verificado != nullptr) {
         pg += "<p class=\"resumo " + std::string(verificado->aceito ? "aceito" : "recusado") + "\">" +
@@ -292,13 +301,19 @@ std::string FimDaPagina(std::string_view titulo, const Quiz* verificado,
     pg += "</header>\n";
     if (!navegacao.empty())
         pg += std::string(navegacao);
-    pg += "</main>\n<nav><h2>Questões</h2><ol>";
+    return pg + "</main>\n<nav><h2>Questões</h2><ol>";
+}
+
+constexpr std::string_view kDepoisDaLista = "</ol></nav></body></html>\n";
+
+}  // namespace
+
+std::string FimDaPagina(std::string_view titulo, const Quiz* verificado,
+                        const std::vector<ItemDaLista>& itens, std::string_view navegacao) {
+    std::string pg = AntesDaLista(titulo, verificado, navegacao);
     for (const ItemDaLista& q : itens)
-        pg += "<li class=\"" + std::string(q.falha ? "falha" : "ok") + "\"><a href=\"#q" +
-              std::to_string(q.numero) + "\"><span class=\"marca\">" + (q.falha ? "✖" : "✔") + "</span>" +
-              std::to_string(q.numero) + ". " + EscaparHtml(q.nome.empty() ? "(sem nome)" : q.nome) +
-              "</a></li>";
-    return pg + "</ol></nav></body></html>\n";
+        pg += ItemDaListaHtml(q);
+    return pg + std::string(kDepoisDaLista);
 }
 
 std::string NumeroDaAlternativa(std::size_t k, std::string_view estilo) {
@@ -326,21 +341,14 @@ Quiz EscreverPrevia(arquivo::Fonte& fonte, std::string_view titulo, DestinoDaPag
                     const OpcoesVerificacao& opcoes) {
     LeitorDeQuiz leitor(fonte, opcoes);
     destino.Escrever(InicioDaPagina(titulo));
-    std::vector<ItemDaLista> itens;
-    while (const std::optional<QuestaoLida> q = leitor.Proxima()) {
+    while (const std::optional<QuestaoLida> q = leitor.Proxima())
         destino.Escrever(SecaoDaQuestao(*q));
-        itens.push_back(ItemDe(*q));
-    }
     const Quiz quiz = leitor.Fim();
-    // A file Moodle cannot parse lists its questions as found in its raw text.
-    if (itens.size() != quiz.questoes.size() ||
-        !std::equal(itens.begin(), itens.end(), quiz.questoes.begin(),
-                    [](const ItemDaLista& i, const Questao& q) { return i.numero == q.numero; })) {
-        itens.clear();
-        for (const Questao& q : quiz.questoes)
-            itens.push_back(ItemDe(q));
-    }
-    destino.Escrever(FimDaPagina(titulo, &quiz, itens));
+    // The list from the file's verdict, which also holds the questions of a file Moodle cannot parse.
+    destino.Escrever(AntesDaLista(titulo, &quiz, {}));
+    for (const Questao& q : quiz.questoes)
+        destino.Escrever(ItemDaListaHtml(ItemDe(q)));
+    destino.Escrever(kDepoisDaLista);
     return quiz;
 }
 

@@ -1,11 +1,23 @@
 #include "quiz/utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace quizarno::quiz {
 
 std::size_t PrimeiroByteForaDeUtf8(std::string_view s) {
     const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
     std::size_t i = 0;
     while (i < s.size()) {
+        // Eight ASCII bytes at a time: most of a quiz is markup.
+        if (i + 8 <= s.size()) {
+            std::uint64_t oito;
+            std::memcpy(&oito, s.data() + i, 8);
+            if ((oito & 0x8080808080808080ULL) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         const unsigned char c = b(i);
         if (c < 0x80) {
             ++i;
