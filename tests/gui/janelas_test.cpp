@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "apoio.h"
+#include "apoio_previa.h"
 #include "app/form_gera_quizarno.h"
 #include "comum/estilo.h"
 #include "comum/gravacao_quiz.h"
@@ -841,8 +842,8 @@ class JanelasTest : public QObject {
         quizarno::gui::DefinirLimiteDeEnvio(2 * 1024 * 1024);
     }
 
-    // "&Visualizar" shows the text as it will be saved, read back as Moodle reads it: one entry per
-    // question, marked with whether Moodle takes it, and the page with its text and answers.
+    // "&Visualizar" shows the text as it will be saved, read back as Moodle reads it: the command line's
+    // page, each question marked with whether Moodle takes it, with its text and answers.
     void VisualizarShowsWhatMoodleImports() {
         auto* saida = new TFormSaida;
         saida->setAttribute(Qt::WA_DeleteOnClose);
@@ -852,13 +853,16 @@ class JanelasTest : public QObject {
         const auto previas = apoio::Janelas<TFormPrevia>();
         QCOMPARE(previas.size(), std::size_t{1});
         TFormPrevia& previa = *previas.front();
-        auto* lista = Filho<QListWidget>(previa, "ListaQuestoes");
-        QCOMPARE(lista->count(), 1);
-        QVERIFY2(lista->item(0)->text().startsWith(QStringLiteral("✖ 1. Questão 7")),
-                 qPrintable(lista->item(0)->text()));
+        // A second click while it is being built brings the same window forward.
+        QTest::mouseClick(Filho<QPushButton>(*saida, "BitBtnVisualizar"), Qt::LeftButton);
+        QCOMPARE(apoio::Janelas<TFormPrevia>().size(), std::size_t{1});
+        QVERIFY(apoio::Pronta(previa, 1));
         QVERIFY(
             Filho<QLabel>(previa, "LabelResumo")->text().startsWith(QStringLiteral("O Moodle não importa")));
-        const QString pagina = Filho<QTextBrowser>(previa, "Pagina")->toPlainText();
+        QCOMPARE(
+            apoio::Avaliar(previa, QStringLiteral("document.querySelector('nav li').innerText")).toString(),
+            QStringLiteral("✖1. Questão 7"));
+        const QString pagina = apoio::TextoDaPagina(previa);
         QVERIFY2(pagina.contains(QStringLiteral("Qual?")) && pagina.contains(QStringLiteral("dois")),
                  qPrintable(pagina));
         QVERIFY2(pagina.contains(QStringLiteral("Nenhuma alternativa está marcada como correta.")),

@@ -61,7 +61,7 @@ aside.achados li,header.arquivo li{margin-bottom:6px}
 .erro .grav{color:#ca3120;font-weight:bold}
 .aviso .grav{color:#a35b00;font-weight:bold}
 .nenhum{color:#357a32}
-nav.paginas{order:-1;display:flex;gap:12px;align-items:center;margin-bottom:12px;font-size:14px}
+nav.paginas{order:-1;position:static;width:auto;overflow:visible;background:none;border:0;padding:0;display:flex;flex-wrap:wrap;gap:16px;align-items:center;margin-bottom:12px;font-size:14px}
 nav.paginas.fim{order:0}
 nav.paginas a{color:#0f6cbf}
 table{border-collapse:collapse}

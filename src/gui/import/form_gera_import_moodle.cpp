@@ -464,15 +464,9 @@ void TFormGeraImportMoodle::BitBtnVisualizarClick() {
         return;
     }
     // The preview reads the bytes a save would write, so it shows what Moodle will import.
-    cp1252::Texto quiz;
-    for (const std::string_view pedaco : RichEditSalvar->Pedacos()) {
-        quiz += pedaco;
-    }
     const QString banco = LabeledEditNomeDiretorio->text();
-    auto* previa =
-        new TFormPrevia(cp1252::QuizParaSaida(quiz),
-                        banco.isEmpty() ? QStringLiteral("quiz.xml") : QFileInfo(banco).fileName());
-    previa->show();
+    TFormPrevia::Abrir(this, RichEditSalvar->Pedacos(),
+                       banco.isEmpty() ? QStringLiteral("quiz.xml") : QFileInfo(banco).fileName());
 }
 
 void TFormGeraImportMoodle::BitBtn1Click() {
