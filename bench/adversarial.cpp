@@ -22,7 +22,7 @@
 
 #include "cp1252/conversao.h"
 #include "format/modelo.h"
-#include "importacao/janela_em_memoria.h"
+#include "importacao/execucao.h"
 #include "importacao/layout_html.h"
 #include "importacao/layout_padrao.h"
 #include "importacao/layout_texto.h"
@@ -227,9 +227,7 @@ struct Caso {
 };
 
 // The output is counted, not kept: what is measured is the import's own work, not a growing buffer.
-class JanelaQueConta final : public importacao::JanelaEmMemoria {
-  public:
-    using JanelaEmMemoria::JanelaEmMemoria;
+struct Contagem final : format::DestinoQuiz {
     void Receber(const format::PedacoQuiz& pedaco) override { bytes += pedaco.texto.size(); }
     std::size_t bytes = 0;
 };
@@ -239,13 +237,18 @@ std::size_t Importa(Layout l, const std::string& banco) {
                                  ("quizarno_adversarial_" + std::to_string(getpid()) + ".txt"))
                                     .string();
     std::ofstream(caminho, std::ios::binary) << banco;
-    JanelaQueConta janela(caminho, "Direito");
-    janela.estado.entradaCp1252 = true;
-    janela.Importar(importacao::LayoutDe(l == Layout::Padrao ? importacao::TipoLayout::Padrao
-                                         : l == Layout::Html ? importacao::TipoLayout::Html
-                                                             : importacao::TipoLayout::Texto));
+    Contagem contagem;
+    importacao::PedidoImportacao pedido;
+    pedido.banco = importacao::Banco::DoArquivo(caminho);
+    pedido.ajustes.layout = l == Layout::Padrao ? importacao::TipoLayout::Padrao
+                            : l == Layout::Html ? importacao::TipoLayout::Html
+                                                : importacao::TipoLayout::Texto;
+    pedido.ajustes.disciplina = std::make_shared<importacao::DisciplinaAtual>("Direito");
+    pedido.ajustes.entradaCp1252 = true;
+    pedido.destino = &contagem;
+    importacao::Importar(pedido);
     std::filesystem::remove(caminho);
-    return janela.bytes;
+    return contagem.bytes;
 }
 
 std::vector<Caso> Casos() {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "cp1252/conversao.h"
-#include "importacao/janela_em_memoria.h"
+#include "importacao/execucao.h"
 #include "importacao/layouts.h"
 #include "leitura/carregamento.h"
 #include "leitura/zip_em_memoria.h"
@@ -157,9 +157,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     auto importar = [](const std::string& arquivo, bool cp1252) {
-        importacao::JanelaEmMemoria janela(arquivo, "Direito Administrativo");
-        janela.estado.entradaCp1252 = cp1252;
-        return janela.Importar(importacao::LayoutDe(importacao::TipoLayout::Padrao)).questoes;
+        importacao::PedidoImportacao pedido;
+        pedido.banco = importacao::Banco::DoArquivo(arquivo);
+        pedido.ajustes.disciplina = std::make_shared<importacao::DisciplinaAtual>("Direito Administrativo");
+        pedido.ajustes.entradaCp1252 = cp1252;
+        return importacao::Importar(pedido).Questoes();
     };
     if (importar(txt, true) != static_cast<std::size_t>(questoes) ||
         importar(docx, false) != static_cast<std::size_t>(questoes)) {

@@ -90,6 +90,9 @@ Medida Melhor(const std::vector<std::string>& comando, const std::string& saida)
 // A quiz of `n` questions, written block by block; gives the size of its largest question in bytes.
 std::size_t EscreverQuiz(const std::string& caminho, int n) {
     using namespace bench::banco;
+    const std::vector<std::string> enunciados = Cp1252(kEnunciados);
+    const std::vector<std::string> alternativas = Cp1252(kAlternativas);
+    const std::vector<std::string> explicacoes = Cp1252(kExplicacoes);
     std::ofstream f(caminho, std::ios::binary);
     f << "<quiz>\r\n";
     std::size_t maior = 0;
@@ -97,10 +100,11 @@ std::size_t EscreverQuiz(const std::string& caminho, int n) {
         std::vector<cp1252::Texto> linhas;
         for (int a = 0; a < 4; ++a)
             linhas.push_back(format::PreencherAlternativa(
-                a == i % 4 ? "100" : "0", std::string("<p>") + kAlternativas[(i + a) % 4] + "</p>"));
-        const cp1252::Texto bloco = format::PreencherQuestao(std::to_string(i) + " - Direito Administrativo",
-                                                             std::string("<p>") + kEnunciados[i % 3] + "</p>",
-                                                             kExplicacao, format::JuntarAlternativas(linhas));
+                a == i % 4 ? "100" : "0", "<p>" + alternativas[(i + a) % alternativas.size()] + "</p>"));
+        const cp1252::Texto bloco =
+            format::PreencherQuestao(std::to_string(i) + " - Direito Administrativo",
+                                     "<p>" + enunciados[i % enunciados.size()] + "</p>",
+                                     explicacoes[i % explicacoes.size()], format::JuntarAlternativas(linhas));
         const std::string utf8 = cp1252::QuizParaSaida(bloco + "\r\n");
         maior = std::max(maior, utf8.size());
         f << utf8;

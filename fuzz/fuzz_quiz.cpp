@@ -1,16 +1,14 @@
 // Any bytes as a quiz file: the check ends, its verdicts hang together and the preview page it makes
 // holds no script. Then the same bytes as a bank: the quiz each layout writes is read whole by Moodle's
 // parser, one multiple-choice question per question written.
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <string>
 
 #include "cp1252/conversao.h"
 #include "cp1252/saida.h"
-#include "importacao/janela_em_memoria.h"
+#include "importacao/execucao.h"
 #include "importacao/layouts.h"
 #include "invariantes.h"
 #include "quiz/previa.h"
@@ -35,18 +33,16 @@ void ConfereVerificacao(const std::string& bytes) {
     fuzz::Exige(p.pagina.find("<script") == std::string::npos, "the preview holds no script");
 }
 
-const std::string& CaminhoTemporario() {
-    static const std::string caminho = "/tmp/quizarno-fuzz-quiz-" + std::to_string(::getpid()) + ".txt";
-    return caminho;
-}
-
-void ConfereImportacao(const importacao::DefinicaoLayout& layout) {
-    importacao::JanelaEmMemoria janela(CaminhoTemporario(), "Direito & <Adm>");
-    const importacao::ResumoImportacao resumo = janela.Importar(layout);
-    if (!resumo.arquivoLido)
+void ConfereImportacao(const importacao::DefinicaoLayout& layout, const std::string& banco) {
+    importacao::PedidoImportacao pedido;
+    pedido.banco = importacao::Banco::DosBytes(banco, "banco.txt");
+    pedido.ajustes.layout = layout.tipo;
+    pedido.ajustes.disciplina = std::make_shared<importacao::DisciplinaAtual>("Direito & <Adm>");
+    const importacao::ResultadoImportacao resumo = importacao::Importar(pedido);
+    if (!resumo.lido)
         return;
-    const quiz::Quiz q = quiz::Verificar(cp1252::QuizParaSaida(janela.quiz));
-    fuzz::Exige(q.questoes.size() == resumo.questoes, "Moodle's parser reads every question written");
+    const quiz::Quiz q = quiz::Verificar(cp1252::QuizParaSaida(resumo.quiz.texto));
+    fuzz::Exige(q.questoes.size() == resumo.Questoes(), "Moodle's parser reads every question written");
     for (const quiz::Questao& questao : q.questoes)
         fuzz::Exige(questao.lida, "every question written is read as a multiple-choice question");
 }
@@ -56,8 +52,7 @@ void ConfereImportacao(const importacao::DefinicaoLayout& layout) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
     const std::string entrada(reinterpret_cast<const char*>(dados), tamanho);
     ConfereVerificacao(entrada);
-    std::ofstream(CaminhoTemporario(), std::ios::binary | std::ios::trunc) << entrada;
     for (const importacao::DefinicaoLayout& layout : importacao::kLayouts)
-        ConfereImportacao(layout);
+        ConfereImportacao(layout, entrada);
     return 0;
 }

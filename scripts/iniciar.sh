@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program and starts it. Only the program and what it needs are
-# built: the tests, benchmarks, command line and picture tool are testar.sh's.
+# Installs what is missing, builds the program and starts it. Only the program and what building and
+# running it need: the tests, benchmarks and their packages are testar.sh's.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 # shellcheck source=scripts/fases.sh
 . "$raiz/scripts/fases.sh"
-bash "$raiz/scripts/dependencias.sh"
+bash "$raiz/scripts/dependencias.sh" programa
 fase "compilando o programa (numa máquina nova, alguns minutos)"
-bash "$raiz/scripts/compilar.sh" quizarno
+# A new build/ leaves out the tests, benchmarks and the page, whose packages this script does not install; one that
+# testar.sh configured keeps them.
+opcoes=()
+[ -f "$raiz/build/CMakeCache.txt" ] || opcoes=(-DQUIZARNO_TESTS=OFF -DQUIZARNO_BENCH=OFF -DQUIZARNO_PAGINA=OFF)
+bash "$raiz/scripts/compilar.sh" "${opcoes[@]}" quizarno
 fase_fim
 printf 'abrindo o Quizarno: build/src/gui/quizarno (%dm%02ds desde o início)\n' $((SECONDS / 60)) $((SECONDS % 60))
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then

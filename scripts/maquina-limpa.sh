@@ -11,7 +11,7 @@
 #
 # Usage (as root): maquina-limpa.sh [COMMAND]   COMMAND runs in the clone instead of
 #   "bash scripts/testar.sh".
-# QUIZARNO_FUZZ_SEGUNDOS: seconds per fuzz target inside the root (default 5).
+# QUIZARNO_FUZZ_SEGUNDOS goes on to the command inside the root (testar.sh: seconds per fuzz target).
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 # shellcheck source=scripts/fases.sh
@@ -22,7 +22,7 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "maquina-limpa.sh monta uma raiz Debian e entra nela com chroot: rode como root." >&2
   exit 1
 fi
-bash "$raiz/scripts/dependencias.sh" mmdebstrap git
+bash "$raiz/scripts/dependencias.sh" --pacotes mmdebstrap git
 
 trabalho="$(mktemp -d /var/tmp/quizarno-maquina-limpa.XXXXXX)"
 sistema="$trabalho/raiz"
@@ -79,7 +79,8 @@ if [ -n "$(git -C "$raiz" status --porcelain --untracked-files=no)" ]; then
 fi
 git clone -q --no-checkout "$raiz" "$sistema/root/quizarno"
 git -C "$sistema/root/quizarno" checkout -q --detach "$(git -C "$raiz" rev-parse HEAD)"
-# CI keeps the project's shared tools beside the checkout; the Moodle import check comes from there.
+# CI keeps the project's shared tools beside the checkout: there the tests compare the copy of the Moodle
+# import check in tests/moodle/ with the shared one.
 if [ -d "$raiz/../shared/tools" ]; then
   mkdir -p "$sistema/root/shared" && cp -r "$raiz/../shared/tools" "$sistema/root/shared/"
 fi
@@ -98,14 +99,14 @@ unshare --mount --pid --fork --propagation private -- bash -c '
   mount -t sysfs sysfs "$s/sys" 2>/dev/null || true
   [ -z "$cache" ] || mount --bind "$cache" "$s/var/cache/apt/archives"
   ambiente=(env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
-            QUIZARNO_FUZZ_SEGUNDOS="$segundos" QUIZARNO_FASES=/root/fases.txt)
+            QUIZARNO_FASES=/root/fases.txt ${segundos:+QUIZARNO_FUZZ_SEGUNDOS=$segundos})
   set +e
   chroot "$s" "${ambiente[@]}" bash -c "cd /root/quizarno && $comando"
   rc=$?
   # Packages the mirror no longer has leave the cache.
   [ -z "$cache" ] || chroot "$s" "${ambiente[@]}" apt-get -qq autoclean >/dev/null 2>&1
   exit $rc
-' _ "$sistema" "$cache" "$comando" "${QUIZARNO_FUZZ_SEGUNDOS:-5}"
+' _ "$sistema" "$cache" "$comando" "${QUIZARNO_FUZZ_SEGUNDOS:-}"
 rc=$?
 set -e
 # A test that tolerates a missing program still says so in its output: that is a missing package too.

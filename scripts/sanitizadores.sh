@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The whole test suite, the windows included (offscreen), under AddressSanitizer +
-# UndefinedBehaviorSanitizer, in build-asan/.
+# UndefinedBehaviorSanitizer, in build-asan/. Installs what is missing first.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 # shellcheck source=scripts/fases.sh
 . "$raiz/scripts/fases.sh"
+bash "$raiz/scripts/dependencias.sh" programa testes
 fase "compilando com AddressSanitizer e UndefinedBehaviorSanitizer em build-asan/"
 # Debug keeps the assertions; -O1 runs the suite about four times faster than -O0 under the sanitizers.
 cmake -S "$raiz" -B "$raiz/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
-  -DQUIZARNO_SANITIZE=ON -DQUIZARNO_BENCH=OFF >/dev/null
+  -DQUIZARNO_SANITIZE=ON -DQUIZARNO_BENCH=OFF -DQUIZARNO_PAGINA=OFF >/dev/null
 cmake --build "$raiz/build-asan"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

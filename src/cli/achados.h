@@ -7,8 +7,12 @@
 
 #include "cli/comum.h"
 #include "comum/achado.h"
+#include "comum/json.h"
 
 namespace quizarno::cli {
+
+using comum::AchadosEmJson;
+using comum::TextoJson;
 
 // "ARQUIVO:LINHA: questão N: erro: mensagem" — without "LINHA:" when the finding has no line, without
 // "questão N: " when it is about the whole file. In the context's encoding, no line end.
@@ -17,12 +21,5 @@ std::string LinhaDeAchado(const Contexto& ctx, std::string_view arquivo, const c
 // Every finding, one line each.
 void EscreverAchados(const Contexto& ctx, std::FILE* saida, std::string_view arquivo,
                      const comum::Achados& achados);
-
-// A JSON array of objects {"linha": N, "questao": "N", "gravidade": "erro"|"aviso", "mensagem": "…"}
-// (linha 0 and questao "" when absent), always UTF-8.
-std::string AchadosEmJson(const comum::Achados& achados);
-
-// A JSON string literal of UTF-8 text: quotes, backslashes and control characters escaped.
-std::string TextoJson(std::string_view utf8);
 
 }  // namespace quizarno::cli

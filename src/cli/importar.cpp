@@ -2,6 +2,7 @@
 // replaced by the options and the standard streams; the quiz is written as it is made.
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -9,21 +10,20 @@
 #include <vector>
 
 #include "arquivo/gravacao.h"
+#include "arquivo/leitura.h"
 #include "cli/achados.h"
 #include "cli/comum.h"
 #include "cli/quiz.h"
 #include "cp1252/conversao.h"
-#include "format/divisao.h"
 #include "format/escrita.h"
-#include "format/omissao.h"
-#include "importacao/janela_importacao.h"
+#include "format/plano_gravacao.h"
+#include "importacao/execucao.h"
 #include "importacao/layouts.h"
 #include "importacao/padrao_formatacao.h"
+#include "quiz/verificacao.h"
 
 namespace quizarno::cli {
 namespace {
-
-using importacao::ResumoImportacao;
 
 struct Opcoes {
     const importacao::DefinicaoLayout* layout = nullptr;
@@ -93,39 +93,21 @@ Opcoes LerOpcoes(const std::vector<std::string>& args) {
     return o;
 }
 
-// The window's controls as plain values; messages go to stderr, one per line, and a terminal sees the
-// progress a few times a second.
-class JanelaCli final : public importacao::JanelaImportacao {
+// The terminal's share of the run: the progress a few times a second when stderr is a terminal, and
+// the lines the window would show.
+class Terminal {
   public:
-    JanelaCli(const Contexto& ctx, std::string arquivo, Texto disciplina)
-        : ctx_(ctx),
-          arquivo_(std::move(arquivo)),
-          disciplina_(std::move(disciplina)),
-          terminal_(::isatty(STDERR_FILENO) == 1) {}
+    explicit Terminal(const Contexto& ctx) : ctx_(ctx), terminal_(::isatty(STDERR_FILENO) == 1) {}
 
-    importacao::EstadoImportacao& Estado() override { return estado_; }
-    std::string ArquivoEscolhido() override { return arquivo_; }
-    Texto Disciplina() override { return disciplina_; }
-    void DefinirDisciplina(std::string_view d) override { disciplina_ = Texto(d); }
-    void DefinirProgressoMaximo(int maximo) override { maximo_ = maximo; }
-    void DefinirProgresso(int) override {}
-    void Avancar(const importacao::Andamento& andamento) override {
+    void Avancar(const importacao::Andamento& andamento) {
         if (!terminal_)
             return;
         const auto agora = std::chrono::steady_clock::now();
         if (agora - mostrado_ < kIntervalo)
             return;
         mostrado_ = agora;
-        std::fprintf(stderr, "\r%3d%%", andamento.posicao * 100 / maximo_);
+        std::fprintf(stderr, "\r%3d%%", andamento.posicao);
     }
-    void Mensagem(std::string_view texto) override { Linha(texto); }
-    void MostrarErro(std::string_view) override {}  // the run's summary carries it; main prints it
-    void DefinirConclusao(std::string_view texto) override { Linha(texto); }
-    void MostrarRelatorio(std::string_view relatorio) override {
-        if (!relatorio.empty())
-            Linha(relatorio);
-    }
-    void HabilitarSaida() override {}
 
     // One line on stderr, in the context's encoding (internal text).
     void Linha(std::string_view texto) {
@@ -139,30 +121,40 @@ class JanelaCli final : public importacao::JanelaImportacao {
     static constexpr std::chrono::milliseconds kIntervalo{100};
 
     const Contexto& ctx_;
-    importacao::EstadoImportacao estado_;
-    std::string arquivo_;
-    Texto disciplina_;
     bool terminal_;
-    int maximo_ = 100;
     std::chrono::steady_clock::time_point mostrado_{};
-};  // namespace
+};
 
-// "Deixadas de fora por não terem resposta certa: questões 3, 7" (internal text); a question without a
-// number is named by its place.
-Texto Omitidas(const std::vector<format::QuestaoOmitida>& omitidas) {
-    std::string r = "Deixadas de fora por não terem resposta certa: questões ";
-    for (std::size_t i = 0; i < omitidas.size(); ++i)
-        r += (i ? ", " : "") + (omitidas[i].numero.empty() ? "#" + std::to_string(omitidas[i].ordem)
-                                                           : cp1252::ParaUtf8(omitidas[i].numero));
+// "Deixadas de fora por não terem resposta certa: questões 3, 7", or "… ou por o Moodle recusá-las: …"
+// when some are there for that (internal text); a question without a number is named by its place.
+Texto Omitidas(const importacao::QuizImportado& quiz, const format::PlanoDeGravacao& plano) {
+    const std::vector<std::size_t>& deixadas = plano.DeixadasDeFora();
+    const bool soSemResposta = deixadas == plano.SemResposta();
+    std::string r = soSemResposta
+                        ? "Deixadas de fora por não terem resposta certa: questões "
+                        : "Deixadas de fora por não terem resposta certa ou por o Moodle recusá-las: "
+                          "questões ";
+    for (std::size_t k = 0; k < deixadas.size(); ++k) {
+        const importacao::QuestaoImportada& q = quiz.questoes[deixadas[k]];
+        r +=
+            (k ? ", " : "") + (q.numero.empty() ? "#" + std::to_string(q.ordem) : cp1252::ParaUtf8(q.numero));
+    }
     return cp1252::DeUtf8(r);
 }
 
 // "Parte 2: quiz-2.xml", and why it passes the limit when it does (internal text).
-Texto Parte(const std::string& nome, std::size_t n, const std::vector<std::size_t>& acima) {
-    std::string r = "Parte " + std::to_string(n) + ": " + nome;
-    for (std::size_t a : acima)
-        if (a == n)
-            r += " (acima do limite: uma questão sozinha passa dele)";
+Texto Parte(const format::ParteGravada& parte, std::size_t n) {
+    std::string r = "Parte " + std::to_string(n) + ": " + parte.caminho;
+    if (parte.acimaDoLimite)
+        r += " (acima do limite: uma questão sozinha passa dele)";
+    return cp1252::DeUtf8(r);
+}
+
+// "Apagadas as partes de uma divisão anterior: quiz-4.xml, quiz-5.xml" (internal text).
+Texto Removidas(const std::vector<std::string>& removidas) {
+    std::string r = "Apagadas as partes de uma divisão anterior: ";
+    for (std::size_t k = 0; k < removidas.size(); ++k)
+        r += (k ? ", " : "") + removidas[k];
     return cp1252::DeUtf8(r);
 }
 
@@ -171,8 +163,7 @@ Texto Parte(const std::string& nome, std::size_t n, const std::vector<std::size_
 // failed write stops the import before its next question.
 class SaidaCli final : public format::DestinoQuiz {
   public:
-    SaidaCli(format::EscritorQuiz& escritor, importacao::EstadoImportacao& estado)
-        : escritor_(escritor), estado_(estado) {}
+    SaidaCli(format::EscritorQuiz& escritor, std::atomic<bool>& parar) : escritor_(escritor), parar_(parar) {}
 
     void Receber(const format::PedacoQuiz& pedaco) override {
         if (pedaco.tipo == format::TipoPedaco::Abertura) {
@@ -185,71 +176,118 @@ class SaidaCli final : public format::DestinoQuiz {
         }
         escritor_.Receber(pedaco);
         if (escritor_.Falha())
-            estado_.parar = true;
+            parar_ = true;
     }
 
   private:
     format::EscritorQuiz& escritor_;
-    importacao::EstadoImportacao& estado_;
+    std::atomic<bool>& parar_;
     Texto abertura_;
 };
+
+// The bank the options name: a file, or "-" for standard input (whose HTML pictures have no folder).
+importacao::Banco BancoDasOpcoes(const Opcoes& o) {
+    if (o.arquivo != "-")
+        return importacao::Banco::DoArquivo(o.arquivo);
+    arquivo::Lido lido = arquivo::LerDescritor(STDIN_FILENO, "a entrada padrão");
+    if (!lido.bytes)
+        throw ErroDeUso(lido.erro);
+    return importacao::Banco::DosBytes(std::move(*lido.bytes), "a entrada padrão");
+}
 
 }  // namespace
 
 int ExecutarImportar(const Contexto& ctx) {
     const Opcoes o = LerOpcoes(ctx.argumentos);
 
-    JanelaCli janela(ctx, o.arquivo, Argumento(ctx, o.disciplina));
-    importacao::EstadoImportacao& estado = janela.Estado();
-    estado.entradaCp1252 = ctx.cp1252;
+    Terminal terminal(ctx);
+    std::atomic<bool> parar = false;
+    importacao::PedidoImportacao pedido;
+    pedido.banco = BancoDasOpcoes(o);
+    pedido.ajustes.layout = o.layout->tipo;
+    pedido.ajustes.disciplina = std::make_shared<importacao::DisciplinaAtual>(Argumento(ctx, o.disciplina));
+    pedido.ajustes.entradaCp1252 = ctx.cp1252;
     // The pattern pane: the given file's lines, or the five lines the window starts with.
-    importacao::LerPadraoFormatacao(
-        o.padrao.empty() ? Texto(importacao::kPadraoInicial) : LerArquivo(ctx, o.padrao), estado.marcadores);
+    if (!o.padrao.empty()) {
+        pedido.ajustes.marcadores = {};
+        importacao::LerPadraoFormatacao(LerArquivo(ctx, o.padrao), pedido.ajustes.marcadores);
+    }
+    pedido.aoAvancar = [&terminal](const importacao::Andamento& a) { terminal.Avancar(a); };
+    pedido.parar = &parar;
 
-    // Without -o the quiz goes to standard output; "-o -" says the same. With --dividir, the parts.
+    // Nothing is written over the bank, whatever path names it, nor the findings over the quiz.
+    const std::string saida = o.saida.empty() ? "-" : o.saida;
+    if (o.arquivo != "-") {
+        if (auto falha = format::NaoEhAOrigem(saida, o.arquivo))
+            throw ErroDeUso(*falha);
+        if (o.json != "-" && !o.json.empty())
+            if (auto falha = format::NaoEhAOrigem(o.json, o.arquivo))
+                throw ErroDeUso(*falha);
+    }
+    if (!o.json.empty() && o.json != "-" && (o.json == saida || arquivo::MesmoArquivo(o.json, saida)))
+        throw ErroDeUso("--json e -o nomeiam o mesmo arquivo \"" + o.json + "\"; escolha nomes diferentes");
+
+    // Without a choice of the save plan the quiz is written as it is made (standard output without -o,
+    // "-o -" alike), never held whole; with one, the quiz is kept, checked and saved through the plan.
+    const bool comPlano = o.omitirSemResposta || o.dividir != 0;
     arquivo::Gravacao gravacao;
     std::optional<format::EscritorQuiz> escritor;
     std::optional<SaidaCli> saidaUnica;
-    std::optional<format::DivisaoQuiz> divisao;
-    format::DestinoQuiz* destino = nullptr;
-    if (o.dividir) {
-        divisao.emplace(o.saida, o.dividir, FormaDoQuiz(ctx));
-        destino = &*divisao;
-    } else {
-        if (auto falha = gravacao.Abrir(o.saida.empty() ? "-" : o.saida))
+    if (!comPlano) {
+        if (auto falha = gravacao.Abrir(saida))
             throw ErroDeUso(*falha);
         escritor.emplace(gravacao, FormaDoQuiz(ctx));
-        saidaUnica.emplace(*escritor, estado);
-        destino = &*saidaUnica;
+        saidaUnica.emplace(*escritor, parar);
+        pedido.destino = &*saidaUnica;
     }
-    std::optional<format::SemQuestoesSemResposta> filtro;
-    if (o.omitirSemResposta) {
-        filtro.emplace(*destino);
-        destino = &*filtro;
-    }
-    const ResumoImportacao resumo = o.layout->Importar(janela, *destino);
-    if (!resumo.arquivoLido) {
-        if (!divisao)
-            gravacao.Abandonar();
+    const importacao::ResultadoImportacao resumo = importacao::Importar(pedido);
+    if (!resumo.lido) {
+        gravacao.Abandonar();
         // Messages on stderr are UTF-8 in both modes.
         throw ErroDeUso(
             std::string(cp1252::ConversorSaida(cp1252::FormaSaida::Utf8).Converter(resumo.erroDeLeitura)));
     }
-    if (auto falha = divisao ? divisao->Concluir() : escritor->Concluir())
+    std::optional<format::GravacaoFeita> feita;
+    Texto omitidas;
+    if (comPlano) {
+        const format::PlanoDeGravacao plano(resumo.quiz.Repartido(),
+                                            quiz::Verificar(cp1252::QuizParaSaida(resumo.quiz.texto)), saida,
+                                            FormaDoQuiz(ctx));
+        format::EscolhasGravacao escolhas;
+        escolhas.deixarDeFora = o.omitirSemResposta;
+        escolhas.dividir = o.dividir != 0;
+        escolhas.limite = o.dividir != 0 ? o.dividir : format::kLimiteDeEnvioPadrao;
+        feita = plano.Gravar(escolhas, o.arquivo == "-" ? std::string() : o.arquivo);
+        if (feita->falha)
+            throw ErroDeUso(*feita->falha);
+        if (escolhas.deixarDeFora && !plano.DeixadasDeFora().empty())
+            omitidas = Omitidas(resumo.quiz, plano);
+    } else if (auto falha = escritor->Concluir()) {
         throw ErroDeUso(*falha);
+    }
+
+    // What the window shows, in its order: a line for each box, the report, the completion text.
+    for (const Texto& mensagem : resumo.mensagens)
+        terminal.Linha(mensagem);
+    if (!resumo.relatorio.empty())
+        terminal.Linha(resumo.relatorio);
+    terminal.Linha(resumo.conclusao);
 
     // Beside the lines above, only what was asked for.
-    if (filtro && !filtro->Omitidas().empty())
-        janela.Linha(Omitidas(filtro->Omitidas()));
-    if (divisao)
-        for (std::size_t n = 1; n <= divisao->Partes().size(); ++n)
-            janela.Linha(Parte(divisao->Partes()[n - 1], n, divisao->AcimaDoLimite()));
+    if (!omitidas.empty())
+        terminal.Linha(omitidas);
+    if (o.dividir && feita) {
+        for (std::size_t n = 1; n <= feita->partes.size(); ++n)
+            terminal.Linha(Parte(feita->partes[n - 1], n));
+        if (!feita->removidas.empty())
+            terminal.Linha(Removidas(feita->removidas));
+    }
     if (o.detalhes)
         EscreverAchados(ctx, stderr, o.arquivo, resumo.achados);
     if (!o.json.empty()) {
         const std::string json = "{\n\"arquivo\": " + TextoJson(o.arquivo) +
-                                 ",\n\"questoes\": " + std::to_string(resumo.questoes) +
-                                 ",\n\"falhas\": " + std::to_string(resumo.falhas) +
+                                 ",\n\"questoes\": " + std::to_string(resumo.Questoes()) +
+                                 ",\n\"falhas\": " + std::to_string(resumo.Falhas()) +
                                  ",\n\"achados\": " + AchadosEmJson(resumo.achados) + "\n}\n";
         if (o.json == "-") {
             std::fwrite(json.data(), 1, json.size(), stderr);

@@ -19,8 +19,9 @@ int ExecutarVisualizar(const Contexto& ctx);
 // Absent when it is not one.
 std::optional<std::size_t> LerTamanho(std::string_view texto);
 
-// Options both subcommands take: the quiz file, --limite TAMANHO, --moodle 4|5, and those listed in
-// `outras` (names with a value) whose values are returned in `valores` in the same order.
+// Options both subcommands take: the quiz file, --limite TAMANHO, --moodle 4|5 (checked, with no effect:
+// the releases import alike), and those listed in `outras` (names with a value) whose values are returned
+// in `valores` in the same order.
 struct OpcoesDeQuiz {
     std::string arquivo;
     quiz::OpcoesVerificacao verificacao;

@@ -55,10 +55,10 @@ OpcoesDeQuiz LerOpcoesDeQuiz(const std::vector<std::string>& args, std::string_v
                 throw ErroDeUso("tamanho inválido para --limite: " + v + " (exemplos: 2M, 512K, 8388608)");
             o.verificacao.limiteEnvio = *tamanho;
         } else if (a == "--moodle") {
+            // Still taken from the scripts that pass it: Moodle 4 and 5 import alike on every rule checked.
             const std::string& v = valor(i);
             if (v != "4" && v != "5")
                 throw ErroDeUso("versão do Moodle desconhecida: " + v + " (use 4 ou 5)");
-            o.verificacao.versaoMoodle = v[0] - '0';
         } else if (aceitaJson && a == "--json") {
             o.json = true;
         } else if (auto it = std::find(outras.begin(), outras.end(), std::string_view(a));

@@ -2,27 +2,18 @@
 // Compares the verdicts of `quizarno-cli verificar` with those of the shared Moodle import checker, on
 // every quiz given: the same exit status, the same questions, each passing or failing alike.
 //
-//   php concordancia_moodle.php CHECKER CLI [--moodle=4] QUIZ.xml...
+//   php concordancia_moodle.php CHECKER CLI QUIZ.xml...
 //
 // The checker is loaded once (its check() function, the very code its command line runs) so that a
 // thousand quizzes take seconds. Prints one line per disagreement and a last line "N quizzes, M agree";
 // exit 0 when all agree.
 
 [$checker, $cli] = [$argv[1] ?? '', $argv[2] ?? ''];
-$release = 5;
-$quizzes = [];
-foreach (array_slice($argv, 3) as $a) {
-    if (preg_match('/^--moodle=([0-9]+)$/', $a, $m)) {
-        $release = (int)$m[1];
-    } else {
-        $quizzes[] = $a;
-    }
-}
+$quizzes = array_slice($argv, 3);
 if (!is_file($checker) || !is_executable($cli) || !$quizzes) {
-    fwrite(STDERR, "usage: php concordancia_moodle.php CHECKER CLI [--moodle=4] QUIZ.xml...\n");
+    fwrite(STDERR, "usage: php concordancia_moodle.php CHECKER CLI QUIZ.xml...\n");
     exit(2);
 }
-define('MOODLE_RELEASE', $release);
 require $checker;
 error_reporting(E_ALL & ~E_WARNING & ~E_NOTICE);   // the checker's own PHP warnings are not verdicts
 
@@ -35,7 +26,7 @@ foreach ($quizzes as $path) {
     $exit = ($accepted && !in_array(false, $passes, true) && $rows) ? 0 : 1;
 
     // Ours.
-    $cmd = escapeshellarg($cli) . ' verificar --json' . ($release === 4 ? ' --moodle 4' : '') . ' ' . escapeshellarg($path);
+    $cmd = escapeshellarg($cli) . ' verificar --json ' . escapeshellarg($path);
     $out = [];
     exec($cmd . ' 2>/dev/null', $out, $rc);
     $json = json_decode(implode("\n", $out), true);
@@ -68,5 +59,5 @@ foreach ($quizzes as $path) {
     }
 }
 $n = count($quizzes);
-echo "$n quizzes, $agree agree (Moodle $release)\n";
+echo "$n quizzes, $agree agree\n";
 exit($agree === $n ? 0 : 1);

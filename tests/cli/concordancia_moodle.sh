@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # `quizarno-cli verificar` against the shared Moodle import checker on every quiz we have: the quizzes of
 # tests/data and exemplos/, the fuzz corpus (each file as it is, and the quiz each import layout makes of
-# it), empty files and a quiz over the 2 MB upload limit; for current Moodle, and for Moodle 4 wherever
-# the two can differ (every quiz but the raw corpus files, which no parser reads as a quiz). The
-# hand-made quizzes that break one rule each also go through the checker's own command line.
+# it), empty files and a quiz over the 2 MB upload limit. The hand-made quizzes that break one rule each
+# also go through the checker's own command line. (Moodle 4.5 and 5 import alike: one pass checks both.)
 # Usage: concordancia_moodle.sh CLI CHECKER REPO
 set -u
 cli="$1"
@@ -46,7 +45,7 @@ else
   echo "ok   quiz over 2 MB: a warning, still imported"
 fi
 
-# Each corpus file as it is, for current Moodle only.
+# Each corpus file as it is.
 brutos=()
 for f in "$repo"/fuzz/semente/* "$repo"/tests/data/fuzz/*; do
   [ -f "$f" ] || continue
@@ -54,28 +53,20 @@ for f in "$repo"/fuzz/semente/* "$repo"/tests/data/fuzz/*; do
   brutos+=("$tmp/bruto-$(basename "$f").xml")
 done
 
-concorda() {  # versão quizzes…
-  local versao="$1"
-  shift
-  php "$(dirname "$0")/concordancia_moodle.php" "$checker" "$cli" --moodle="$versao" "$@" > "$tmp/res" 2>&1
-  local status=$?
-  cat "$tmp/res"
-  [ $status -eq 0 ] || falhas=$((falhas + 1))
-}
-concorda 5 "${quizzes[@]}" "${brutos[@]}"
-concorda 4 "${quizzes[@]}"
+php "$(dirname "$0")/concordancia_moodle.php" "$checker" "$cli" "${quizzes[@]}" "${brutos[@]}" > "$tmp/res" 2>&1
+status=$?
+cat "$tmp/res"
+[ $status -eq 0 ] || falhas=$((falhas + 1))
 
 # The checker's own command line on the hand-made quizzes and the large one: the same exit status.
 for f in "$repo"/tests/data/verificar/*.xml "$grande"; do
-  for versao in 5 4; do
-    php "$checker" --moodle=$versao "$f" > /dev/null 2>&1
-    esperado=$?
-    "$cli" verificar --moodle $versao "$f" > /dev/null 2>&1
-    obtido=$?
-    if [ "$esperado" -ne "$obtido" ]; then
-      echo "FAIL $(basename "$f") (Moodle $versao): exit $obtido, moodle-check.php $esperado"; falhas=$((falhas + 1))
-    fi
-  done
+  php "$checker" "$f" > /dev/null 2>&1
+  esperado=$?
+  "$cli" verificar "$f" > /dev/null 2>&1
+  obtido=$?
+  if [ "$esperado" -ne "$obtido" ]; then
+    echo "FAIL $(basename "$f"): exit $obtido, moodle-check.php $esperado"; falhas=$((falhas + 1))
+  fi
 done
 echo "moodle-check.php command line: same exit status on the hand-made quizzes"
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Runs quizarno-cli as a user would and compares what it prints. Usage: run_cli_tests.sh CLI DATA_DIR
+# Runs quizarno-cli as a user would and compares what it prints; the quizzes it writes go through
+# Moodle's import check too. Usage: run_cli_tests.sh CLI DATA_DIR MOODLE_CHECK
 set -u
 cli="$1"
 dados="$2"
+moodle_check="$3"
 falhas=0
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT

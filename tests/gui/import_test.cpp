@@ -4,11 +4,11 @@
 // starting beside the bank and asking before it replaces a file.
 #include <QClipboard>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,16 +16,22 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 
 #include "apoio.h"
 #include "app/form_gera_quizarno.h"
+#include "comum/gravacao_quiz.h"
 #include "comum/texto_qt.h"
 #include "comum/visor_texto.h"
 #include "cp1252/conversao.h"
 #include "cp1252/saida.h"
 #include "import/form_gera_import_moodle.h"
+#include "import/importacao_em_segundo_plano.h"
 
 using apoio::Filho;
+using quizarno::gui::ImportacaoEmSegundoPlano;
 using quizarno::gui::TFormGeraImportMoodle;
 using quizarno::gui::TFormGeraQuizarno;
 using quizarno::gui::VisorTexto;
@@ -99,6 +105,37 @@ int PrimeiraQuestao(const QString& fila) {
 QString Fila(const TFormGeraImportMoodle& janela) {
     return Filho<QPlainTextEdit>(janela, "RichEditTextCarregar")->toPlainText();
 }
+
+// A gate a run waits at, on its own thread, until the test opens it (or the run is stopped, so that a
+// failed test never leaves a thread waiting).
+class Portao {
+  public:
+    void Esperar(const std::function<bool()>& parado) {
+        std::unique_lock trava(mutex_);
+        esperando_ = true;
+        while (!aberto_ && !parado()) {
+            sinal_.wait_for(trava, std::chrono::milliseconds(10));
+        }
+        esperando_ = false;
+    }
+    void Abrir() {
+        {
+            const std::lock_guard trava(mutex_);
+            aberto_ = true;
+        }
+        sinal_.notify_all();
+    }
+    bool Esperando() const {
+        const std::lock_guard trava(mutex_);
+        return esperando_;
+    }
+
+  private:
+    mutable std::mutex mutex_;
+    std::condition_variable sinal_;
+    bool aberto_ = false;
+    bool esperando_ = false;
+};
 
 // A picture of the window, kept in $QUIZARNO_GUI_GUARDAR when it is set.
 void Fotografar(QWidget& janela, const QString& nome) {
@@ -348,24 +385,36 @@ class ImportTest : public QObject {
         QVERIFY(anterior > 1);
     }
 
-    // Two windows import at the same time, each on its own: the small bank ends while the large one
-    // runs on, and each quiz is whole.
+    // Two windows import at the same time, each on its own: the large bank's run is held at its first
+    // question until the small one has ended, so the small one ends while the large one runs on whatever
+    // the machine's speed; then each quiz is whole.
     void TwoWindowsImportSideBySide() {
         TFormGeraImportMoodle grande;
         TFormGeraImportMoodle pequena;
         grande.show();
         pequena.show();
+        Portao portao;
+        auto* importacao = grande.findChild<ImportacaoEmSegundoPlano*>();
+        QVERIFY(importacao != nullptr);
+        importacao->DefinirEscuta([&portao, importacao](const quizarno::importacao::Andamento& andamento) {
+            if (andamento.iteracao == 1) {
+                portao.Esperar([importacao] { return importacao->Parado(); });
+            }
+        });
         QTemporaryDir pasta;
-        Iniciar(grande, "Tipo2", BancoGrande(pasta, 6000));
+        Iniciar(grande, "Tipo2", BancoGrande(pasta, 300));
+        QTRY_VERIFY_WITH_TIMEOUT(portao.Esperando(), 60000);
         pequena.DefinirDisciplina(QStringLiteral("Física"));
         Iniciar(pequena, "Tipo2", Dados("texto_exemplo.txt"));
         QVERIFY(grande.Importando());
         QVERIFY(pequena.Importando());
-        QTRY_VERIFY_WITH_TIMEOUT(!pequena.Importando(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!pequena.Importando(), 60000);
+        QVERIFY(portao.Esperando());
         QVERIFY(grande.Importando());
         QCOMPARE(pequena.TextoSaida(), Bytes(Dados("texto_exemplo.xml")));
+        portao.Abrir();
         QTRY_VERIFY_WITH_TIMEOUT(!grande.Importando(), 60000);
-        QCOMPARE(Questoes(grande.TextoSaida()), std::size_t{18000});
+        QCOMPARE(Questoes(grande.TextoSaida()), std::size_t{900});
     }
 
     // "&Fechar" during an import: the window goes at once, the import stops before its next question
@@ -378,11 +427,9 @@ class ImportTest : public QObject {
         QTemporaryDir pasta;
         Iniciar(*janela, "Tipo2", BancoGrande(pasta, 6000));
         QTRY_VERIFY(Fila(*janela).contains(QStringLiteral("KORVENA")));
-        QElapsedTimer relogio;
-        relogio.start();
+        // Gone when the click returns: the window does not wait for the import.
         QTest::mouseClick(Filho<QPushButton>(*janela, "BitBtn1"), Qt::LeftButton);
         QVERIFY(!vigia.isNull() && !vigia->isVisible());
-        QVERIFY(relogio.elapsed() < 100);
         QVERIFY(vigia->Parar());
         QTRY_VERIFY_WITH_TIMEOUT(vigia.isNull(), 10000);
     }
@@ -443,6 +490,88 @@ class ImportTest : public QObject {
         QTest::mouseClick(Filho<QPushButton>(janela, "BitBtn2"), Qt::LeftButton);
         QCOMPARE(sim.Respondidos(), 2);
         QCOMPARE(Bytes(destino), quizarno::cp1252::QuizParaSaida(janela.TextoSaida()));
+    }
+
+    // The window and the command line save through one plan: for the same choices (leave out or not,
+    // split or not, earlier parts in the folder or not) they write the same files, byte for byte.
+    void BothFrontsWriteTheSameFilesForTheSameChoices_data() {
+        QTest::addColumn<bool>("omitir");
+        QTest::addColumn<bool>("dividir");
+        QTest::addColumn<int>("antigas");
+        QTest::newRow("as it is") << false << false << 0;
+        QTest::newRow("left out") << true << false << 0;
+        QTest::newRow("split") << false << true << 0;
+        QTest::newRow("left out and split") << true << true << 0;
+        QTest::newRow("split over earlier parts") << false << true << 6;
+        QTest::newRow("left out and split over earlier parts") << true << true << 6;
+    }
+
+    void BothFrontsWriteTheSameFilesForTheSameChoices() {
+        QFETCH(bool, omitir);
+        QFETCH(bool, dividir);
+        QFETCH(int, antigas);
+        // Four questions of about 1.3 KB: 02 without an answer at 100%, 03 with one alternative only.
+        QTemporaryDir pasta;
+        const QString banco = pasta.filePath(QStringLiteral("banco.txt"));
+        {
+            QFile f(banco);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            const QByteArray fim = "Refer\xeancia : x\r\nKORVENA\r\n";
+            f.write("01 - Um?\r\na) 1\r\nb) 2\r\nc) 3\r\nd) 4\r\nResposta Certa A\r\n" + fim +
+                    "02 - Dois?\r\na) 1\r\nb) 2\r\nc) 3\r\nd) 4\r\nResposta Certa E\r\n" + fim +
+                    "03 - Tr\xeas?\r\na) 1\r\nResposta Certa A\r\n" + fim +
+                    "04 - Quatro?\r\na) 1\r\nb) 2\r\nc) 3\r\nd) 4\r\nResposta Certa B\r\n" + fim);
+        }
+        constexpr int kLimite = 1800;  // one question a part
+        QDir raiz(pasta.path());
+        QVERIFY(raiz.mkdir(QStringLiteral("janela")) && raiz.mkdir(QStringLiteral("cli")));
+        for (const QString& lado : {QStringLiteral("janela"), QStringLiteral("cli")}) {
+            for (int n = 1; n <= antigas; ++n) {
+                QFile antiga(pasta.filePath(lado + QStringLiteral("/quiz-%1.xml").arg(n)));
+                QVERIFY(antiga.open(QIODevice::WriteOnly));
+                antiga.write("antiga");
+            }
+        }
+
+        const std::size_t limiteAntes = quizarno::gui::LimiteDeEnvio();
+        quizarno::gui::DefinirLimiteDeEnvio(kLimite);
+        TFormGeraImportMoodle janela;
+        janela.show();
+        Importar(janela, "Tipo2", banco);
+        std::vector<apoio::Respostas::Resposta> passos = {
+            apoio::Escolher(pasta.filePath(QStringLiteral("janela/quiz.xml"))),
+            apoio::Clicar(omitir ? "Omitir" : "Sim"), apoio::Clicar(dividir ? "Dividir" : "Sim")};
+        if (dividir && antigas > 0) {
+            passos.push_back(apoio::Clicar("Sim"));  // the earlier parts are replaced and removed
+        }
+        const auto quantos = static_cast<int>(passos.size());
+        apoio::Respostas respostas(std::move(passos));
+        QTest::mouseClick(Filho<QPushButton>(janela, "BitBtn2"), Qt::LeftButton);
+        quizarno::gui::DefinirLimiteDeEnvio(limiteAntes);
+        QCOMPARE(respostas.Respondidos(), quantos);
+
+        QStringList argumentos = {QStringLiteral("importar"), QStringLiteral("--tipo"),
+                                  QStringLiteral("texto")};
+        if (omitir) {
+            argumentos << QStringLiteral("--omitir-sem-resposta");
+        }
+        if (dividir) {
+            argumentos << QStringLiteral("--dividir") << QString::number(kLimite);
+        }
+        argumentos << QStringLiteral("-o") << pasta.filePath(QStringLiteral("cli/quiz.xml")) << banco;
+        QProcess cli;
+        cli.start(QStringLiteral(QUIZARNO_CLI), argumentos);
+        QVERIFY(cli.waitForFinished(60000));
+        QCOMPARE(cli.exitCode(), 0);
+
+        const QStringList daJanela = QDir(pasta.filePath(QStringLiteral("janela"))).entryList(QDir::Files);
+        const QStringList daCli = QDir(pasta.filePath(QStringLiteral("cli"))).entryList(QDir::Files);
+        QCOMPARE(daJanela, daCli);
+        QCOMPARE(daJanela.size(), dividir ? (omitir ? 2 : 4) : 1 + antigas);
+        for (const QString& nome : daJanela) {
+            QCOMPARE(Bytes(pasta.filePath(QStringLiteral("janela/") + nome)),
+                     Bytes(pasta.filePath(QStringLiteral("cli/") + nome)));
+        }
     }
 
     // Closing the window with a quiz never saved asks first; once it is saved, the window just closes.

@@ -58,8 +58,6 @@ void AdicionarUma(TFormGeraQuizarno& janela) {
     QTest::mouseClick(Filho<QPushButton>(janela, "BitBtnAdicionar"), Qt::LeftButton);
 }
 
-// A quiz of one question in the output window's text (Windows-1252): `certa` says whether its second
-// answer is at 100, without which Moodle refuses the whole file.
 // A quiz of one question per line, "Questão N" with N from `primeira`, each with or without a correct
 // answer.
 std::string Quiz(std::initializer_list<bool> certas, int primeira = 1) {
@@ -75,8 +73,17 @@ std::string Quiz(std::initializer_list<bool> certas, int primeira = 1) {
     return quiz + "</quiz>\r\n";
 }
 
+// A quiz of one question in the output window's text (Windows-1252): `certa` says whether its second
+// answer is at 100, without which Moodle imports it with no correct answer.
 std::string UmaQuestao(bool certa) {
     return Quiz({certa}, 7);
+}
+
+// A quiz of one question Moodle refuses the whole file for: its second answer at 33, a grade Moodle's list
+// lacks.
+std::string UmaQuestaoRecusada() {
+    std::string quiz = UmaQuestao(true);
+    return quiz.replace(quiz.find("fraction=\"100\""), 14, "fraction=\"33\"");
 }
 
 // The number of questions in a saved file.
@@ -716,7 +723,7 @@ class JanelasTest : public QObject {
         auto* saida = new TFormSaida;
         saida->setAttribute(Qt::WA_DeleteOnClose);
         saida->show();
-        saida->Mostrar(UmaQuestao(false));
+        saida->Mostrar(UmaQuestaoRecusada());
         auto* salvar = Filho<QPushButton>(*saida, "BitBtnSalvarComo");
         {
             apoio::Respostas respostas({apoio::Escolher(caminho), apoio::Clicar("Nao")});
@@ -733,7 +740,7 @@ class JanelasTest : public QObject {
             apoio::Respostas respostas({apoio::Escolher(caminho), apoio::Clicar("Sim")});
             QTest::mouseClick(salvar, Qt::LeftButton);
             QCOMPARE(respostas.Respondidos(), 2);
-            QVERIFY(Ler(caminho).contains("fraction=\"0\"><text>dois"));
+            QVERIFY(Ler(caminho).contains("fraction=\"33\"><text>dois"));
         }
         saida->Mostrar(UmaQuestao(true));
         {
@@ -745,9 +752,10 @@ class JanelasTest : public QObject {
         }
     }
 
-    // Questions without an answer at 100% make Moodle refuse the whole file: the box before saving names
-    // them with their lines and "Deixar de fora" saves the others, in a file Moodle imports. When no
-    // question has an answer there is nothing to keep, and the way out is not offered.
+    // Questions without an answer at 100% are imported by Moodle with no correct answer: the box before
+    // saving says so and names them with their lines, and "Deixar de fora" saves the others, in a file
+    // Moodle imports with nothing to tell. When no question has an answer there is nothing to keep, and the
+    // way out is not offered.
     void SavingCanLeaveOutTheQuestionsWithoutAnAnswer() {
         QTemporaryDir pasta;
         const QString caminho = pasta.filePath(QStringLiteral("quiz.xml"));
@@ -761,14 +769,19 @@ class JanelasTest : public QObject {
             QTest::mouseClick(salvar, Qt::LeftButton);
             QCOMPARE(respostas.Respondidos(), 2);
             const QString aviso = respostas.Textos().at(1);
-            QVERIFY2(aviso.contains(
-                         QStringLiteral("Sem alternativa de 100% (o Moodle atual recusa o arquivo "
-                                        "inteiro por elas): Questão 2 (linha 3); Questão 4 (linha 5).")),
+            QVERIFY2(aviso.startsWith(QStringLiteral(
+                         "O Moodle importa o arquivo: 4 questões, 2 delas sem resposta certa; ")),
+                     qPrintable(aviso));
+            QVERIFY2(aviso.contains(QStringLiteral("Sem alternativa de 100% (o Moodle importa, mas nenhum "
+                                                   "aluno consegue acertar): Questão 2 (linha 3); Questão 4 "
+                                                   "(linha 5).")),
                      qPrintable(aviso));
             const QByteArray gravado = Ler(caminho);
             QCOMPARE(Questoes(gravado), qsizetype{2});
             QVERIFY(gravado.contains("Questão 1</text>") && gravado.contains("Questão 3</text>"));
-            QVERIFY(quizarno::quiz::Verificar(gravado.toStdString()).aceito);
+            const quizarno::quiz::Quiz verificado = quizarno::quiz::Verificar(gravado.toStdString());
+            QVERIFY(verificado.aceito);
+            QVERIFY(quizarno::quiz::TodosOsAchados(verificado).empty());
             QCOMPARE(Filho<QLabel>(*saida, "LabelMsg")->text(),
                      QStringLiteral("Salvo em %1").arg(QDir::toNativeSeparators(caminho)));
         }
@@ -843,7 +856,8 @@ class JanelasTest : public QObject {
     }
 
     // "&Visualizar" shows the text as it will be saved, read back as Moodle reads it: the command line's
-    // page, each question marked with whether Moodle takes it, with its text and answers.
+    // page, each question marked with whether Moodle takes it (it takes one without a correct answer, as
+    // it is), with its text and answers.
     void VisualizarShowsWhatMoodleImports() {
         auto* saida = new TFormSaida;
         saida->setAttribute(Qt::WA_DeleteOnClose);
@@ -857,11 +871,13 @@ class JanelasTest : public QObject {
         QTest::mouseClick(Filho<QPushButton>(*saida, "BitBtnVisualizar"), Qt::LeftButton);
         QCOMPARE(apoio::Janelas<TFormPrevia>().size(), std::size_t{1});
         QVERIFY(apoio::Pronta(previa, 1));
-        QVERIFY(
-            Filho<QLabel>(previa, "LabelResumo")->text().startsWith(QStringLiteral("O Moodle não importa")));
+        const QString resumo = Filho<QLabel>(previa, "LabelResumo")->text();
+        QVERIFY2(
+            resumo.startsWith(QStringLiteral("O Moodle importa o arquivo: 1 questão sem resposta certa")),
+            qPrintable(resumo));
         QCOMPARE(
             apoio::Avaliar(previa, QStringLiteral("document.querySelector('nav li').innerText")).toString(),
-            QStringLiteral("✖1. Questão 7"));
+            QStringLiteral("✔1. Questão 7"));
         const QString pagina = apoio::TextoDaPagina(previa);
         QVERIFY2(pagina.contains(QStringLiteral("Qual?")) && pagina.contains(QStringLiteral("dois")),
                  qPrintable(pagina));

@@ -19,9 +19,9 @@ using quizarno::gui::TFormPrevia;
 
 namespace {
 
-// A quiz in the program's text (Windows-1252) of `n` questions "Questão 1" …; question `semCerta` (0 for
-// none) has no correct answer, so that Moodle refuses the whole file for it.
-std::string Quiz(int n, int semCerta = 0) {
+// A quiz in the program's text (Windows-1252) of `n` questions "Questão 1" …; question `ruim` (0 for none)
+// has a grade off Moodle's list, for which Moodle refuses the whole file.
+std::string Quiz(int n, int ruim = 0) {
     std::string quiz = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<quiz>\r\n";
     for (int i = 1; i <= n; ++i) {
         quiz += "<question type=\"multichoice\"><name><text>Quest\xE3o " + std::to_string(i) +
@@ -29,7 +29,7 @@ std::string Quiz(int n, int semCerta = 0) {
                 std::to_string(i) +
                 "?</p>]]></text></questiontext><answer fraction=\"0\"><text>um</text></answer>"
                 "<answer fraction=\"" +
-                (i == semCerta ? "0" : "100") + "\"><text>dois</text></answer></question>\r\n";
+                (i == ruim ? "33" : "100") + "\"><text>dois</text></answer></question>\r\n";
     }
     return quiz + "</quiz>\r\n";
 }

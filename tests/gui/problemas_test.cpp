@@ -16,7 +16,7 @@
 #include "comum/texto_qt.h"
 #include "comum/visor_texto.h"
 #include "import/form_gera_import_moodle.h"
-#include "importacao/janela_em_memoria.h"
+#include "importacao/execucao.h"
 #include "importacao/layouts.h"
 #include "windows/form_fonte.h"
 
@@ -72,8 +72,10 @@ void Importar(TFormGeraImportMoodle& janela, const char* layout, const QString& 
 
 // The findings the core makes of `banco` in `layout`, as the window's run makes them.
 comum::Achados DoNucleo(importacao::TipoLayout layout, const QString& banco) {
-    importacao::JanelaEmMemoria janela(QFile::encodeName(banco).toStdString());
-    return janela.Importar(importacao::LayoutDe(layout)).achados;
+    importacao::PedidoImportacao pedido;
+    pedido.banco = importacao::Banco::DoArquivo(QFile::encodeName(banco).toStdString());
+    pedido.ajustes.layout = layout;
+    return importacao::Importar(pedido).achados;
 }  // namespace
 
 // The list, row by row, against the core's findings in their order.

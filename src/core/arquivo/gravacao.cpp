@@ -129,6 +129,25 @@ Falha Gravacao::Escrever(std::string_view bytes) {
     return std::nullopt;
 }
 
+Falha Gravacao::Preparar() {
+    if (!aberta_)
+        return Erro(EBADF);
+    if (temporario_.empty() || preparada_)
+        return std::nullopt;
+    int erro = 0;
+    if (::fsync(fd_) != 0)
+        erro = errno;
+    if (::close(fd_) != 0 && erro == 0)
+        erro = errno;
+    fd_ = -1;
+    if (erro != 0) {
+        Abandonar();
+        return Erro(erro);
+    }
+    preparada_ = true;
+    return std::nullopt;
+}
+
 Falha Gravacao::Concluir() {
     if (!aberta_)
         return Erro(EBADF);
@@ -140,18 +159,16 @@ Falha Gravacao::Concluir() {
         aberta_ = false;
         return r == 0 ? std::nullopt : Erro(erro);
     }
+    if (auto falha = Preparar())
+        return falha;
     int erro = 0;
-    if (::fsync(fd_) != 0)
+    if (::rename(temporario_.c_str(), alvo_.c_str()) != 0) {
         erro = errno;
-    if (::close(fd_) != 0 && erro == 0)
-        erro = errno;
-    fd_ = -1;
-    if (erro == 0 && ::rename(temporario_.c_str(), alvo_.c_str()) != 0)
-        erro = errno;
-    if (erro != 0)
         ::unlink(temporario_.c_str());
+    }
     temporario_.clear();
     aberta_ = false;
+    preparada_ = false;
     return erro == 0 ? std::nullopt : Erro(erro);
 }
 
@@ -165,6 +182,14 @@ void Gravacao::Abandonar() {
     fd_ = -1;
     temporario_.clear();
     aberta_ = false;
+    preparada_ = false;
+}
+
+bool MesmoArquivo(const std::string& a, const std::string& b) {
+    struct stat sa {};
+    struct stat sb {};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
 }
 
 Falha GravarAtomicamente(const std::string& caminho, std::string_view bytes) {

@@ -28,8 +28,11 @@ class Gravacao {
     Falha Abrir(const std::string& caminho);
     // Appends bytes (all of them, or a failure).
     Falha Escrever(std::string_view bytes);
-    // Ends the writing: the temporary file is flushed and renamed over the target. A failure here
-    // leaves the target as it was.
+    // Flushes the temporary file to disk and closes it, leaving the target untouched: after this only
+    // the rename of Concluir is left, so several files can be made complete before any is renamed.
+    Falha Preparar();
+    // Ends the writing: the temporary file is flushed (if Preparar did not) and renamed over the
+    // target. A failure here leaves the target as it was.
     Falha Concluir();
     // Ends the writing without touching the target (bytes written directly stay written).
     void Abandonar();
@@ -45,7 +48,12 @@ class Gravacao {
     std::string temporario_;  // empty when writing directly
     int fd_ = -1;
     bool aberta_ = false;
+    bool preparada_ = false;
 };
+
+// Whether the two paths name one file (the same device and inode, links followed); false when either
+// cannot be looked at.
+bool MesmoArquivo(const std::string& a, const std::string& b);
 
 // Opens, writes and concludes in one call.
 Falha GravarAtomicamente(const std::string& caminho, std::string_view bytes);

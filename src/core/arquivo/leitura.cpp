@@ -16,6 +16,8 @@ namespace {
 // A stream of unknown size, or a file that outgrows the size it gave (those of /proc say 0), grows its
 // buffer from here, doubling.
 constexpr std::size_t kBlocoInicial = std::size_t{1} << 20;
+// The most one read asks for, so that a stop request is seen while a large file comes in.
+constexpr std::size_t kMaiorLeitura = std::size_t{64} << 20;
 
 // 1073741825 as "1.073.741.825", the way a Brazilian reader groups digits.
 std::string ComPontos(std::uint64_t n) {
@@ -44,7 +46,7 @@ std::optional<std::uint64_t> Restante(int descritor) {
 
 }  // namespace
 
-Lido LerDescritor(int descritor, const std::string& origem) {
+Lido LerDescritor(int descritor, const std::string& origem, const std::atomic<bool>* parar) {
     const std::optional<std::uint64_t> restante = Restante(descritor);
     if (restante && *restante > kTamanhoMaximo)
         return Falha(origem, "tem " + ComPontos(*restante) + " bytes, mais que o limite de " + kLimite);
@@ -63,7 +65,10 @@ Lido LerDescritor(int descritor, const std::string& origem) {
                 return Falha(origem, "passa do limite de " + kLimite);
             bytes.resize(std::min<std::size_t>(std::max(2 * usado, kBlocoInicial), kTamanhoMaximo + 1));
         }
-        const ssize_t n = ::read(descritor, bytes.data() + usado, bytes.size() - usado);
+        if (parar != nullptr && parar->load(std::memory_order_relaxed))
+            return {};
+        const ssize_t n =
+            ::read(descritor, bytes.data() + usado, std::min(bytes.size() - usado, kMaiorLeitura));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -79,14 +84,14 @@ Lido LerDescritor(int descritor, const std::string& origem) {
     return {std::move(bytes), {}};
 }
 
-Lido LerBytes(const std::string& caminho) {
+Lido LerBytes(const std::string& caminho, const std::atomic<bool>* parar) {
     const std::string origem = "o arquivo \"" + caminho + "\"";
     const int descritor = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
     if (descritor < 0)
         return Falha(origem, DescreverErro(errno));
     struct stat st {};
     Lido lido = ::fstat(descritor, &st) == 0 && S_ISDIR(st.st_mode) ? Falha(origem, "é uma pasta")
-                                                                    : LerDescritor(descritor, origem);
+                                                                    : LerDescritor(descritor, origem, parar);
     ::close(descritor);
     return lido;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Reading a whole file's bytes, with the reason in Portuguese when it cannot be read.
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,11 +17,12 @@ struct Lido {
     std::string erro;                  // otherwise "não foi possível ler o arquivo "…": cause" (UTF-8)
 };
 
-// The bytes of the file at `caminho`.
-Lido LerBytes(const std::string& caminho);
+// The bytes of the file at `caminho`. Once `parar` (may be null) is set, the reading ends between two
+// blocks with no bytes and no message.
+Lido LerBytes(const std::string& caminho, const std::atomic<bool>* parar = nullptr);
 
 // Everything an open descriptor gives until its end (standard input: a file, a pipe, a terminal),
 // read in large blocks. `origem` names it in the message, e.g. "a entrada padrão".
-Lido LerDescritor(int descritor, const std::string& origem);
+Lido LerDescritor(int descritor, const std::string& origem, const std::atomic<bool>* parar = nullptr);
 
 }  // namespace quizarno::arquivo

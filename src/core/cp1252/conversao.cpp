@@ -1,12 +1,10 @@
 #include "cp1252/conversao.h"
 
-#include <unicode/utf16.h>
-#include <unicode/utf8.h>
-
 #include <array>
 #include <cstdint>
 
 #include "cp1252/reserva.h"
+#include "cp1252/utf8.h"
 
 namespace quizarno::cp1252 {
 namespace {
@@ -50,23 +48,18 @@ Texto DeUtf8(std::string_view utf8) {
         utf8.remove_prefix(3);
     Texto r;
     ReservarTexto(r, utf8.size());
-    const auto* s = reinterpret_cast<const std::uint8_t*>(utf8.data());
-    std::int64_t i = 0;
-    const auto total = static_cast<std::int64_t>(utf8.size());
-    while (i < total) {
-        if (s[i] < 0x80) {
-            r += static_cast<char>(s[i++]);
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+            r += utf8[i++];
             continue;
         }
-        std::int32_t j = 0;
-        const auto janela = static_cast<std::int32_t>(std::min<std::int64_t>(4, total - i));
-        UChar32 c;
-        U8_NEXT(s + i, j, janela, c);
-        if (c < 0) {
-            r += static_cast<char>(s[i++]);  // kept as the Windows-1252 character it would be
+        const CaractereUtf8 c = LerUtf8(utf8, i);
+        if (c.valido) {
+            AcrescentaCodigo(r, c.codigo);
+            i += c.bytes;
         } else {
-            AcrescentaCodigo(r, static_cast<char32_t>(c));
-            i += j;
+            r += utf8[i++];  // kept as the Windows-1252 character it would be
         }
     }
     return r;
@@ -81,11 +74,7 @@ std::string ParaUtf8(std::string_view texto) {
             r += ch;
             continue;
         }
-        std::uint8_t buf[4];
-        std::int32_t n = 0;
-        U8_APPEND_UNSAFE(buf, n,
-                         static_cast<UChar32>(ParaUnicode(b)));  // code points below U+10000, 3 bytes at most
-        r.append(reinterpret_cast<const char*>(buf), static_cast<std::size_t>(n));
+        EscreverUtf8(r, ParaUnicode(b));
     }
     return r;
 }

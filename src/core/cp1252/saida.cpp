@@ -120,7 +120,8 @@ void ConversorSaida::Garante(std::size_t mais) {
     if (usado_ + mais <= capacidade_)
         return;
     const std::size_t nova = std::max(usado_ + mais, 2 * capacidade_);
-    auto maior = std::make_unique_for_overwrite<char[]>(nova);
+    // Left uninitialised, as make_unique_for_overwrite would leave it (not every standard library has it).
+    std::unique_ptr<char[]> maior(new char[nova]);
     if (usado_ > 0)
         std::memcpy(maior.get(), buffer_.get(), usado_);
     buffer_ = std::move(maior);

@@ -23,6 +23,13 @@ constexpr bool EhBranco(char c) {
     return static_cast<unsigned char>(c) <= 32;
 }
 
+// A letter of Windows-1252: a-z, A-Z and the accented letters (Š Œ Ž š œ ž Ÿ and À to ÿ but × and ÷).
+constexpr bool EhLetra(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || b == 0x8A || b == 0x8C || b == 0x8E ||
+           b == 0x9A || b == 0x9C || b == 0x9E || b == 0x9F || (b >= 0xC0 && b != 0xD7 && b != 0xF7);
+}
+
 // Upper-cases a-z only; every other byte (accented letters included) stays.
 constexpr char MaiusculaAscii(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
@@ -52,6 +59,14 @@ std::size_t ByteMenosComum(std::string_view marcador);
 // As Busca, folding a-z on both sides, without copying either text.
 std::size_t BuscaSemCaixa(std::string_view texto, std::string_view marcador, std::size_t de = 0);
 
+// The offset of the first byte of `texto` at or after `de` that is not ASCII (0x80 or above); the size
+// when there is none. Plain ASCII is most of any bank: it is crossed sixteen bytes at a time.
+std::size_t ProximoNaoAscii(std::string_view texto, std::size_t de = 0);
+
+// The offset of the first byte of `texto` at or after `de` that is one of `bytes`; the size when there is
+// none. For a few rare bytes (up to eight) sought through a long text, sixteen bytes at a time.
+std::size_t ProximoDeUm(std::string_view texto, std::string_view bytes, std::size_t de = 0);
+
 // How many times the byte `c` occurs in `texto`.
 std::size_t ContaByte(std::string_view texto, char c);
 // Whether every CR and every LF of `texto` stands in a CR LF pair.
@@ -79,6 +94,14 @@ std::string_view Esquerda(std::string_view texto, long long n);
 std::string_view Copia(std::string_view texto, long long indice, long long n);
 // Removes `n` characters from 1-based `indice`; nothing when indice < 1 or n <= 0.
 void Remove(Texto& texto, long long indice, long long n);
+
+// Lines joined into one text: one blank goes between two non-empty pieces when neither the end of the
+// first nor the start of the second is blank, so that the words on the two sides of a line break stay
+// apart ("abaixo." and "I - a" give "abaixo. I - a"). Appends `linha` to `juntas` so.
+void AcrescentaLinha(Texto& juntas, std::string_view linha);
+// Joins the lines of `texto` (any CR or LF ends one) by that rule, in place: a run of line breaks is one
+// seam, and a blank line adds nothing.
+void JuntaLinhas(Texto& texto);
 
 // One left-to-right pass of non-overlapping exact replacements; returns how many were made.
 std::size_t SubstituiTodos(Texto& texto, std::string_view busca, std::string_view troca);

@@ -133,8 +133,9 @@ std::optional<Texto> AdicionarQuestao(Editor& e, Dialogos& d) {
     SubstituiTodos(e.TextoQuestao, kCrLf, "<br>");
     SubstituiTodos(e.TextoFeedback, kCrLf, "<br>");
 
-    Texto bloco = format::PreencherQuestao(rotulo, e.TextoQuestao, e.TextoFeedback,
-                                           format::JuntarAlternativas(alternativas->linhas));
+    Texto bloco = format::PreencherQuestao(
+        rotulo, e.TextoQuestao, e.TextoFeedback, format::JuntarAlternativas(alternativas->linhas),
+        alternativas->referencia.empty() ? format::Ordem::Embaralhada : format::Ordem::Fixa);
     format::EmbutirImagens(bloco, e.imagens);
     e.saida += bloco;
     // The block ends with its own CR LF; one more and two empty lines follow it.

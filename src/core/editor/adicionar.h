@@ -34,7 +34,8 @@ std::optional<Texto> ClicarAdicionar(Editor& e, Dialogos& d);
 //  - last letter prefix blank, or no alternative's letter prefix equal to the answer key (every answer
 //    would score 0): information kErroNasAlternativas, nothing added (also after Yes);
 //  - otherwise: label := number " - " subject; number := number + 1; CR LF becomes "<br>" in
-//    TextoQuestao and TextoFeedback; the block is filled and appended to `saida` followed by three
+//    TextoQuestao and TextoFeedback; the block is filled (with its alternatives in the order typed when
+//    one refers to the others, Alternativas::referencia) and appended to `saida` followed by three
 //    empty lines; the three boxes are emptied; QtdAdicionadas + 1; LabelMsg := "Adicionado N
 //    Questão/Questões de " subject.
 // Returns the block added, or nothing.

@@ -1,6 +1,7 @@
 #include "editor/alternativas.h"
 
 #include "format/modelo.h"
+#include "format/ordem_fixa.h"
 #include "format/preenchimento.h"
 
 namespace quizarno::editor {
@@ -68,6 +69,8 @@ std::optional<Alternativas> DividirAlternativas(Texto caixa, std::string_view le
         r.temRespostaCerta = r.temRespostaCerta || certa;
         r.linhas.push_back(
             format::PreencherAlternativa(certa ? format::kFracaoCerta : format::kFracaoErrada, alternativa));
+        if (r.referencia.empty())
+            r.referencia = format::ReferenciaAsOutras(alternativa);
     }
     return r;
 }

@@ -44,6 +44,9 @@ struct Alternativas {
     Texto ultimoPrefixo;        // the last alternative's letter prefix; empty when none
     int contadas = 0;
     bool temRespostaCerta = false;  // some alternative got fraction "100": the answer key names one
+    // How the first alternative that refers to the others does so (format::ReferenciaAsOutras); empty
+    // when none does. Such a question keeps its alternatives in order.
+    Texto referencia;
 };
 
 // Cuts `restante` (as ColetarAlternativas gives it) alternative by alternative while it is not blank.

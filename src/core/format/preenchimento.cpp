@@ -3,16 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <initializer_list>
 
 #include "cp1252/referencia.h"
 #include "format/modelo.h"
 
 namespace quizarno::format {
 namespace {
-
-using cp1252::SubstituidoTodos;
-using cp1252::SubstituiTodos;
 
 constexpr std::string_view kNumero = "#numero";
 constexpr std::string_view kTexto = "#texto";
@@ -99,12 +95,16 @@ void AcrescentaTextoXml(Texto& destino, std::string_view valor) {
     }
 }
 
-// The template split at its placeholders. Every fixed piece begins and ends with characters that no
-// placeholder can continue, so replacing in each value on its own gives what replacing in the whole
-// block would give.
+// The template split at its placeholders: each value goes in between two fixed pieces as it is, and is
+// never searched for a placeholder.
 struct PedacosQuestao {
     std::string_view antesNome, aposNome, aposTexto, aposRotuloFeedback, aposFeedback, fim;
+    // aposFeedback cut at the shuffle setting, for a question that keeps its order.
+    std::string_view antesEmbaralhar, aposEmbaralhar;
 };
+
+constexpr std::string_view kEmbaralhada = "<shuffleanswers>true</shuffleanswers>";
+constexpr std::string_view kFixa = "<shuffleanswers>false</shuffleanswers>";
 
 PedacosQuestao Divide(std::string_view m) {
     auto corta = [&m](std::string_view marcador) {
@@ -120,22 +120,10 @@ PedacosQuestao Divide(std::string_view m) {
     r.aposRotuloFeedback = corta(kFeedback);
     r.aposFeedback = corta(kAlternativas);
     r.fim = m;
+    const std::size_t embaralhar = r.aposFeedback.find(kEmbaralhada);
+    r.antesEmbaralhar = r.aposFeedback.substr(0, embaralhar);
+    r.aposEmbaralhar = r.aposFeedback.substr(embaralhar + kEmbaralhada.size());
     return r;
-}
-
-struct Passo {
-    std::string_view busca, troca;
-};
-
-// `valor` after the later steps of the substitution order replaced their placeholders in it. A value
-// without a "#" holds no placeholder and is taken as it is; any other is copied into `guarda`.
-std::string_view ComPassos(std::string_view valor, std::initializer_list<Passo> passos, Texto& guarda) {
-    if (valor.find('#') == std::string_view::npos)
-        return valor;
-    guarda = Texto(valor);
-    for (const Passo& passo : passos)
-        SubstituiTodos(guarda, passo.busca, passo.troca);
-    return guarda;
 }
 
 }  // namespace
@@ -148,11 +136,6 @@ void AcrescentaAlternativa(Texto& linhas, std::string_view fracao, std::string_v
     }();
     static const std::string_view fim =
         ModeloAlternativa.substr(ModeloAlternativa.find(kAnswerText) + kAnswerText.size());
-    Texto comFracao;  // the text with "#answer" replaced, made only when it holds one
-    if (texto.find(kAnswer) != std::string_view::npos) {
-        comFracao = SubstituidoTodos(Texto(texto), kAnswer, fracao);
-        texto = comFracao;
-    }
     linhas.reserve(linhas.size() + ModeloAlternativa.size() + texto.size() + cp1252::kCrLf.size());
     linhas += inicio;
     AcrescentaTextoXml(linhas, fracao);
@@ -179,28 +162,26 @@ Texto JuntarAlternativas(const std::vector<Texto>& linhas) {
 }
 
 Texto PreencherQuestao(std::string_view rotulo, std::string_view texto, std::string_view feedback,
-                       std::string_view alternativas) {
+                       std::string_view alternativas, Ordem ordem) {
     static const PedacosQuestao p = Divide(ModeloQuestao);
-    Texto guardaRotulo, guardaTexto, guardaFeedback;
-    const std::string_view rotuloFinal = ComPassos(
-        rotulo, {{kTexto, texto}, {kFeedback, feedback}, {kAlternativas, alternativas}}, guardaRotulo);
-    const std::string_view textoFinal =
-        ComPassos(texto, {{kFeedback, feedback}, {kAlternativas, alternativas}}, guardaTexto);
-    const std::string_view feedbackFinal =
-        ComPassos(feedback, {{kAlternativas, alternativas}}, guardaFeedback);
-
     Texto r;
-    r.reserve(ModeloQuestao.size() + 2 * rotuloFinal.size() + textoFinal.size() + feedbackFinal.size() +
+    r.reserve(ModeloQuestao.size() + 2 * rotulo.size() + texto.size() + feedback.size() +
               alternativas.size());
     r += p.antesNome;
-    AcrescentaTextoXml(r, rotuloFinal);
+    AcrescentaTextoXml(r, rotulo);
     r += p.aposNome;
-    AcrescentaCdata(r, textoFinal);
+    AcrescentaCdata(r, texto);
     r += p.aposTexto;
-    AcrescentaCdata(r, rotuloFinal);
+    AcrescentaCdata(r, rotulo);
     r += p.aposRotuloFeedback;
-    AcrescentaCdata(r, feedbackFinal);
-    r += p.aposFeedback;
+    AcrescentaCdata(r, feedback);
+    if (ordem == Ordem::Fixa) {
+        r += p.antesEmbaralhar;
+        r += kFixa;
+        r += p.aposEmbaralhar;
+    } else {
+        r += p.aposFeedback;
+    }
     r += alternativas;
     r += p.fim;
     return r;

@@ -157,12 +157,4 @@ std::optional<QuizRepartido> RepartirQuiz(std::string_view t) {
     return r;
 }
 
-void EntregarQuiz(const QuizRepartido& quiz, const std::vector<bool>& comResposta, DestinoQuiz& destino) {
-    destino.Receber({TipoPedaco::Abertura, quiz.abertura, 0, {}, false});
-    for (std::size_t i = 0; i < quiz.questoes.size(); ++i)
-        destino.Receber(
-            {TipoPedaco::Questao, quiz.questoes[i], i + 1, {}, i >= comResposta.size() || comResposta[i]});
-    destino.Receber({TipoPedaco::Fechamento, quiz.fechamento, 0, {}, false});
-}
-
 }  // namespace quizarno::format

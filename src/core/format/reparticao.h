@@ -1,8 +1,8 @@
 #pragma once
-// A quiz's text cut back into the pieces a destination takes (format/destino.h): what comes before the
-// first question, each <question> element, what follows the last one. The windows use it to leave
-// questions out of a quiz or spread it over several files when the quiz is only text (an edited output
-// pane, a finished import). The pieces joined in order are the text, byte for byte.
+// A quiz's text cut back into its pieces: what comes before the first question, each <question>
+// element, what follows the last one. The save plan (format/plano_gravacao.h) takes them to leave
+// questions out or spread the quiz over several files when the quiz is only text (an edited output
+// pane). The pieces joined in order are the text, byte for byte.
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -23,9 +23,5 @@ struct QuizRepartido {
 // document type declaration). Text, comments and other elements between questions go with the question
 // after them. The views point into `quiz`.
 std::optional<QuizRepartido> RepartirQuiz(std::string_view quiz);
-
-// Hands the pieces to `destino` in order. `comResposta[i]` says whether question i has an answer at
-// 100% (missing entries say it has).
-void EntregarQuiz(const QuizRepartido& quiz, const std::vector<bool>& comResposta, DestinoQuiz& destino);
 
 }  // namespace quizarno::format

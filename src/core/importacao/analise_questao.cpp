@@ -1,17 +1,21 @@
 #include "importacao/analise_questao.h"
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 
 #include "cp1252/conversao.h"
+#include "format/ordem_fixa.h"
 #include "importacao/mensagens.h"
 #include "leitura/mensagens.h"
 
 namespace quizarno::importacao {
 
 using comum::Achados;
+using comum::Causa;
 using comum::Gravidade;
 namespace {
 
@@ -41,31 +45,101 @@ std::string ListaDeLetras(const std::vector<AlternativaLida>& alternativas) {
     return r;
 }
 
-void AnalisarQuestao(const QuestaoLida& q, std::size_t linha, const Texto& numero, Achados& achados) {
-    auto acrescenta = [&](Gravidade g, Texto mensagem) {
-        achados.push_back({linha, numero, g, std::move(mensagem)});
+format::Ordem OrdemDasAlternativas(QuestaoLida& q) {
+    for (std::size_t i = 0; i < q.alternativas.size(); ++i) {
+        if (Texto referencia = format::ReferenciaAsOutras(q.alternativas[i].texto); !referencia.empty()) {
+            q.queSeRefere = i;
+            q.referencia = std::move(referencia);
+            return format::Ordem::Fixa;
+        }
+    }
+    return format::Ordem::Embaralhada;
+}
+
+void QuantidadesDoBanco::Anotar(std::size_t linha, const Texto& numero,
+                                const std::vector<AlternativaLida>& alternativas, const Achados& achados) {
+    anotadas_.push_back({achados.size(), linha, alternativas.size(), numero, ListaDeLetras(alternativas)});
+}
+
+std::size_t QuantidadesDoBanco::Usual() const {
+    std::map<std::size_t, std::size_t> vezes;
+    for (const Anotada& a : anotadas_)
+        if (a.quantidade >= 2)
+            ++vezes[a.quantidade];
+    std::size_t usual = 4, mais = 0;
+    const auto distancia = [](std::size_t n) { return n > 4 ? n - 4 : 4 - n; };
+    for (const auto& [quantidade, n] : vezes)  // rising: the smaller of two as near comes first
+        if (n > mais || (n == mais && distancia(quantidade) < distancia(usual)))
+            usual = quantidade, mais = n;
+    return usual;
+}
+
+void QuantidadesDoBanco::Avaliar(Achados& achados) const {
+    const std::size_t usual = Usual();
+    Achados juntos;
+    std::size_t i = 0;
+    for (const Anotada& a : anotadas_) {
+        if (a.quantidade == usual)
+            continue;
+        for (; i < a.posicao; ++i)
+            juntos.push_back(std::move(achados[i]));
+        juntos.push_back({a.linha, a.numero, Gravidade::Aviso,
+                          leitura::Mensagem(kMsgQuantidadeDoBanco, {QuantasAlternativas(a.quantidade),
+                                                                    a.letras, std::to_string(usual)}),
+                          Causa::QuantidadeDeAlternativas});
+    }
+    if (juntos.empty())
+        return;
+    for (; i < achados.size(); ++i)
+        juntos.push_back(std::move(achados[i]));
+    achados = std::move(juntos);
+}
+
+void AnalisarQuestao(const QuestaoLida& q, std::size_t linha, const Texto& numero, Achados& achados,
+                     QuantidadesDoBanco& quantidades) {
+    auto acrescenta = [&](Gravidade g, Texto mensagem, Causa causa = Causa::Outra, std::size_t onde = 0) {
+        achados.push_back({onde != 0 ? onde : linha, numero, g, std::move(mensagem), causa});
     };
+    // What the key and the count would say then comes from what another question or alternative lent.
+    const bool continua = q.linhaDaSeguinte != 0;
+    const bool engoliu = std::any_of(q.alternativas.begin(), q.alternativas.end(),
+                                     [](const AlternativaLida& a) { return a.vazia; });
     if (cp1252::Apara(q.enunciado).empty())
         acrescenta(Gravidade::Erro, leitura::Mensagem(kMsgSemEnunciado));
-    if (q.chave.empty())
-        acrescenta(Gravidade::Erro, leitura::Mensagem(kMsgSemGabarito));
-    else if (!q.temRespostaCerta && !q.alternativas.empty())
+    if (continua) {
+        const std::string esta = cp1252::ParaUtf8(numero), seguinte = cp1252::ParaUtf8(q.numeroDaSeguinte);
         acrescenta(Gravidade::Erro,
-                   leitura::Mensagem(kMsgGabaritoSemAlternativa, {cp1252::ParaUtf8(q.chave)}));
+                   leitura::Mensagem(kMsgQuestaoContinua, {esta.empty() ? "sem número" : esta,
+                                                           seguinte.empty() ? "seguinte" : seguinte,
+                                                           cp1252::ParaUtf8(q.marcadorGabarito)}),
+                   Causa::Outra, q.linhaDaSeguinte);
+    }
+    if (q.chave.empty())
+        acrescenta(Gravidade::Erro, leitura::Mensagem(kMsgSemGabarito), Causa::SemGabarito);
+    else if (!q.temRespostaCerta && !q.alternativas.empty() && !continua && !engoliu)
+        acrescenta(Gravidade::Erro,
+                   leitura::Mensagem(kMsgGabaritoSemAlternativa, {cp1252::ParaUtf8(q.chave)}),
+                   q.chaveForaDasPosicoes ? Causa::GabaritoForaDasPosicoes : Causa::GabaritoSemAlternativa);
 
     if (q.alternativas.empty())
-        acrescenta(Gravidade::Erro, leitura::Mensagem(kMsgSemAlternativas));
-    else if (q.alternativas.size() != 4)
+        acrescenta(Gravidade::Erro, leitura::Mensagem(kMsgSemAlternativas), Causa::QuantidadeDeAlternativas);
+    else if (!continua && !engoliu)
+        quantidades.Anotar(linha, numero, q.alternativas, achados);
+
+    if (!q.referencia.empty()) {
+        const AlternativaLida& a = q.alternativas[q.queSeRefere];
         acrescenta(Gravidade::Aviso,
-                   leitura::Mensagem(kMsgQuantidade, {QuantasAlternativas(q.alternativas.size()),
-                                                      ListaDeLetras(q.alternativas)}));
+                   leitura::Mensagem(kMsgOrdemFixa, {Letra(a.letra), cp1252::ParaUtf8(q.referencia)}),
+                   Causa::Outra, a.linha);
+    }
 
     // Each text with the first alternative that has it: a question of many alternatives is read once.
     // A text repeated many times is told once, at its first repetition.
     std::unordered_map<std::string_view, std::pair<char, bool>> vistas;
     for (const AlternativaLida& a : q.alternativas) {
-        if (cp1252::Apara(a.texto).empty()) {
-            acrescenta(Gravidade::Erro, leitura::Mensagem(kMsgAlternativaVazia, {Letra(a.letra)}));
+        if (a.vazia || cp1252::Apara(a.texto).empty()) {
+            acrescenta(Gravidade::Erro, leitura::Mensagem(kMsgAlternativaVazia, {Letra(a.letra)}),
+                       Causa::Outra, a.linha);
             continue;
         }
         const auto [onde, nova] = vistas.emplace(a.texto, std::pair{a.letra, false});
@@ -75,6 +149,21 @@ void AnalisarQuestao(const QuestaoLida& q, std::size_t linha, const Texto& numer
                                                            {Letra(onde->second.first), Letra(a.letra)}));
         }
     }
+}
+
+Texto EntradasPadrao(const QuestaoLida& q, std::string_view numero) {
+    Texto r;
+    if (q.chave.empty())
+        r += Texto(numero) + ", ";
+    if (q.contagem != 4)
+        r += " " + Texto(numero) + ", ";
+    return r;
+}
+
+Texto EntradasPorNumero(const QuestaoLida& q, std::string_view numero) {
+    const bool foraDasPosicoes =
+        q.chaveForaDasPosicoes && !q.chave.empty() && !q.temRespostaCerta && !q.alternativas.empty();
+    return q.contagem != 4 || foraDasPosicoes ? " " + Texto(numero) : Texto();
 }
 
 }  // namespace quizarno::importacao

@@ -11,6 +11,7 @@
 #include "format/imagens_embutidas.h"
 #include "importacao/layouts.h"
 #include "importacao/mensagens.h"
+#include "importacao/resultado.h"
 #include "leitura/carregamento.h"
 #include "leitura/mensagens.h"
 #include "text/limpar_caracteres.h"
@@ -26,7 +27,7 @@ using comum::MarcaEm;
 namespace {
 
 // Why a question failed, in words the author can act on (UTF-8).
-std::string Causa(const std::exception& e) {
+std::string PorQue(const std::exception& e) {
     if (dynamic_cast<const std::bad_alloc*>(&e))
         return "faltou memória";
     if (dynamic_cast<const std::length_error*>(&e))
@@ -97,52 +98,90 @@ std::shared_ptr<const Texto> BancoParaMostrar(std::string_view lido, const Image
     return banco;
 }
 
-}  // namespace
-ResumoImportacao ExecutarImportacao(JanelaImportacao& janela, const Layout& layout,
-                                    format::DestinoQuiz& destino) {
-    EstadoImportacao& estado = janela.Estado();
-    ResumoImportacao resumo;
-    std::size_t linhasSaida = 0;  // lines handed out so far, shown in the status panel
-    auto entrega = [&](const format::PedacoQuiz& pedaco) {
-        destino.Receber(pedaco);
-        linhasSaida += cp1252::ContaByte(pedaco.texto, '\n');
-    };
+bool Parado(const PedidoImportacao& pedido) {
+    return pedido.parar != nullptr && pedido.parar->load(std::memory_order_relaxed);
+}
 
-    entrega(format::PedacoAbertura());
-    if (layout.preencheRomanos)
-        text::PreencherRomanos(estado.romanos);
+// The quiz's pieces as they are made: kept in the result's text, or handed to the caller's destination.
+class Pecas {
+  public:
+    Pecas(QuizImportado& quiz, format::DestinoQuiz* destino) : quiz_(quiz), destino_(destino) {}
+
+    void Entregar(const format::PedacoQuiz& pedaco) {
+        linhas_ += cp1252::ContaByte(pedaco.texto, '\n');
+        if (destino_ != nullptr)
+            destino_->Receber(pedaco);
+        else
+            quiz_.texto += pedaco.texto;
+        if (pedaco.tipo == format::TipoPedaco::Abertura)
+            quiz_.abertura = pedaco.texto.size();
+        else if (pedaco.tipo == format::TipoPedaco::Fechamento)
+            quiz_.fechamento = pedaco.texto.size();
+        feitos_ += pedaco.texto.size();
+    }
+
+    // Offset the next piece starts at in the whole quiz.
+    std::size_t Feitos() const { return feitos_; }
+    std::size_t Linhas() const { return linhas_; }
+
+  private:
+    QuizImportado& quiz_;
+    format::DestinoQuiz* destino_;
+    std::size_t feitos_ = 0;
+    std::size_t linhas_ = 0;  // lines handed out so far, shown in the status panel
+};
+
+}  // namespace
+
+ResultadoImportacao Importar(const PedidoImportacao& pedido) {
+    return ExecutarImportacao(pedido, LayoutDe(pedido.ajustes.layout).parte());
+}
+
+ResultadoImportacao ExecutarImportacao(const PedidoImportacao& pedido, const Layout& layout) {
+    const AjustesImportacao& ajustes = pedido.ajustes;
+    ResultadoImportacao resultado;
+    Pecas pecas(resultado.quiz, pedido.destino);
+    pecas.Entregar(format::PedacoAbertura());
 
     FilaOrigem fila;
     Imagens imagens;
     {
         leitura::OpcoesCarregamento opcoes;
-        opcoes.bytesExatos = estado.entradaCp1252;
+        opcoes.bytesExatos = ajustes.entradaCp1252;
         opcoes.comImagens = true;
-        leitura::ArquivoCarregado arquivo = leitura::CarregarArquivo(janela.ArquivoEscolhido(), opcoes);
-        if (!arquivo.texto) {
-            resumo.erroDeLeitura = arquivo.erro;
+        opcoes.parar = pedido.parar;
+        opcoes.pasta = pedido.banco.pasta;
+        leitura::ArquivoCarregado arquivo =
+            pedido.banco.bytes ? leitura::CarregarBytes(*pedido.banco.bytes, pedido.banco.nome, opcoes)
+                               : leitura::CarregarArquivo(pedido.banco.caminho, opcoes);
+        if (!arquivo.texto && !arquivo.parado) {
             // Every layout tells why nothing was imported (a silent stop would look like an empty bank).
-            janela.MostrarErro(arquivo.erro);
-            return resumo;
+            resultado.erroDeLeitura = arquivo.erro;
+            return resultado;
         }
-        resumo.arquivoLido = true;
-        imagens = std::move(arquivo.imagens);
-        resumo.achados = std::move(arquivo.achados);
-        if (estado.guardarBanco)
-            resumo.banco = BancoParaMostrar(*arquivo.texto, imagens);
-        fila.DefinirTexto(text::LimparCaracteres(std::move(*arquivo.texto), text::TabelaLimpezaImportacao));
+        resultado.lido = true;
+        if (arquivo.texto) {
+            imagens = std::move(arquivo.imagens);
+            resultado.achados = std::move(arquivo.achados);
+            if (ajustes.guardarBanco)
+                resultado.banco = BancoParaMostrar(*arquivo.texto, imagens);
+            if (!Parado(pedido))
+                fila.DefinirTexto(
+                    text::LimparCaracteres(std::move(*arquivo.texto), text::TabelaLimpezaImportacao));
+        }
     }
-    const std::string_view outroFormato = OutroFormato(layout, fila.Texto(), estado.marcadores);
-    janela.DefinirProgressoMaximo(100);
+    const std::string_view outroFormato = OutroFormato(layout, fila.Texto(), ajustes.marcadores);
     while (!fila.Vazia() && fila.UltimaLinha().empty())
         fila.RemoverUltima();
 
     const bool temLinhas = !fila.Vazia();
-    const std::size_t achadosDoLeitor = resumo.achados.size();
+    const std::size_t achadosDoLeitor = resultado.achados.size();
     std::vector<bool> embutida(imagens.size(), false);
+    Texto problemas;  // the report's entries, question by question
     Corte corte;
+    QuantidadesDoBanco quantidades;
     for (long iteracao = 1; !fila.Vazia(); ++iteracao) {
-        Questao questao{janela, estado, fila, {}, {}, {}, false, 0, {}, {}};
+        Questao questao{ajustes.marcadores, ajustes.disciplina.get(), fila, {}, {}, false, 0, {}, {}};
         format::ImagensDaQuestao imagensDaQuestao;
         try {
             Texto bloco;
@@ -153,79 +192,82 @@ ResumoImportacao ExecutarImportacao(JanelaImportacao& janela, const Layout& layo
                 if (bloco.empty())
                     continue;
             }
-            janela.Avancar({iteracao, static_cast<int>(iteracao % 100), linhasSaida, fila.TextoALer()});
-            if (estado.parar)
+            if (pedido.aoAvancar)
+                pedido.aoAvancar({iteracao, static_cast<int>(iteracao % 100), pecas.Linhas(),
+                                  fila.TextoALer(), &resultado.quiz});
+            if (Parado(pedido)) {
+                resultado.parado = true;
                 break;
+            }
             layout.converter(questao, std::move(bloco));
             if (layout.limparSaida)
                 layout.limparSaida(questao.bloco);
             imagensDaQuestao = format::EmbutirImagens(questao.bloco, imagens);
         } catch (const std::exception& e) {
             // Nothing of this question is kept; the lines it consumed stay consumed.
-            ++resumo.falhas;
-            resumo.achados.push_back({questao.linha, questao.numero, Gravidade::Erro,
-                                      leitura::Mensagem(kMsgFalhaConversao, {Causa(e)})});
-            janela.Mensagem(kMensagemErro);
+            resultado.achados.push_back({questao.linha, questao.numero, Gravidade::Erro,
+                                         leitura::Mensagem(kMsgFalhaConversao, {PorQue(e)}),
+                                         comum::Causa::FalhaDeConversao});
+            resultado.mensagens.emplace_back(kMensagemErro);
             continue;
         }
         questao.bloco += cp1252::kCrLf;
-        ++resumo.questoes;
-        entrega({format::TipoPedaco::Questao, questao.bloco, resumo.questoes, questao.numero,
-                 questao.temRespostaCerta});
-        resumo.problemas += questao.problemas;
-        AnalisarQuestao(questao.lida, questao.linha, questao.numero, resumo.achados);
-        std::move(questao.achados.begin(), questao.achados.end(), std::back_inserter(resumo.achados));
+        const std::size_t ordem = resultado.quiz.questoes.size() + 1;
+        resultado.quiz.questoes.push_back({ordem, questao.numero, questao.temRespostaCerta, questao.linha,
+                                           pecas.Feitos(), questao.bloco.size()});
+        pecas.Entregar(
+            {format::TipoPedaco::Questao, questao.bloco, ordem, questao.numero, questao.temRespostaCerta});
+        AnalisarQuestao(questao.lida, questao.linha, questao.numero, resultado.achados, quantidades);
+        if (layout.entradas)
+            problemas += layout.entradas(questao.lida, questao.numero);
+        std::move(questao.achados.begin(), questao.achados.end(), std::back_inserter(resultado.achados));
         for (const std::size_t i : imagensDaQuestao.embutidas)
             embutida[i] = true;
-        NomearQuestao(resumo.achados, achadosDoLeitor, imagens, imagensDaQuestao.deixadas, questao.numero);
+        NomearQuestao(resultado.achados, achadosDoLeitor, imagens, imagensDaQuestao.deixadas, questao.numero);
     }
-    AchadosDeImagensPerdidas(imagens, embutida, resumo.achados);
+    const std::size_t questoes = resultado.quiz.questoes.size();
+    quantidades.Avaliar(resultado.achados);
+    AchadosDeImagensPerdidas(imagens, embutida, resultado.achados);
     if (corte.semFim)
-        resumo.achados.push_back({corte.linhaSemFim,
-                                  {},
-                                  Gravidade::Erro,
-                                  leitura::Mensagem(kMsgUltimaSemFim, {cp1252::ParaUtf8(corte.fim)})});
+        resultado.achados.push_back({corte.linhaSemFim,
+                                     {},
+                                     Gravidade::Erro,
+                                     leitura::Mensagem(kMsgUltimaSemFim, {cp1252::ParaUtf8(corte.fim)})});
     // With no question read, nothing came before the text left: the bank as a whole is told about below.
-    const bool nenhuma = resumo.questoes == 0 && resumo.falhas == 0;
+    const bool nenhuma = questoes == 0 && resultado.mensagens.empty();
     if (!corte.semFim && corte.sobraDe != 0 && !nenhuma)
-        resumo.achados.push_back(
+        resultado.achados.push_back(
             {corte.sobraDe,
              {},
              Gravidade::Aviso,
              leitura::Mensagem(kMsgTextoIgnorado, {LinhasDe(corte.sobraDe, corte.sobraAte)})});
     if (!outroFormato.empty())
-        resumo.achados.push_back(
+        resultado.achados.push_back(
             {0,
              {},
              Gravidade::Erro,
-             resumo.questoes == 0
+             questoes == 0
                  ? leitura::Mensagem(kMsgOutroFormato, {cp1252::ParaUtf8(outroFormato)})
                  : leitura::Mensagem(kMsgOutroFormatoComQuestoes, {cp1252::ParaUtf8(outroFormato)})});
-    else if (nenhuma && temLinhas && !estado.parar)
-        resumo.achados.push_back({0, {}, Gravidade::Erro, leitura::Mensagem(kMsgNenhumaQuestao)});
+    else if (nenhuma && temLinhas && !resultado.parado)
+        resultado.achados.push_back({0, {}, Gravidade::Erro, leitura::Mensagem(kMsgNenhumaQuestao)});
     // By line; the findings of one line stay in the order they were made.
-    std::stable_sort(resumo.achados.begin(), resumo.achados.end(),
+    std::stable_sort(resultado.achados.begin(), resultado.achados.end(),
                      [](const Achado& a, const Achado& b) { return a.linha < b.linha; });
 
     fila.Limpar();
-    entrega(format::PedacoFechamento());
-    Texto relatorio;
-    if (!resumo.problemas.empty()) {
-        relatorio += layout.relatorioAntes;
-        relatorio += resumo.problemas;
-        relatorio += layout.relatorioDepois;
+    pecas.Entregar(format::PedacoFechamento());
+    if (!problemas.empty()) {
+        resultado.relatorio += layout.relatorioAntes;
+        resultado.relatorio += problemas;
+        resultado.relatorio += layout.relatorioDepois;
     }
-    janela.MostrarRelatorio(relatorio);
-    Texto conclusao(kConclusao);
+    resultado.conclusao = Texto(kConclusao);
     if (layout.conclusaoComContagem)
-        conclusao += " " + std::to_string(resumo.questoes) +
-                     " Quest\xE3o(\xF5"
-                     "es)";
-    janela.DefinirConclusao(conclusao);
-    janela.DefinirDisciplina("");
-    janela.HabilitarSaida();
-    janela.DefinirProgresso(100);
-    return resumo;
+        resultado.conclusao += " " + std::to_string(questoes) +
+                               " Quest\xE3o(\xF5"
+                               "es)";
+    return resultado;
 }
 
 }  // namespace quizarno::importacao

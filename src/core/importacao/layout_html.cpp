@@ -28,7 +28,7 @@ void ConverterHtml(Questao& q, Texto w) {
     std::string_view alternativas = todas;
 
     ListaAlternativas lista;
-    const Texto& marcador = q.estado.marcadores.alternativa;
+    const Texto& marcador = q.marcadores.alternativa;
     unsigned char letra = 'a';
     for (std::size_t posicao = 1; !Apara(alternativas).empty(); ++posicao, ++letra) {
         Texto alternativa =
@@ -45,15 +45,14 @@ void ConverterHtml(Questao& q, Texto w) {
     q.lida.chave = chave;
     q.lida.enunciado = enunciado;
     const std::size_t certa = PosicaoDaChave(chave);
-    const bool chaveSemAlternativa = certa != 0 && !lista.MarcarCerta(certa);
-    if (lista.Quantidade() != 4 || chaveSemAlternativa)
-        q.problemas += " " + numero;
+    q.lida.chaveForaDasPosicoes = certa != 0 && !lista.MarcarCerta(certa);
+    q.lida.contagem = lista.Quantidade();
 
     Texto feedback = ExtrairAposMarcador(kReferencia, kExplicacao, w);
     feedback = text::FormatarArtigos(text::FormatarTexto(std::move(feedback), text::TabelaTextoImportacao));
 
-    q.bloco = format::PreencherQuestao(Rotulo(numero, q.janela.Disciplina()), enunciado, feedback,
-                                       lista.Respostas());
+    q.bloco = format::PreencherQuestao(Rotulo(numero, q.Disciplina()), enunciado, feedback, lista.Respostas(),
+                                       OrdemDasAlternativas(q.lida));
     q.temRespostaCerta = q.lida.temRespostaCerta = lista.TemCerta();
     q.numero = numero;
 }
@@ -104,6 +103,7 @@ Layout LayoutHtml() {
                Busca(texto, kFimBloco) != std::string_view::npos;
     };
     l.converter = ConverterHtml;
+    l.entradas = EntradasPorNumero;
     l.relatorioAntes = kRelatorioProblemas;
     l.conclusaoComContagem = true;
     return l;

@@ -1,5 +1,8 @@
 #include "importacao/layout_padrao.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "cp1252/conversao.h"
 #include "cp1252/texto.h"
 #include "format/modelo.h"
@@ -31,11 +34,6 @@ bool EhEmBranco(std::string_view linha) {
     return Apara(linha).empty();
 }
 
-void RemoveLinhasEmBranco(FilaOrigem& fila) {
-    while (!fila.Vazia() && EhEmBranco(fila.PrimeiraLinha()))
-        fila.RemoverPrimeira();
-}
-
 bool IguaisSemCaixa(std::string_view a, std::string_view b) {
     return MaiusculasAscii(a) == MaiusculasAscii(b);
 }
@@ -49,33 +47,60 @@ std::size_t LinhaNaoEmBranco(const FilaOrigem& fila) {
     return fila.NumeroDaLinhaDe(i);
 }
 
+// The next question's start, when the head holds a second start marker: the key line of this one is
+// missing, and its head ran on to the next question's key line. Its number is the word just before
+// that marker.
+void AchaSeguinte(std::string_view cabeca, const std::vector<LinhaJunta>& linhas, std::string_view inicio,
+                  QuestaoLida& lida) {
+    const std::size_t primeiro = Busca(cabeca, inicio);
+    if (primeiro == std::string_view::npos)
+        return;
+    const std::size_t segundo = Busca(cabeca, inicio, primeiro + inicio.size());
+    if (segundo == std::string_view::npos)
+        return;
+    const std::string_view antes = AparaDireita(cabeca.substr(0, segundo));
+    std::size_t palavra = antes.size();
+    while (palavra > primeiro + inicio.size() && !EhBranco(antes[palavra - 1]))
+        --palavra;
+    lida.numeroDaSeguinte = Texto(antes.substr(palavra));
+    lida.linhaDaSeguinte = LinhaDaJuncao(linhas, segundo);
+}
+
 void ConverterPadrao(Questao& q) {
     FilaOrigem& fila = q.fila;
-    const PadraoFormatacao& m = q.estado.marcadores;
+    const PadraoFormatacao& m = q.marcadores;
     q.linha = LinhaNaoEmBranco(fila);
 
-    Texto cabeca =
-        text::FormatarTexto(JuntarLinhasAteMarcador(fila, m.gabarito), text::TabelaTextoImportacao);
+    std::vector<LinhaJunta> linhas;
+    const Texto juntaCabeca = JuntarLinhasAteMarcador(fila, m.gabarito, &linhas);
+    AchaSeguinte(juntaCabeca, linhas, m.inicio, q.lida);
+    q.lida.marcadorGabarito = m.gabarito;
+    Texto cabeca = text::FormatarTexto(juntaCabeca, text::TabelaTextoImportacao);
     Texto numero, enunciado;
     if (const auto i = static_cast<long long>(Pos(m.inicio, cabeca)); i != 0) {
         numero = Texto(Esquerda(cabeca, i - 1));
         enunciado =
             Texto(Apara(std::string_view(cabeca).substr(static_cast<std::size_t>(i - 1) + m.inicio.size())));
     } else {
-        Remove(cabeca, 1, static_cast<long long>(m.inicio.size()) - 1);
+        // Without its start marker the question keeps its whole text, and the author is told.
         enunciado = Texto(Apara(cabeca));
+        if (!enunciado.empty())
+            q.achados.push_back(
+                {q.linha,
+                 {},
+                 Gravidade::Aviso,
+                 leitura::Mensagem(kMsgSemMarcadorInicio, {ParaUtf8(m.inicio), ParaUtf8(m.inicio)})});
     }
 
     Texto chave(Apara(LerLinhaMarcada(fila, m.gabarito)));
     for (char& c : chave)
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c + 32);
-    if (chave.empty())
-        q.problemas += numero + ", ";
     q.lida.chave = chave;
     q.lida.enunciado = enunciado;
 
-    const Texto juntas = JuntarLinhasAteMarcador(fila, m.feedback);
+    linhas.clear();
+    const Texto juntas = JuntarLinhasAteMarcador(fila, m.feedback, &linhas);
     std::string_view alternativas = Apara(juntas);
     Texto respostas;
     unsigned char letra = 'a';
@@ -85,20 +110,20 @@ void ConverterPadrao(Questao& q) {
         const Texto proximo = static_cast<char>(letra + 1) + m.alternativa;
         const std::size_t achada = PosSemCaixa(atual, alternativas);
         const char letraAchada = achada ? alternativas[achada - 1] : '\0';
-        Texto texto = SepararAlternativa(atual, proximo, alternativas);
+        const auto onde = static_cast<std::size_t>(alternativas.data() - juntas.data()) + achada;
+        bool vazia = false;
+        Texto texto = SepararAlternativa(atual, proximo, alternativas, &vazia);
         ++letra;
         ++passagens;
         if (achada) {
-            q.lida.alternativas.push_back({letraAchada, texto});
+            q.lida.alternativas.push_back({letraAchada, texto, LinhaDaJuncao(linhas, onde - 1), vazia});
             const bool certa = IguaisSemCaixa(std::string_view(&letraAchada, 1), chave);
             q.temRespostaCerta = q.temRespostaCerta || certa;
             format::AcrescentaAlternativa(respostas, certa ? format::kFracaoCerta : format::kFracaoErrada,
                                           texto);
         }
     }
-    if (passagens != 4)
-        q.problemas += " " + numero + ", ";
-
+    q.lida.contagem = static_cast<std::size_t>(passagens);
     q.lida.temRespostaCerta = q.temRespostaCerta;
 
     if (!fila.Vazia() && Busca(fila.Texto(), m.feedbackFim) == std::string_view::npos) {
@@ -114,30 +139,42 @@ void ConverterPadrao(Questao& q) {
     feedback =
         text::FormatarArtigos(text::FormatarParagrafos(std::move(feedback), text::RomanosPreenchidos()));
 
-    q.bloco = format::PreencherQuestao(Rotulo(numero, q.janela.Disciplina()), enunciado, feedback, respostas);
+    q.bloco = format::PreencherQuestao(Rotulo(numero, q.Disciplina()), enunciado, feedback, respostas,
+                                       OrdemDasAlternativas(q.lida));
     q.numero = std::move(numero);
 }
 
 }  // namespace
 
-Texto JuntarLinhasAteMarcador(FilaOrigem& fila, std::string_view marcador) {
+Texto JuntarLinhasAteMarcador(FilaOrigem& fila, std::string_view marcador, std::vector<LinhaJunta>* linhas) {
+    // A blank line never holds a marker (a marker begins and ends with a byte that is not blank), so
+    // each line is looked at once: the marker stops the join, a blank line goes, any other is joined.
     Texto r;
-    while (!fila.Vazia() && !Contem(fila.PrimeiraLinha(), marcador)) {
-        RemoveLinhasEmBranco(fila);
-        if (Contem(fila.PrimeiraLinha(), marcador))
+    while (!fila.Vazia()) {
+        const std::string_view linha = fila.PrimeiraLinha();
+        if (Contem(linha, marcador))
             break;
-        r += fila.PrimeiraLinha();
+        if (!EhEmBranco(linha)) {
+            AcrescentaLinha(r, linha);
+            if (linhas)
+                linhas->push_back({r.size() - linha.size(), fila.NumeroDaPrimeira()});
+        }
         fila.RemoverPrimeira();
     }
     return r;
 }
 
+std::size_t LinhaDaJuncao(const std::vector<LinhaJunta>& linhas, std::size_t deslocamento) {
+    const auto depois = std::upper_bound(linhas.begin(), linhas.end(), deslocamento,
+                                         [](std::size_t d, const LinhaJunta& l) { return d < l.inicio; });
+    return depois == linhas.begin() ? (linhas.empty() ? 0 : linhas.front().numero)
+                                    : std::prev(depois)->numero;
+}
+
 Texto LerLinhaMarcada(FilaOrigem& fila, std::string_view marcador) {
+    // A line that holds the marker is not blank: there is never a blank line to remove before it.
     Texto r;
     while (!fila.Vazia() && Contem(fila.PrimeiraLinha(), marcador)) {
-        RemoveLinhasEmBranco(fila);
-        if (!Contem(fila.PrimeiraLinha(), marcador))
-            break;
         const std::string_view linha = Apara(fila.PrimeiraLinha());
         r = Texto(Esquerda(linha, static_cast<long long>(Pos(marcador, linha)) - 1));
         fila.RemoverPrimeira();
@@ -145,7 +182,7 @@ Texto LerLinhaMarcada(FilaOrigem& fila, std::string_view marcador) {
     return r;
 }
 
-Texto SepararAlternativa(std::string_view m, std::string_view n, std::string_view& w) {
+Texto SepararAlternativa(std::string_view m, std::string_view n, std::string_view& w, bool* vazia) {
     const auto p = static_cast<long long>(PosSemCaixa(m, w));
     const auto q = static_cast<long long>(PosSemCaixa(n, w));
     const auto tamanho = static_cast<long long>(w.size());
@@ -155,6 +192,8 @@ Texto SepararAlternativa(std::string_view m, std::string_view n, std::string_vie
         texto = Texto(Apara(Copia(w, de, q - de)));
         w = Copia(w, q, tamanho);
     }
+    if (vazia)
+        *vazia = p != 0 && q > p && texto.empty();
     if (texto.empty()) {
         texto = Texto(Apara(Copia(w, p + 2, tamanho)));  // what follows the first p + 1 characters
         w = {};
@@ -164,15 +203,21 @@ Texto SepararAlternativa(std::string_view m, std::string_view n, std::string_vie
 
 Texto LerFeedback(FilaOrigem& fila, std::string_view inicio, std::string_view fim) {
     const std::string_view t = fila.Texto();
+    // No line holds a line break, so an end marker that holds one is on no line.
+    const std::size_t e = fim.find_first_of("\r\n") == std::string_view::npos ? Busca(t, fim) : Texto::npos;
     Texto feedback;
-    if (const std::size_t e = Busca(t, fim); e != std::string_view::npos) {
+    if (e != std::string_view::npos) {
         // Only a start marker before the end marker can give text, so the search stops there.
         const std::size_t s = Busca(t.substr(0, e), inicio);
         if (s != std::string_view::npos && s + kAposFeedback < e)
             feedback = Texto(Apara(t.substr(s + kAposFeedback, e - (s + kAposFeedback))));
     }
-    while (!fila.Vazia() && !Contem(fila.PrimeiraLinha(), fim))
-        fila.RemoverPrimeira();
+    // The lines before the first that holds the end marker go, and that line: the first line holding
+    // it is the line of its first occurrence.
+    if (e == std::string_view::npos)
+        fila.Limpar();
+    else
+        fila.AvancarParaLinhaDe(e);
     fila.RemoverPrimeira();
     while (!fila.Vazia() && fila.PrimeiraLinha().empty())
         fila.RemoverPrimeira();
@@ -181,11 +226,11 @@ Texto LerFeedback(FilaOrigem& fila, std::string_view inicio, std::string_view fi
 
 Layout LayoutPadrao() {
     Layout l;
-    l.preencheRomanos = true;
     l.converter = [](Questao& q, Texto) { ConverterPadrao(q); };
     l.reconhece = [](std::string_view texto, const PadraoFormatacao& m) {
         return Busca(texto, m.gabarito) != std::string_view::npos;
     };
+    l.entradas = EntradasPadrao;
     l.relatorioAntes = kRelatorioProblemas;
     l.relatorioDepois = kRelatorioDepois;
     return l;

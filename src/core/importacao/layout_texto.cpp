@@ -21,7 +21,7 @@ void ConverterTexto(Questao& q, Texto w) {
     Remove(w, 1, hifen);
     AparaEsquerdaNoLugar(w);
 
-    const Texto& marcador = q.estado.marcadores.alternativa;
+    const Texto& marcador = q.marcadores.alternativa;
     Texto enunciado;
     ExtrairEnunciado("a" + marcador, w, enunciado);
     enunciado = text::FormatarTexto(std::move(enunciado), text::TabelaTextoImportacao);
@@ -47,9 +47,8 @@ void ConverterTexto(Questao& q, Texto w) {
     q.lida.chave = chave;
     q.lida.enunciado = enunciado;
     const std::size_t certa = PosicaoDaChave(chave);
-    const bool chaveSemAlternativa = certa != 0 && !lista.MarcarCerta(certa);
-    if (lista.Quantidade() != 4 || chaveSemAlternativa)
-        q.problemas += " " + numero;
+    q.lida.chaveForaDasPosicoes = certa != 0 && !lista.MarcarCerta(certa);
+    q.lida.contagem = lista.Quantidade();
 
     Texto feedback = ExtrairExplicacao(kReferencia, std::move(w));
     // The run filled the window's numeral list with these before the first question: the shared copy
@@ -57,8 +56,8 @@ void ConverterTexto(Questao& q, Texto w) {
     feedback =
         text::FormatarArtigos(text::FormatarParagrafos(std::move(feedback), text::RomanosPreenchidos()));
 
-    q.bloco = format::PreencherQuestao(Rotulo(numero, q.janela.Disciplina()), enunciado, feedback,
-                                       lista.Respostas());
+    q.bloco = format::PreencherQuestao(Rotulo(numero, q.Disciplina()), enunciado, feedback, lista.Respostas(),
+                                       OrdemDasAlternativas(q.lida));
     q.temRespostaCerta = q.lida.temRespostaCerta = lista.TemCerta();
     q.numero = numero;
 }
@@ -99,7 +98,6 @@ Texto ExtrairExplicacao(std::string_view marcador, Texto texto) {
 
 Layout LayoutTexto() {
     Layout l;
-    l.preencheRomanos = true;
     l.lerBloco = [](FilaOrigem& fila, Corte& corte) {
         return LerBlocoTexto(fila, kInicioBlocoTexto, kFimBlocoTexto, &corte);
     };
@@ -109,6 +107,7 @@ Layout LayoutTexto() {
     };
     l.converter = ConverterTexto;
     l.limparSaida = LimparRotulos;
+    l.entradas = EntradasPorNumero;
     l.relatorioAntes = kRelatorioProblemas;
     l.conclusaoComContagem = true;
     return l;

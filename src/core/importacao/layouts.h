@@ -4,25 +4,16 @@
 #include <array>
 #include <string_view>
 
-#include "format/destino.h"
 #include "importacao/execucao.h"
-#include "importacao/janela_importacao.h"
+#include "importacao/tipo_layout.h"
 
 namespace quizarno::importacao {
-
-// In the order of the window's "Tipo" items (the item index is the enumerator's value).
-enum class TipoLayout { Padrao, Html, Texto };
 
 struct DefinicaoLayout {
     TipoLayout tipo;
     std::string_view nome;     // as the window's "Tipo" shows it (Windows-1252): "Padrão", …
     std::string_view palavra;  // the command line's word for it, also used in file and test names
     Layout (*parte)();         // the layout's part in the import run
-
-    // Runs one import of this layout (import/execucao.h).
-    ResumoImportacao Importar(JanelaImportacao& janela, format::DestinoQuiz& destino) const {
-        return ExecutarImportacao(janela, parte(), destino);
-    }
 };
 
 extern const std::array<DefinicaoLayout, 3> kLayouts;

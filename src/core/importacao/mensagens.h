@@ -8,19 +8,33 @@
 namespace quizarno::importacao {
 
 inline constexpr std::string_view kMsgSemGabarito =
-    "A questão não tem gabarito: nenhuma alternativa vale 100%, e o Moodle recusa o arquivo inteiro; "
-    "escreva a letra da resposta certa no gabarito.";
+    "A questão não tem gabarito: nenhuma alternativa vale 100%, e o Moodle a importa assim mesmo, sem "
+    "resposta certa (nenhum aluno consegue acertá-la); escreva a letra da resposta certa no gabarito.";
 inline constexpr std::string_view kMsgGabaritoSemAlternativa =
     "O gabarito \"%s\" não corresponde a nenhuma alternativa, e a questão fica sem resposta certa "
-    "(o Moodle recusa o arquivo inteiro); escreva no gabarito a letra de uma das alternativas.";
+    "(o Moodle a importa assim, e nenhum aluno consegue acertá-la); escreva no gabarito a letra de uma "
+    "das alternativas.";
 inline constexpr std::string_view kMsgQuantidade =
     "A questão tem %s (%s) em vez de 4; confira se falta a letra e \")\" de alguma ou se sobra alguma.";
+inline constexpr std::string_view kMsgQuantidadeDoBanco =
+    "A questão tem %s (%s), e a maioria das questões do banco tem %s; confira se falta a letra e \")\" de "
+    "alguma ou se sobra alguma.";
 inline constexpr std::string_view kMsgSemAlternativas =
     "Nenhuma alternativa encontrada; cada alternativa deve começar com a sua letra e \")\": a), b), c), d).";
 inline constexpr std::string_view kMsgAlternativaVazia =
     "A alternativa %s está vazia; escreva o texto dela ou apague a letra.";
+inline constexpr std::string_view kMsgQuestaoContinua =
+    "A questão %s parece continuar na questão %s: falta a linha do gabarito (a letra da resposta e \"%s\") "
+    "antes das alternativas; a questão seguinte não foi gravada e deu a esta o gabarito e as alternativas "
+    "dela.";
+inline constexpr std::string_view kMsgSemMarcadorInicio =
+    "A questão não tem o marcador de início \"%s\" depois do número: ela ficou sem número e todo o texto "
+    "foi para o enunciado; escreva o número da questão e \"%s\" antes do texto.";
 inline constexpr std::string_view kMsgAlternativasIguais =
     "As alternativas %s e %s são iguais, e o aluno veria duas opções idênticas; corrija uma delas.";
+inline constexpr std::string_view kMsgOrdemFixa =
+    "A alternativa %s se refere às outras (\"%s\"): a questão vai com as alternativas na ordem em que "
+    "foram escritas, sem embaralhar.";
 inline constexpr std::string_view kMsgSemEnunciado =
     "A questão não tem enunciado; escreva o texto da questão entre o número e as alternativas.";
 inline constexpr std::string_view kMsgFalhaConversao =

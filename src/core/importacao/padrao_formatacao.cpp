@@ -46,4 +46,10 @@ void LerPadraoFormatacao(std::string_view linhas, PadraoFormatacao& padrao) {
     Corta(padrao.gabarito, kLarguraGabarito, 1);
 }
 
+PadraoFormatacao PadraoInicial() {
+    PadraoFormatacao p;
+    LerPadraoFormatacao(kPadraoInicial, p);
+    return p;
+}
+
 }  // namespace quizarno::importacao

@@ -38,4 +38,7 @@ inline constexpr std::string_view kPadraoInicial =
 // from their first character when they hold no ":".
 void LerPadraoFormatacao(std::string_view linhas, PadraoFormatacao& padrao);
 
+// The markers of a new window's pane (kPadraoInicial read into empty markers).
+PadraoFormatacao PadraoInicial();
+
 }  // namespace quizarno::importacao

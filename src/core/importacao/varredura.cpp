@@ -1,8 +1,5 @@
 #include "importacao/varredura.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "importacao/remocao_de_tags.h"
 
 namespace quizarno::importacao {
@@ -17,43 +14,17 @@ void CortaAteDepoisDe(std::string_view marcador, Texto& texto) {
     Remove(texto, 1, p - 1 + static_cast<long long>(marcador.size()));
 }
 
-// Removes every LF and every CR (the order of the two makes no difference), moving the text down in
-// the stretches between them; a text without either is left untouched after two memchr.
-void RemoveQuebras(Texto& texto) {
-    constexpr auto npos = Texto::npos;
-    std::size_t lf = texto.find('\n'), cr = texto.find('\r');
-    if (lf == npos && cr == npos)
-        return;
-    char* const dados = texto.data();
-    std::size_t escrito = 0, de = 0;
-    for (;;) {
-        const std::size_t q = std::min(lf, cr);
-        const std::size_t ate = q == npos ? texto.size() : q;
-        std::memmove(dados + escrito, dados + de, ate - de);
-        escrito += ate - de;
-        if (q == npos)
-            break;
-        de = q + 1;
-        // Only what lies from `de` on is searched: the writes stay before it.
-        if (q == lf)
-            lf = texto.find('\n', de);
-        else
-            cr = texto.find('\r', de);
-    }
-    texto.resize(escrito);
-}
-
 }  // namespace
 
 Texto RemoverMarcacao(std::string_view entrada) {
     const std::string_view aparado = Apara(entrada);
     Texto r;
-    // A text of one line is read where it stands; only line breaks to take out need a copy of it.
+    // A text of one line is read where it stands; only lines to join need a copy of it.
     if (aparado.find('\n') == std::string_view::npos && aparado.find('\r') == std::string_view::npos) {
         r = RemoveTags(aparado);
     } else {
         Texto texto(aparado);
-        RemoveQuebras(texto);
+        JuntaLinhas(texto);
         r = RemoveTags(texto);
     }
     AparaNoLugar(r);
@@ -61,9 +32,17 @@ Texto RemoverMarcacao(std::string_view entrada) {
 }
 
 Texto RemoverMarcacaoLiteral(std::string_view entrada) {
-    Texto texto(Apara(entrada));
-    std::erase(texto, '\n');
-    std::erase(texto, '\r');
+    // Line by line: each CR and each LF ends one, and a blank line is left out.
+    Texto texto;
+    std::string_view resto = Apara(entrada);
+    for (;;) {
+        const std::size_t fim = resto.find_first_of("\r\n");
+        if (const std::string_view linha = resto.substr(0, fim); !Apara(linha).empty())
+            AcrescentaLinha(texto, linha);
+        if (fim == std::string_view::npos)
+            break;
+        resto.remove_prefix(fim + 1);
+    }
     // Every round removes at least the tag it found, so the loop ends.
     for (;;) {
         const std::size_t a = texto.find('<');

@@ -9,13 +9,13 @@ namespace quizarno::importacao {
 
 using cp1252::Texto;
 
-// Trims, joins the lines (every LF, then every CR, removed) and removes every tag: the first "<" through
-// the next ">" is removed everywhere it occurs, and again from the first "<" left. A "<" with no ">"
-// after it ends the loop; the text from it on stays as it is.
-// One scan (import/remocao_de_tags.h), with the result of the tag-by-tag loop on every text.
+// Trims, joins the lines (cp1252::JuntaLinhas: one blank at a seam between two words, nothing for a blank
+// line) and removes every tag: the first "<" through the next ">" is removed everywhere it occurs, and
+// again from the first "<" left. A "<" with no ">" after it ends the loop; the text from it on stays as
+// it is. One scan (importacao/remocao_de_tags.h), with the result of the tag-by-tag loop on every text.
 Texto RemoverMarcacao(std::string_view texto);
-// Tag by tag, one pass over the whole text per distinct tag: the reference RemoverMarcacao is checked
-// against.
+// Line by line, then tag by tag, one pass over the whole text per distinct tag: the reference
+// RemoverMarcacao is checked against.
 Texto RemoverMarcacaoLiteral(std::string_view texto);
 
 // Exact search. out := the trimmed text before `marcador`; `texto` then begins with the marker

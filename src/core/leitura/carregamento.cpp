@@ -46,6 +46,16 @@ void SanearMarcas(Texto& texto, std::size_t quantas, bool manter) {
     texto = std::move(r);
 }
 
+bool Parado(const OpcoesCarregamento& opcoes) {
+    return opcoes.parar != nullptr && opcoes.parar->load(std::memory_order_relaxed);
+}
+
+ArquivoCarregado ArquivoParado() {
+    ArquivoCarregado r;
+    r.parado = true;
+    return r;
+}
+
 }  // namespace
 
 ArquivoCarregado CarregarArquivo(const std::string& caminho, bool bytesExatos) {
@@ -55,10 +65,25 @@ ArquivoCarregado CarregarArquivo(const std::string& caminho, bool bytesExatos) {
 }
 
 ArquivoCarregado CarregarArquivo(const std::string& caminho, const OpcoesCarregamento& opcoes) {
-    arquivo::Lido lido = arquivo::LerBytes(caminho);
+    if (Parado(opcoes))
+        return ArquivoParado();
+    arquivo::Lido lido = arquivo::LerBytes(caminho, opcoes.parar);
+    if (Parado(opcoes))
+        return ArquivoParado();
     if (!lido.bytes)
         return {std::nullopt, cp1252::DeUtf8(lido.erro), {}, {}};
-    const std::string& bytes = *lido.bytes;
+    OpcoesCarregamento daPasta = opcoes;
+    if (!daPasta.pasta) {
+        const std::filesystem::path pasta = std::filesystem::path(caminho).parent_path();
+        daPasta.pasta = pasta.empty() ? "." : pasta.string();
+    }
+    return CarregarBytes(std::move(*lido.bytes), caminho, daPasta);
+}
+
+ArquivoCarregado CarregarBytes(std::string bytes, const std::string& caminho,
+                               const OpcoesCarregamento& opcoes) {
+    if (Parado(opcoes))
+        return ArquivoParado();
     ArquivoCarregado r;
     if (leitura::TipoDeDocumento(bytes) != leitura::TipoDocumento::Nenhum) {
         leitura::BancoLido banco = leitura::LerDocumento(bytes, opcoes.limites);
@@ -69,27 +94,33 @@ ArquivoCarregado CarregarArquivo(const std::string& caminho, const OpcoesCarrega
         RtfLido rtf = LerRtf(bytes);
         r = {std::move(rtf.texto), {}, std::move(rtf.imagens), std::move(rtf.achados)};
     } else {
-        // A text file holds no NUL byte in any encoding read here but UTF-16: such a file is not a bank.
+        // A text file holds no NUL byte in any encoding read here but UTF-16 and UTF-32: such a file is
+        // not a bank.
         const auto codificacao = leitura::Detecta(bytes);
-        const bool utf16 =
-            codificacao == leitura::Codificacao::Utf16LE || codificacao == leitura::Codificacao::Utf16BE;
-        if (bytes.find('\0') != std::string::npos && (opcoes.bytesExatos || !utf16))
+        const bool largo =
+            codificacao != leitura::Codificacao::Windows1252 && codificacao != leitura::Codificacao::Utf8;
+        if (bytes.find('\0') != std::string::npos && (opcoes.bytesExatos || !largo))
             return {std::nullopt,
                     Falha(caminho, cp1252::DeUtf8("o arquivo não é texto (contém bytes nulos)")),
                     {},
                     {}};
         // Bytes already in the internal form are taken as they are, without a copy of the whole bank.
-        if (opcoes.bytesExatos || codificacao == leitura::Codificacao::Windows1252)
-            r.texto = std::move(*lido.bytes);
-        else
-            r.texto = leitura::DeEntrada(bytes);
+        if (opcoes.bytesExatos || codificacao == leitura::Codificacao::Windows1252) {
+            r.texto = std::move(bytes);
+        } else {
+            leitura::TextoDecodificado decodificado = leitura::Decodificar(bytes, codificacao);
+            r.texto = std::move(decodificado.texto);
+            r.achados = std::move(decodificado.achados);
+        }
     }
+    if (Parado(opcoes))
+        return ArquivoParado();
 
     SanearMarcas(*r.texto, r.imagens.size(), opcoes.comImagens);
     if (opcoes.comImagens) {
-        const std::filesystem::path pasta = std::filesystem::path(caminho).parent_path();
-        SubstituirImagensHtml(*r.texto, pasta.empty() ? "." : pasta, r.imagens, r.achados,
-                              opcoes.limites.porEntrada);
+        SubstituirImagensHtml(*r.texto,
+                              opcoes.pasta ? std::filesystem::path(*opcoes.pasta) : std::filesystem::path(),
+                              r.imagens, r.achados, opcoes.limites.porEntrada);
     } else {
         for (const Imagem& imagem : r.imagens)
             if (!imagem.bytes.empty())

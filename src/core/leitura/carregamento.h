@@ -3,6 +3,7 @@
 // .docx or .odt document (also a flat .fodt), an RTF file, or plain text in UTF-8, UTF-16 or
 // Windows-1252. An old binary .doc or an encrypted document is refused with the advice to save the bank
 // in a format that is read.
+#include <atomic>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,12 @@ struct OpcoesCarregamento {
     // could have gone into the quiz is named in a finding.
     bool comImagens = false;
     leitura::LimitesPacote limites;  // for .docx and .odt packages, and each picture file
+    // Where an HTML bank's pictures are looked for (with `comImagens`); absent: nowhere, each such picture
+    // then stays out with a finding. CarregarArquivo takes the file's own folder when this is absent.
+    std::optional<std::string> pasta;
+    // Read between the steps of reading and decoding (and while the bytes come in): once set, the
+    // loading ends with ArquivoCarregado::parado and no text. May be null.
+    const std::atomic<bool>* parar = nullptr;
 };
 
 struct ArquivoCarregado {
@@ -35,12 +42,16 @@ struct ArquivoCarregado {
     Imagens imagens;             // the pictures met, by the index their marks carry
     Achados achados;             // what the reader dropped or refused, each at its line (the paragraph
                                  // of a .docx or .odt, counted as the layouts see the lines), in order
+    bool parado = false;         // the stop flag ended the loading (no text, no message)
 };
 
 // A .docx, .odt or .fodt gives its paragraphs as lines (leitura/documento.h); a Rich Text Format file the
 // text it displays (rtf.h); any other file is decoded as UTF-8, UTF-16 or Windows-1252
 // (cp1252::DeEntrada), or taken byte for byte when `bytesExatos`.
 ArquivoCarregado CarregarArquivo(const std::string& caminho, const OpcoesCarregamento& opcoes);
+
+// A bank's bytes already read; `nome` names them in messages.
+ArquivoCarregado CarregarBytes(std::string bytes, const std::string& nome, const OpcoesCarregamento& opcoes);
 
 // The same without pictures' marks (OpcoesCarregamento's defaults).
 ArquivoCarregado CarregarArquivo(const std::string& caminho, bool bytesExatos = false);

@@ -1,13 +1,11 @@
 #include "leitura/codificacao.h"
 
-#include <unicode/utf16.h>
-#include <unicode/utf8.h>
-
-#include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "cp1252/conversao.h"
 #include "cp1252/reserva.h"
+#include "leitura/mensagens.h"
 
 namespace quizarno::leitura {
 namespace {
@@ -15,73 +13,233 @@ namespace {
 using cp1252::AcrescentaCodigo;
 using cp1252::ReservarTexto;
 
-Texto DeUtf16(std::string_view bytes, bool bigEndian) {
+constexpr char32_t kSubstituto = 0xFFFD;
+
+std::uint8_t Byte(std::string_view s, std::size_t i) {
+    return static_cast<std::uint8_t>(s[i]);
+}
+
+// The well-formed UTF-8 sequence of two to four bytes that starts at s[i]: its length, and its code
+// point in `c`; 0 when none starts there (a lone continuation byte, a truncated or overlong sequence, a
+// surrogate, a value past U+10FFFF).
+std::size_t SequenciaUtf8(std::string_view s, std::size_t i, char32_t& c) {
+    const std::uint8_t b = Byte(s, i);
+    std::size_t n = 0;
+    std::uint8_t menor = 0x80, maior = 0xBF;  // the range of the second byte
+    if (b >= 0xC2 && b <= 0xDF) {
+        n = 2;
+        c = b & 0x1F;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        n = 3;
+        c = b & 0x0F;
+        menor = b == 0xE0 ? 0xA0 : 0x80;
+        maior = b == 0xED ? 0x9F : 0xBF;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        n = 4;
+        c = b & 0x07;
+        menor = b == 0xF0 ? 0x90 : 0x80;
+        maior = b == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (s.size() - i < n)
+        return 0;
+    for (std::size_t k = 1; k < n; ++k) {
+        const std::uint8_t d = Byte(s, i + k);
+        if (d < (k == 1 ? menor : 0x80) || d > (k == 1 ? maior : 0xBF))
+            return 0;
+        c = c << 6 | (d & 0x3F);
+    }
+    return n;
+}
+
+bool Substituto(char32_t u) {
+    return u >= 0xD800 && u <= 0xDFFF;
+}
+bool Alto(char32_t u) {
+    return u >= 0xD800 && u <= 0xDBFF;
+}
+bool Baixo(char32_t u) {
+    return u >= 0xDC00 && u <= 0xDFFF;
+}
+
+char32_t Unidade16(std::string_view b, std::size_t i, bool bigEndian) {
+    const char32_t x = Byte(b, 2 * i), y = Byte(b, 2 * i + 1);
+    return bigEndian ? x << 8 | y : y << 8 | x;
+}
+
+// Walks UTF-16 code units: `emite` gets each character, U+FFFD for an unpaired surrogate and for an odd
+// last byte. Gives whether every surrogate was paired and the length even.
+template <typename Emite>
+bool PercorrerUtf16(std::string_view bytes, bool bigEndian, Emite emite) {
     const std::size_t n = bytes.size() / 2;
-    auto unidade = [bytes, bigEndian](std::size_t i) -> char16_t {
-        const auto a = static_cast<unsigned char>(bytes[2 * i]);
-        const auto b = static_cast<unsigned char>(bytes[2 * i + 1]);
-        return static_cast<char16_t>(bigEndian ? a << 8 | b : b << 8 | a);
-    };
-    Texto r;
-    ReservarTexto(r, n);
+    bool inteiro = bytes.size() % 2 == 0;
     for (std::size_t i = 0; i < n; ++i) {
-        const char16_t u = unidade(i);
-        if (U16_IS_LEAD(u) && i + 1 < n && U16_IS_TRAIL(unidade(i + 1))) {
-            AcrescentaCodigo(r, static_cast<char32_t>(U16_GET_SUPPLEMENTARY(u, unidade(i + 1))));
+        const char32_t u = Unidade16(bytes, i, bigEndian);
+        if (Alto(u) && i + 1 < n && Baixo(Unidade16(bytes, i + 1, bigEndian))) {
+            emite(0x10000 + ((u - 0xD800) << 10) + (Unidade16(bytes, i + 1, bigEndian) - 0xDC00));
             ++i;
+        } else if (Substituto(u)) {
+            inteiro = false;
+            emite(kSubstituto);
         } else {
-            // An unpaired surrogate has no character of its own: it becomes the replacement character.
-            AcrescentaCodigo(r, U16_IS_SURROGATE(u) ? 0xFFFD : static_cast<char32_t>(u));
+            emite(u);
         }
     }
     if (bytes.size() % 2 != 0)
-        AcrescentaCodigo(r, 0xFFFD);
+        emite(kSubstituto);
+    return inteiro;
+}
+
+Texto DeUtf16(std::string_view bytes, bool bigEndian) {
+    Texto r;
+    ReservarTexto(r, bytes.size() / 2);
+    PercorrerUtf16(bytes, bigEndian, [&r](char32_t c) { AcrescentaCodigo(r, c); });
+    return r;
+}
+
+Texto DeUtf32(std::string_view bytes, bool bigEndian) {
+    Texto r;
+    ReservarTexto(r, bytes.size() / 4);
+    for (std::size_t i = 0; i + 4 <= bytes.size(); i += 4) {
+        char32_t u = 0;
+        for (std::size_t k = 0; k < 4; ++k)
+            u |= static_cast<char32_t>(Byte(bytes, i + k)) << (8 * (bigEndian ? 3 - k : k));
+        AcrescentaCodigo(r, u > 0x10FFFF || Substituto(u) ? kSubstituto : u);
+    }
+    if (bytes.size() % 4 != 0)
+        AcrescentaCodigo(r, kSubstituto);
+    return r;
+}
+
+// A file without a BOM that is plainly UTF-16: the rule of Detecta.
+std::optional<Codificacao> Utf16SemBom(std::string_view b) {
+    if (b.empty() || b.size() % 2 != 0)
+        return std::nullopt;
+    std::size_t nulos = 0, pares = 0;
+    for (std::size_t i = 0; i < b.size(); ++i)
+        if (b[i] == '\0') {
+            ++nulos;
+            pares += i % 2 == 0 ? 1 : 0;
+        }
+    if (nulos * 4 < b.size() || (pares != 0 && pares != nulos))
+        return std::nullopt;
+    const bool bigEndian = pares == nulos;
+    if (!PercorrerUtf16(b, bigEndian, [](char32_t) {}))
+        return std::nullopt;
+    return bigEndian ? Codificacao::Utf16BE : Codificacao::Utf16LE;
+}
+
+std::size_t TamanhoDoBom(Codificacao c) {
+    switch (c) {
+        case Codificacao::Utf8:
+            return 3;
+        case Codificacao::Utf16LE:
+        case Codificacao::Utf16BE:
+            return 2;
+        case Codificacao::Utf32LE:
+        case Codificacao::Utf32BE:
+            return 4;
+        case Codificacao::Windows1252:
+            break;
+    }
+    return 0;
+}
+
+std::optional<Codificacao> PorBom(std::string_view b) {
+    if (b.starts_with("\xEF\xBB\xBF"))
+        return Codificacao::Utf8;
+    if (b.starts_with(std::string_view("\xFF\xFE\0\0", 4)))
+        return Codificacao::Utf32LE;
+    if (b.starts_with(std::string_view("\0\0\xFE\xFF", 4)))
+        return Codificacao::Utf32BE;
+    if (b.starts_with("\xFF\xFE"))
+        return Codificacao::Utf16LE;
+    if (b.starts_with("\xFE\xFF"))
+        return Codificacao::Utf16BE;
+    return std::nullopt;
+}
+
+// UTF-8 read a character at a time: each byte that starts no well-formed sequence is its Windows-1252
+// character, and the first of them on each line is named in a warning at that line.
+TextoDecodificado DeUtf8Misto(std::string_view s) {
+    TextoDecodificado r;
+    ReservarTexto(r.texto, s.size());
+    std::size_t linha = 1, avisada = 0;
+    for (std::size_t i = 0; i < s.size();) {
+        const std::uint8_t b = Byte(s, i);
+        if (b < 0x80) {
+            if (b == '\n' || (b == '\r' && (i + 1 == s.size() || s[i + 1] != '\n')))
+                ++linha;
+            r.texto += static_cast<char>(b);
+            ++i;
+            continue;
+        }
+        char32_t c = 0;
+        if (const std::size_t n = SequenciaUtf8(s, i, c); n > 0) {
+            AcrescentaCodigo(r.texto, c);
+            i += n;
+            continue;
+        }
+        r.texto += static_cast<char>(b);
+        if (avisada != linha) {
+            avisada = linha;
+            r.achados.push_back({linha,
+                                 {},
+                                 comum::Gravidade::Aviso,
+                                 Mensagem(kCaractereNaoUtf8, {cp1252::ParaUtf8(std::string(1, char(b)))})});
+        }
+        ++i;
+    }
     return r;
 }
 
 }  // namespace
 
 Codificacao Detecta(std::string_view bytes) {
-    if (bytes.starts_with("\xEF\xBB\xBF"))
-        return Codificacao::Utf8;
-    if (bytes.starts_with("\xFF\xFE"))
-        return Codificacao::Utf16LE;
-    if (bytes.starts_with("\xFE\xFF"))
-        return Codificacao::Utf16BE;
-    bool multibyte = false;
-    const auto* s = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    std::int64_t i = 0;
-    const auto total = static_cast<std::int64_t>(bytes.size());
-    while (i < total) {
-        if (s[i] < 0x80) {
+    if (const auto c = PorBom(bytes))
+        return *c;
+    if (bytes.find('\0') != std::string_view::npos)
+        if (const auto c = Utf16SemBom(bytes))
+            return *c;
+    std::size_t sequencias = 0, avulsos = 0;
+    for (std::size_t i = cp1252::ProximoNaoAscii(bytes); i < bytes.size();
+         i = cp1252::ProximoNaoAscii(bytes, i)) {
+        char32_t c = 0;
+        if (const std::size_t n = SequenciaUtf8(bytes, i, c); n > 0) {
+            ++sequencias;
+            i += n;
+        } else {
+            ++avulsos;
             ++i;
-            continue;
         }
-        // ICU's macro works on 32-bit indexes; a sequence is at most 4 bytes, so feed it a window.
-        std::int32_t j = 0;
-        const auto janela = static_cast<std::int32_t>(std::min<std::int64_t>(4, total - i));
-        UChar32 c;
-        U8_NEXT(s + i, j, janela, c);
-        if (c < 0)
-            return Codificacao::Windows1252;
-        multibyte = true;
-        i += j;
     }
-    return multibyte ? Codificacao::Utf8 : Codificacao::Windows1252;
+    return sequencias > avulsos ? Codificacao::Utf8 : Codificacao::Windows1252;
 }
 
-Texto DeEntrada(std::string_view bytes) {
-    switch (Detecta(bytes)) {
+TextoDecodificado Decodificar(std::string_view bytes) {
+    return Decodificar(bytes, Detecta(bytes));
+}
+
+TextoDecodificado Decodificar(std::string_view bytes, Codificacao c) {
+    const std::string_view resto = bytes.substr(PorBom(bytes) ? TamanhoDoBom(c) : 0);
+    switch (c) {
         case Codificacao::Utf8:
-            return cp1252::DeUtf8(bytes);
+            return DeUtf8Misto(resto);
         case Codificacao::Utf16LE:
-            return DeUtf16(bytes.substr(2), false);
         case Codificacao::Utf16BE:
-            return DeUtf16(bytes.substr(2), true);
+            return {DeUtf16(resto, c == Codificacao::Utf16BE), {}};
+        case Codificacao::Utf32LE:
+        case Codificacao::Utf32BE:
+            return {DeUtf32(resto, c == Codificacao::Utf32BE), {}};
         case Codificacao::Windows1252:
             break;
     }
-    return Texto(bytes);
+    return {Texto(bytes), {}};
+}
+
+Texto DeEntrada(std::string_view bytes) {
+    return Decodificar(bytes).texto;
 }
 
 }  // namespace quizarno::leitura

@@ -1,11 +1,10 @@
 #include "leitura/colecao_imagens.h"
 
-#include <unicode/utf8.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
+#include "cp1252/utf8.h"
 #include "leitura/mensagens.h"
 
 namespace quizarno::leitura {
@@ -23,16 +22,14 @@ constexpr std::string_view kSemAcento = "AAAAAAACEEEEIIII_NOOOOO_OUUUUY__aaaaaaa
 // A name of [A-Za-z0-9._-] only, from a UTF-8 one (a byte that is not UTF-8 counts as one character).
 std::string SoCaracteresDeNome(std::string_view nome) {
     std::string r;
-    const auto* s = reinterpret_cast<const std::uint8_t*>(nome.data());
-    const auto n = static_cast<std::int32_t>(std::min<std::size_t>(nome.size(), 240));
-    std::int32_t i = 0;
-    while (i < n) {
-        UChar32 c;
-        U8_NEXT(s, i, n, c);
-        if (c >= 0 && c < 0x80 && CaractereDeNome(static_cast<char>(c)))
-            r += static_cast<char>(c);
-        else if (c >= 0xC0 && c <= 0xFF)
-            r += kSemAcento[static_cast<std::size_t>(c - 0xC0)];
+    nome = nome.substr(0, 240);
+    for (std::size_t i = 0; i < nome.size();) {
+        const cp1252::CaractereUtf8 c = cp1252::LerUtf8(nome, i);
+        i += c.bytes;
+        if (c.valido && c.codigo < 0x80 && CaractereDeNome(static_cast<char>(c.codigo)))
+            r += static_cast<char>(c.codigo);
+        else if (c.valido && c.codigo >= 0xC0 && c.codigo <= 0xFF)
+            r += kSemAcento[c.codigo - 0xC0];
         else
             r += '_';
     }

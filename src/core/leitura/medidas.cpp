@@ -1,9 +1,10 @@
 #include "leitura/medidas.h"
 
-#include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 
+#include "comum/decimal.h"
 #include "cp1252/texto.h"
 
 namespace quizarno::leitura {
@@ -32,11 +33,11 @@ int PixelsDeEmu(long long emu) {
 
 int PixelsDeComprimento(std::string_view c) {
     c = cp1252::Apara(c);
-    double v = 0;
-    const auto [fim, erro] = std::from_chars(c.data(), c.data() + c.size(), v);
-    if (erro != std::errc())
+    const std::optional<comum::DecimalLido> lido = comum::LerDecimal(c);
+    if (!lido)
         return 0;
-    const std::string_view unidade = cp1252::Apara(std::string_view(fim, c.data() + c.size() - fim));
+    const double v = lido->valor;
+    const std::string_view unidade = cp1252::Apara(c.substr(lido->tamanho));
     if (unidade.empty())
         return Arredonda(v);
     for (const Unidade& u : kUnidades)

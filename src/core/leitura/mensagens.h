@@ -1,6 +1,7 @@
 #pragma once
-// Why a document is refused, and what its reader tells about the pictures it met: the texts the user
-// reads (UTF-8 here; the readers give them as Windows-1252). A name in a message stands where "%s" is.
+// Why a document is refused, and what its readers tell about what they met (pictures, symbols, stray
+// bytes): the texts the user reads (UTF-8 here; the readers give them as Windows-1252). A name in a message
+// stands where "%s" is.
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -59,6 +60,12 @@ inline constexpr std::string_view kImagemDeixada =
 inline constexpr std::string_view kImagemSemQuestao =
     "A imagem \"%s\" não ficou em nenhuma questão e não vai para o questionário; "
     "coloque-a no texto, numa alternativa ou no comentário de uma questão.";
+inline constexpr std::string_view kTextoOculto =
+    "texto oculto no documento deixado de fora; se ele faz parte da questão, deixe-o visível no editor de "
+    "textos e salve o banco de novo.";
+inline constexpr std::string_view kCaractereNaoUtf8 =
+    "A linha tem um caractere que não está em UTF-8 como o resto do arquivo e foi lido como \"%s\"; "
+    "confira-o.";
 inline constexpr std::string_view kSimboloSemCaractere =
     "Um símbolo da fonte %s (código %s) não tem caractere correspondente e ficou de fora do texto.";
 

@@ -1,11 +1,10 @@
 #include "leitura/montagem.h"
 
-#include <unicode/utf8.h>
-
 #include <cstdint>
 #include <string>
 
 #include "cp1252/conversao.h"
+#include "cp1252/utf8.h"
 
 namespace quizarno::leitura {
 
@@ -46,12 +45,17 @@ void Montagem::FecharParagrafo(std::string_view rotulo) {
     --profundidade_;
 }
 
-bool Montagem::Vazio() const {
-    return profundidade_ == 0 || Atual().texto.empty();
+void Montagem::DescartarParagrafo() {
+    if (profundidade_ == 0)
+        return;
+    for (const Pendente& q : Atual().pendentes)
+        if (!q.imagem)
+            achados_[q.indice].linha = linhas_ + 1;
+    --profundidade_;
 }
 
-char Montagem::Ultimo() const {
-    return Vazio() ? '\0' : Atual().texto.back();
+bool Montagem::Vazio() const {
+    return profundidade_ == 0 || Atual().texto.empty();
 }
 
 void Montagem::Caractere(char32_t c) {
@@ -66,19 +70,17 @@ void Montagem::Utf8(std::string_view texto) {
     if (profundidade_ == 0)
         return;
     Texto& t = Atual().texto;
-    const auto* s = reinterpret_cast<const std::uint8_t*>(texto.data());
-    const auto n = static_cast<std::int32_t>(texto.size());
-    std::int32_t i = 0;
-    while (i < n) {
-        if (s[i] < 0x80) {
-            const char c = static_cast<char>(s[i++]);
+    std::size_t i = 0;
+    while (i < texto.size()) {
+        if (static_cast<unsigned char>(texto[i]) < 0x80) {
+            const char c = texto[i++];
             t += (c == '\r' || c == '\n') ? ' ' : c;
             continue;
         }
-        UChar32 c;
-        U8_NEXT(s, i, n, c);
-        if (c >= 0)
-            Caractere(static_cast<char32_t>(c));
+        const cp1252::CaractereUtf8 c = cp1252::LerUtf8(texto, i);
+        if (c.valido)
+            Caractere(c.codigo);
+        i += c.bytes;
     }
 }
 

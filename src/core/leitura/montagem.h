@@ -25,10 +25,12 @@ class Montagem {
     void AbrirParagrafo();
     // Writes the innermost open paragraph, with `rotulo` (its number and separator, Windows-1252) in front.
     void FecharParagrafo(std::string_view rotulo = {});
+    // Drops the innermost open paragraph (nothing of it shown): it gives no line; its findings stand at
+    // the line that comes next. Only for a paragraph that holds no picture.
+    void DescartarParagrafo();
     bool Aberto() const { return profundidade_ > 0; }
-    // The innermost open paragraph holds nothing yet; its last character (0 when empty).
+    // The innermost open paragraph holds nothing yet.
     bool Vazio() const;
-    char Ultimo() const;
 
     // Text of the document (UTF-8): a character outside Windows-1252 becomes "&#N;"; soft hyphens are
     // dropped, and so is U+0081, the byte of a picture's mark; CR and LF are blanks. Outside any

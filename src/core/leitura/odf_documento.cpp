@@ -12,6 +12,7 @@
 #include "leitura/medidas.h"
 #include "leitura/mensagens.h"
 #include "leitura/montagem.h"
+#include "leitura/odf_estilos.h"
 #include "leitura/odf_listas.h"
 #include "leitura/odf_nomes.h"
 #include "leitura/ooxml_relacoes.h"
@@ -84,7 +85,14 @@ class LeitorOdf {
     enum class Contexto { Paragrafo, Desenho };
     struct Paragrafo {
         cp1252::Texto rotulo;
-        bool espacoPendente = false;  // blanks met after text: one blank, unless the paragraph ends first
+        // A blank of the character data here is dropped: at the paragraph's start and just after another
+        // such blank. Anything else (text, text:s, a tab, a line break, a frame) makes the next one count.
+        bool engoleBranco = true;
+        bool oculto = false;         // its style hides its text
+        std::vector<bool> spans;     // the open spans: whether each hides its text
+        bool ocultoDeixado = false;  // hidden text of it was left out
+        bool campoOculto = false;    // a text:hidden-paragraph hides it whole
+        bool Oculto() const { return spans.empty() ? oculto : spans.back(); }
     };
     struct Lista {
         std::string estilo;
@@ -92,9 +100,7 @@ class LeitorOdf {
         int nivel = 0;
         bool itemNumerado = true;  // the current item's label is given (or it is a header: none)
         std::optional<long long> reinicio;
-    };
-    struct EstiloParagrafo {
-        std::string pai, lista;
+        std::string sobreposto;  // the current item's text:style-override: its label's list style
     };
 
     void Inicio(LeitorXml& x) {
@@ -109,12 +115,10 @@ class LeitorOdf {
                     binario_.clear();
                 return;
             case EspacoOdf::Style:
-                if (n == "style" && AtributoOdf(x, EspacoOdf::Style, "family").value_or("") == "paragraph") {
-                    EstiloParagrafo& e =
-                        estilosParagrafo_[AtributoOdf(x, EspacoOdf::Style, "name").value_or("")];
-                    e.pai = AtributoOdf(x, EspacoOdf::Style, "parent-style-name").value_or("");
-                    e.lista = AtributoOdf(x, EspacoOdf::Style, "list-style-name").value_or("");
-                }
+                if (n == "style")
+                    estilos_.Iniciar(x);
+                else if (n == "text-properties")
+                    estilos_.PropriedadesDeTexto(x);
                 return;
             case EspacoOdf::Text:
                 return InicioTexto(x);
@@ -138,17 +142,28 @@ class LeitorOdf {
             Conteudo(std::string(static_cast<std::size_t>(std::clamp<long long>(c, 1, 1000)), ' '));
         } else if (n == "tab") {
             Conteudo("\t");
+        } else if (n == "span" || n == "a") {
+            if (!paragrafos_.empty()) {
+                Paragrafo& p = paragrafos_.back();
+                const auto oculto =
+                    estilos_.TextoOculto(AtributoOdf(x, EspacoOdf::Text, "style-name").value_or(""));
+                p.spans.push_back(oculto.value_or(p.Oculto()));
+            }
+        } else if (n == "hidden-text" || n == "hidden-paragraph" || n == "section") {
+            return Oculto(x);
         } else if (n == "line-break") {
-            if (EmParagrafo()) {
-                Pendente();
+            if (EmParagrafo() && !paragrafos_.back().Oculto()) {
                 m_.QuebraDeLinha();
+                paragrafos_.back().engoleBranco = false;
             }
         } else if (n == "list") {
             AbrirLista(x);
         } else if (n == "list-item" || n == "list-header") {
             if (!listas_.empty()) {
-                listas_.back().itemNumerado = n == "list-header";
-                listas_.back().reinicio = Inteiro(AtributoOdf(x, EspacoOdf::Text, "start-value"));
+                Lista& l = listas_.back();
+                l.itemNumerado = n == "list-header";
+                l.reinicio = Inteiro(AtributoOdf(x, EspacoOdf::Text, "start-value"));
+                l.sobreposto = AtributoOdf(x, EspacoOdf::Text, "style-override").value_or("");
             }
         } else if (n == "list-style" || n == "outline-style") {
             const std::string nome = AtributoOdf(x, EspacoOdf::Style, "name").value_or("");
@@ -170,6 +185,14 @@ class LeitorOdf {
     void InicioDesenho(LeitorXml& x) {
         const std::string_view n = x.Nome();
         if (n == "frame") {
+            // The frame stands in its paragraph as a character of its own, whatever it shows; in hidden
+            // text it is hidden with all it holds.
+            if (EmParagrafo() && paragrafos_.back().Oculto()) {
+                paragrafos_.back().ocultoDeixado = true;
+                return x.Pular();
+            }
+            if (EmParagrafo())
+                paragrafos_.back().engoleBranco = false;
             quadro_ = {PixelsDeComprimento(AtributoOdf(x, EspacoOdf::Svg, "width").value_or("")),
                        PixelsDeComprimento(AtributoOdf(x, EspacoOdf::Svg, "height").value_or(""))};
             imagemTomada_ = false;
@@ -196,8 +219,10 @@ class LeitorOdf {
                 if ((n == "p" || n == "h") && !contextos_.empty() &&
                     contextos_.back() == Contexto::Paragrafo) {
                     contextos_.pop_back();
-                    m_.FecharParagrafo(paragrafos_.back().rotulo);
-                    paragrafos_.pop_back();
+                    FecharParagrafo();
+                } else if ((n == "span" || n == "a") && !paragrafos_.empty() &&
+                           !paragrafos_.back().spans.empty()) {
+                    paragrafos_.back().spans.pop_back();
                 } else if (n == "list" && !listas_.empty()) {
                     listas_.pop_back();
                 }
@@ -214,30 +239,60 @@ class LeitorOdf {
                 if (!contextos_.empty() && contextos_.back() == Contexto::Desenho)
                     contextos_.pop_back();
                 return;
+            case EspacoOdf::Style:
+                if (n == "style")
+                    estilos_.Terminar();
+                return;
             default:
                 return;
         }
     }
 
+    // A hidden field or section (its text:is-hidden, or a section's text:display="none") is skipped
+    // whole, with a finding; a hidden paragraph field hides its paragraph.
+    void Oculto(LeitorXml& x) {
+        const std::string_view n = x.Nome();
+        const bool oculto =
+            AtributoOdf(x, EspacoOdf::Text, "is-hidden").value_or("") == "true" ||
+            (n == "section" && AtributoOdf(x, EspacoOdf::Text, "display").value_or("") == "none");
+        if (!oculto)
+            return;
+        if (n == "hidden-paragraph") {
+            if (!paragrafos_.empty())
+                paragrafos_.back().campoOculto = true;
+            return;
+        }
+        x.Pular();
+        if (n == "section")
+            m_.Achado(comum::Gravidade::Aviso, Mensagem(kTextoOculto));
+        else if (!paragrafos_.empty())
+            paragrafos_.back().ocultoDeixado = true;
+    }
+
+    // Writes the innermost paragraph. One that a field hides, or whose text is all hidden, is left out as
+    // a whole, as the word processor shows it; hidden text gets a finding at its line.
+    void FecharParagrafo() {
+        Paragrafo& p = paragrafos_.back();
+        if (p.ocultoDeixado || p.campoOculto)
+            m_.Achado(comum::Gravidade::Aviso, Mensagem(kTextoOculto));
+        if (p.campoOculto || (p.ocultoDeixado && m_.Vazio()))
+            m_.DescartarParagrafo();
+        else
+            m_.FecharParagrafo(p.rotulo);
+        paragrafos_.pop_back();
+    }
+
     bool EmParagrafo() const { return !contextos_.empty() && contextos_.back() == Contexto::Paragrafo; }
 
-    // A blank waiting in the paragraph is written before what follows it.
-    void Pendente() {
-        if (paragrafos_.back().espacoPendente) {
-            paragrafos_.back().espacoPendente = false;
-            m_.Interno(" ");
-        }
-    }
-
     void Conteudo(std::string_view interno) {
-        if (!EmParagrafo())
+        if (!EmParagrafo() || paragrafos_.back().Oculto())
             return;
-        Pendente();
         m_.Interno(interno);
+        paragrafos_.back().engoleBranco = false;
     }
 
-    // Character data: blanks (space, tab, CR, LF) collapse into one, none at the paragraph's start or
-    // after another blank, none at its end.
+    // Character data: a run of blanks (space, tab, CR, LF) is one blank, across elements too; none at the
+    // paragraph's start. A blank at its end, or at either end of a span, is text like any other.
     void Caracteres(std::string_view v) {
         if (esperandoBinario_) {
             binario_ += v;
@@ -246,21 +301,26 @@ class LeitorOdf {
         if (!EmParagrafo())
             return;
         Paragrafo& p = paragrafos_.back();
+        if (p.Oculto()) {
+            if (!cp1252::Apara(v).empty())
+                p.ocultoDeixado = true;
+            return;
+        }
         std::size_t i = 0;
         while (i < v.size()) {
             if (EspacoBranco(v[i])) {
                 while (i < v.size() && EspacoBranco(v[i]))
                     ++i;
-                const char u = m_.Ultimo();
-                if (!m_.Vazio() && u != ' ' && u != '\t' && u != '\n')
-                    p.espacoPendente = true;
+                if (!p.engoleBranco)
+                    m_.Interno(" ");
+                p.engoleBranco = true;
                 continue;
             }
             std::size_t j = i;
             while (j < v.size() && !EspacoBranco(v[j]))
                 ++j;
-            Pendente();
             m_.Utf8(v.substr(i, j - i));
+            p.engoleBranco = false;
             i = j;
         }
     }
@@ -270,9 +330,10 @@ class LeitorOdf {
         if (!listas_.empty() && !listas_.back().itemNumerado) {
             Lista& l = listas_.back();
             l.itemNumerado = true;
-            std::string estilo = l.estilo;
+            std::string estilo = estilosLista_.count(l.sobreposto) ? l.sobreposto : l.estilo;
             if (!estilosLista_.count(estilo))
-                estilo = ListaDoEstilo(AtributoOdf(x, EspacoOdf::Text, "style-name").value_or(""));
+                estilo =
+                    estilos_.ListaDoParagrafo(AtributoOdf(x, EspacoOdf::Text, "style-name").value_or(""));
             if (const auto e = estilosLista_.find(estilo); e != estilosLista_.end())
                 rotulo = RotuloOdf(e->second, *l.contagem, l.nivel, l.reinicio);
         } else if (titulo && contorno_ &&
@@ -285,8 +346,13 @@ class LeitorOdf {
                 rotulo = RotuloOdf(*contorno_, contagemContorno_, static_cast<int>(*nivel - 1),
                                    reinicio ? std::optional<long long>(reinicio) : std::nullopt);
         }
+        // A paragraph inside hidden text (in a text box anchored there) is hidden with it.
+        const bool dentroDeOculto = EmParagrafo() && paragrafos_.back().Oculto();
+        const auto oculto =
+            estilos_.ParagrafoOculto(AtributoOdf(x, EspacoOdf::Text, "style-name").value_or(""));
         contextos_.push_back(Contexto::Paragrafo);
-        paragrafos_.push_back({std::move(rotulo), false});
+        paragrafos_.push_back({std::move(rotulo)});
+        paragrafos_.back().oculto = dentroDeOculto || oculto.value_or(false);
         m_.AbrirParagrafo();
     }
 
@@ -302,31 +368,18 @@ class LeitorOdf {
             if (continua && porId_.count(*continua)) {
                 l.contagem = porId_[*continua];
             } else if (AtributoOdf(x, EspacoOdf::Text, "continue-numbering").value_or("") == "true" &&
-                       !ultimas_.empty()) {
-                // The list before it: the last one of the same style, else the very last one.
-                l.contagem = ultimas_.count(l.estilo) ? ultimas_[l.estilo] : ultima_;
+                       ultimas_.count(l.estilo)) {
+                // Only a list of the same style is continued: a word processor that gives each list a
+                // style of its own (LFO1, LFO2…) and marks them all as continuing means each starts over.
+                l.contagem = ultimas_[l.estilo];
             } else {
                 l.contagem = &contagens_.emplace_back();
             }
             ultimas_[l.estilo] = l.contagem;
-            ultima_ = l.contagem;
         }
         if (const auto id = AtributoOdf(x, EspacoOdf::Xml, "id"))
             porId_[*id] = l.contagem;
         listas_.push_back(std::move(l));
-    }
-
-    // The list style a paragraph style gives, through its parents.
-    std::string ListaDoEstilo(std::string nome) const {
-        for (int passos = 0; passos < 32; ++passos) {
-            const auto e = estilosParagrafo_.find(nome);
-            if (e == estilosParagrafo_.end())
-                break;
-            if (!e->second.lista.empty())
-                return e->second.lista;
-            nome = e->second.pai;
-        }
-        return {};
     }
 
     void FiguraDe(const std::string& href) {
@@ -350,8 +403,8 @@ class LeitorOdf {
 
     void Figura(FiguraLida f) {
         // A picture inside a paragraph stands where it is; one anchored to the page gets its own line.
-        if (!paragrafos_.empty() && m_.Aberto())
-            Pendente();
+        if (EmParagrafo())
+            paragrafos_.back().engoleBranco = false;
         m_.Figura(std::move(f));
     }
 
@@ -374,10 +427,9 @@ class LeitorOdf {
     std::vector<Paragrafo> paragrafos_;
     std::vector<Lista> listas_;
     std::deque<ContagemOdf> contagens_;  // one per list that starts over; a deque keeps them in place
-    std::map<std::string, ContagemOdf*> porId_, ultimas_;
-    ContagemOdf* ultima_ = nullptr;
+    std::map<std::string, ContagemOdf*> porId_, ultimas_;  // by xml:id; the last list of each style
     std::map<std::string, EstiloLista> estilosLista_;
-    std::map<std::string, EstiloParagrafo> estilosParagrafo_;
+    EstilosOdf estilos_;
     std::optional<EstiloLista> contorno_;
     ContagemOdf contagemContorno_;
     Tamanho quadro_;

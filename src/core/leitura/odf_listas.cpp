@@ -41,6 +41,7 @@ std::optional<long long> Inteiro(const std::optional<std::string>& s) {
 
 EstiloLista LerEstiloLista(LeitorXml& x) {
     EstiloLista estilo;
+    estilo.consecutiva = AtributoOdf(x, EspacoOdf::Text, "consecutive-numbering").value_or("") == "true";
     const std::string fim(x.Nome());
     NivelOdf* nivel = nullptr;
     while (x.Proximo()) {
@@ -87,6 +88,13 @@ Texto RotuloOdf(const EstiloLista& estilo, ContagemOdf& c, int nivel, std::optio
         return {};
     const auto l = static_cast<std::size_t>(nivel);
     const NivelOdf& def = estilo.niveis[l];
+    if (estilo.consecutiva) {
+        c.consecutivo = reinicio ? *reinicio : c.consecutivoIniciado ? c.consecutivo + 1 : def.inicio;
+        c.consecutivoIniciado = true;
+        if (!def.numerado)
+            return {};
+        return def.prefixo + Numero(def.formato, c.consecutivo, def.letras) + def.sufixo + def.separador;
+    }
     c.valor[l] = reinicio ? *reinicio : c.iniciado[l] ? c.valor[l] + 1 : def.inicio;
     c.iniciado[l] = true;
     for (std::size_t k = l + 1; k < kNiveisOdf; ++k)

@@ -27,6 +27,9 @@ struct NivelOdf {
 
 struct EstiloLista {
     std::array<NivelOdf, kNiveisOdf> niveis;
+    // text:consecutive-numbering: one count runs through every level, none starts over, and a label
+    // shows that count alone.
+    bool consecutiva = false;
 };
 
 // At the start of a text:list-style or text:outline-style element: reads it to its end.
@@ -35,6 +38,8 @@ EstiloLista LerEstiloLista(LeitorXml& x);
 struct ContagemOdf {
     std::array<long long, kNiveisOdf> valor{};
     std::array<bool, kNiveisOdf> iniciado{};
+    long long consecutivo = 0;  // the count of a style with consecutive numbering
+    bool consecutivoIniciado = false;
 };
 
 // Counts a paragraph at `nivel` (0-based) of a list and gives its label with the separator; `reinicio`

@@ -5,9 +5,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "cp1252/texto.h"
 #include "leitura/medidas.h"
 #include "leitura/mensagens.h"
 #include "leitura/montagem.h"
+#include "leitura/ooxml_estilos.h"
 #include "leitura/ooxml_nomes.h"
 #include "leitura/ooxml_numeracao.h"
 #include "leitura/ooxml_relacoes.h"
@@ -26,6 +28,8 @@ enum class Elemento {
     Outro,         // read through: runs, hyperlinks, smart tags, content controls, tables, fields' results
     Paragrafo,     // w:p
     Propriedades,  // w:pPr: style and numbering
+    Run,           // w:r
+    Formatacao,    // w:rPr: whether the run is hidden
     Texto,         // w:t
     Tabulacao,     // w:tab, w:ptab
     Quebra,        // w:br
@@ -46,6 +50,8 @@ struct NomeElemento {
 constexpr NomeElemento kElementos[] = {
     {"p", Elemento::Paragrafo},
     {"pPr", Elemento::Propriedades},
+    {"r", Elemento::Run},
+    {"rPr", Elemento::Formatacao},
     {"t", Elemento::Texto},
     {"tab", Elemento::Tabulacao},
     {"ptab", Elemento::Tabulacao},
@@ -64,7 +70,6 @@ constexpr NomeElemento kElementos[] = {
     {"delText", Elemento::Pulado},
     {"delInstrText", Elemento::Pulado},
     {"instrText", Elemento::Pulado},
-    {"rPr", Elemento::Pulado},
     {"sdtPr", Elemento::Pulado},
     {"sdtEndPr", Elemento::Pulado},
     {"tblPr", Elemento::Pulado},
@@ -79,10 +84,12 @@ constexpr NomeElemento kElementos[] = {
 
 class LeitorOoxml {
   public:
-    LeitorOoxml(PacoteZip& pacote, const Relacoes& relacoes, NumeracaoOoxml& numeracao, std::string parte)
+    LeitorOoxml(PacoteZip& pacote, const Relacoes& relacoes, NumeracaoOoxml& numeracao,
+                const EstilosOoxml& estilos, std::string parte)
         : pacote_(pacote),
           relacoes_(relacoes),
           numeracao_(numeracao),
+          estilos_(estilos),
           parte_(std::move(parte)),
           m_(pacote.Limites().total) {}
 
@@ -104,7 +111,7 @@ class LeitorOoxml {
                     Fim(x);
                     break;
                 case No::Texto:
-                    if (emTexto_ > 0 && ocultos_ == 0)
+                    if (emTexto_ > 0 && Mostra(x.Valor()))
                         m_.Utf8(x.Valor());
                     break;
                 case No::Outro:
@@ -128,6 +135,43 @@ class LeitorOoxml {
     struct Blip {
         std::optional<std::string> embutida, vinculada, svg;
     };
+    struct Paragrafo {
+        NumeracaoParagrafo numeracao;
+        std::optional<PropriedadesRun> marca;  // the paragraph mark's own w:rPr
+        bool ocultoDeixado = false;            // hidden text of it was left out
+    };
+    // Whether `conteudo` (UTF-8; a symbol or a picture stands as any character) is shown here: not in a
+    // field's instruction, not in a hidden run. Hidden content that is more than blanks is noted for the
+    // finding of its paragraph.
+    bool Mostra(std::string_view conteudo = "*") {
+        if (ocultos_ > 0)
+            return false;
+        if (runs_.empty() || !runs_.back())
+            return true;
+        if (!paragrafos_.empty() && !cp1252::Apara(conteudo).empty())
+            paragrafos_.back().ocultoDeixado = true;
+        return false;
+    }
+
+    std::string_view EstiloDoParagrafo() const {
+        return paragrafos_.empty() ? std::string_view()
+                                   : std::string_view(paragrafos_.back().numeracao.estilo);
+    }
+
+    // Ends the innermost paragraph. One whose shown content is nothing because it was hidden (its text,
+    // or only its mark) is left out as a whole; its number is still counted, as a word processor does.
+    void FecharParagrafo() {
+        Paragrafo p = std::move(paragrafos_.back());
+        paragrafos_.pop_back();
+        const Texto rotulo = numeracao_.Rotulo(p.numeracao);
+        const bool marcaOculta = estilos_.Oculto(p.marca.value_or(PropriedadesRun{}), p.numeracao.estilo);
+        if (p.ocultoDeixado)
+            m_.Achado(comum::Gravidade::Aviso, Mensagem(kTextoOculto));
+        if ((p.ocultoDeixado || marcaOculta) && m_.Vazio())
+            m_.DescartarParagrafo();
+        else
+            m_.FecharParagrafo(rotulo);
+    }
 
     // The namespace of the element where `x` stands. Its URI string stays the same for the whole part
     // (the parser's dictionary holds it), so the last answer is kept.
@@ -204,26 +248,38 @@ class LeitorOoxml {
                 return;
             case Elemento::Propriedades:
                 return Propriedades(x);
+            case Elemento::Run:
+                // A run inside a hidden one (a text box drawn in it) is hidden with it.
+                runs_.push_back((!runs_.empty() && runs_.back()) || estilos_.Oculto({}, EstiloDoParagrafo()));
+                return;
+            case Elemento::Formatacao:
+                if (runs_.empty())
+                    return x.Pular();
+                {
+                    const bool pai = runs_.size() > 1 && runs_[runs_.size() - 2];
+                    runs_.back() = pai || estilos_.Oculto(LerPropriedadesRun(x), EstiloDoParagrafo());
+                }
+                return;
             case Elemento::Texto:
                 ++emTexto_;
                 return;
             case Elemento::Tabulacao:
-                if (ocultos_ == 0)
+                if (Mostra(""))
                     m_.Interno("\t");
                 return;
             case Elemento::Quebra: {
                 const std::string tipo = x.Atributo("type", x.Espaco()).value_or("");
                 // A page or column break at the start of a paragraph only moves it to a new page.
-                if (ocultos_ == 0 && ((tipo != "page" && tipo != "column") || !m_.Vazio()))
+                if (Mostra("") && ((tipo != "page" && tipo != "column") || !m_.Vazio()))
                     m_.QuebraDeLinha();
                 return;
             }
             case Elemento::Retorno:
-                if (ocultos_ == 0)
+                if (Mostra(""))
                     m_.QuebraDeLinha();
                 return;
             case Elemento::Hifen:
-                if (ocultos_ == 0)
+                if (Mostra())
                     m_.Interno("-");
                 return;
             case Elemento::Simbolo:
@@ -262,11 +318,11 @@ class LeitorOoxml {
         switch (Espaco(x)) {
             case EspacoOoxml::W:
                 if (const Elemento e = ElementoW(x); e == Elemento::Paragrafo && !paragrafos_.empty()) {
-                    const Texto rotulo = numeracao_.Rotulo(paragrafos_.back());
-                    paragrafos_.pop_back();
-                    m_.FecharParagrafo(rotulo);
+                    FecharParagrafo();
                 } else if (e == Elemento::Texto) {
                     --emTexto_;
+                } else if (e == Elemento::Run && !runs_.empty()) {
+                    runs_.pop_back();
                 }
                 return;
             case EspacoOoxml::M:
@@ -320,9 +376,10 @@ class LeitorOoxml {
         alternativas_.back() = true;
     }
 
-    // w:pPr: the paragraph's style and numbering; nothing else of it matters here.
+    // w:pPr: the paragraph's style, numbering and mark; nothing else of it matters here.
     void Propriedades(LeitorXml& x) {
-        NumeracaoParagrafo& p = paragrafos_.empty() ? descartado_ : paragrafos_.back();
+        Paragrafo& paragrafo = paragrafos_.empty() ? descartado_ : paragrafos_.back();
+        NumeracaoParagrafo& p = paragrafo.numeracao;
         while (x.Proximo()) {
             const bool w = Espaco(x) == EspacoOoxml::W;
             if (x.Tipo() == No::Fim && w && x.Nome() == "pPr")
@@ -342,14 +399,16 @@ class LeitorOoxml {
                     p.numId = i;
                 else if (i >= 0 && i < NumeracaoOoxml::kNiveis)
                     p.nivel = i;
-            } else if (n == "rPr" || n == "pPrChange" || n == "sectPr" || n == "tabs") {
+            } else if (n == "rPr") {
+                paragrafo.marca = LerPropriedadesRun(x);
+            } else if (n == "pPrChange" || n == "sectPr" || n == "tabs") {
                 x.Pular();
             }
         }
     }
 
     void Simbolo(LeitorXml& x) {
-        if (ocultos_ > 0)
+        if (!Mostra())
             return;
         const std::string fonte = x.Atributo("font", x.Espaco()).value_or("");
         const std::string codigo = x.Atributo("char", x.Espaco()).value_or("");
@@ -365,7 +424,7 @@ class LeitorOoxml {
     }
 
     void Figura(const std::string& id, bool vinculada, Tamanho exibido) {
-        if (ocultos_ > 0)
+        if (!Mostra())
             return;
         FiguraLida f;
         f.exibido = exibido;
@@ -400,11 +459,13 @@ class LeitorOoxml {
     PacoteZip& pacote_;
     const Relacoes& relacoes_;
     NumeracaoOoxml& numeracao_;
+    const EstilosOoxml& estilos_;
     std::string parte_;
     Montagem m_;
     Texto causa_;  // a part past the limits or damaged: the whole bank is refused
-    std::vector<NumeracaoParagrafo> paragrafos_;
-    NumeracaoParagrafo descartado_;
+    std::vector<Paragrafo> paragrafos_;
+    Paragrafo descartado_;
+    std::vector<bool> runs_;  // the open runs (a text box's nest in its anchor's): hidden or not
     int emTexto_ = 0;
     std::vector<bool> campos_;        // open fields: true once their shown result has begun
     int ocultos_ = 0;                 // open fields still in their instruction
@@ -448,12 +509,15 @@ BancoLido LerOoxml(PacoteZip& pacote) {
     if (const auto rels = Parte(pacote, parteRels, causa); rels && !LerRelacoes(*rels, principal, relacoes))
         return Recusado(Mensagem(kCausaXmlInvalido, {parteRels}));
     NumeracaoOoxml numeracao;
+    EstilosOoxml estilos;
     for (const std::string_view tipo : {"styles", "numbering"}) {
         const Relacao* r = PorTipo(relacoes, tipo);
         if (!causa.empty() || !r || r->externa)
             continue;
         const auto xml = Parte(pacote, r->alvo, causa);
-        if (xml && !(tipo == "styles" ? numeracao.LerEstilos(*xml) : numeracao.LerNumeracao(*xml)))
+        const bool lida = !xml || (tipo == "styles" ? numeracao.LerEstilos(*xml) && estilos.Ler(*xml)
+                                                    : numeracao.LerNumeracao(*xml));
+        if (!lida)
             return Recusado(Mensagem(kCausaXmlInvalido, {r->alvo}));
     }
     // The main part, the largest, is parsed as it is inflated.
@@ -462,7 +526,7 @@ BancoLido LerOoxml(PacoteZip& pacote) {
         return Recusado(std::move(causa));
     if (!documento)
         return Recusado(Mensagem(kCausaSemDocumento));
-    return LeitorOoxml(pacote, relacoes, numeracao, principal).Ler(*documento);
+    return LeitorOoxml(pacote, relacoes, numeracao, estilos, principal).Ler(*documento);
 }
 
 }  // namespace quizarno::leitura

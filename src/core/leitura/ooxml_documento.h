@@ -7,7 +7,9 @@
 // number is written in front of its paragraph (ooxml_numeracao.h). Tracked changes read as accepted
 // (deletions and moved-away text skipped); a field gives its shown result, not its instruction; of an
 // mc:AlternateContent one branch is read; hyperlinks, smart tags and content controls are read through.
-// Footnotes, comments, headers and footers are not part of the bank. Pictures become marks (montagem.h).
+// Footnotes, comments, headers and footers are not part of the bank, nor is hidden text (w:vanish, also
+// through a style: ooxml_estilos.h), which gets a warning at its line; a paragraph whose shown content
+// is nothing because it is hidden gives no line. Pictures become marks (montagem.h).
 #include "leitura/banco_lido.h"
 #include "leitura/pacote_zip.h"
 

@@ -30,6 +30,11 @@ inline bool Eh(const LeitorXml& x, EspacoOoxml espaco, std::string_view nome) {
 // An attribute in `espaco`, under either spelling of its namespace.
 std::optional<std::string> AtributoOoxml(const LeitorXml& x, EspacoOoxml espaco, std::string_view nome);
 
+// An on/off property's w:val: on when absent, off for "0", "false" and "off".
+inline bool Ligado(const std::optional<std::string>& val) {
+    return !val || (*val != "0" && *val != "false" && *val != "off");
+}
+
 // Whether a namespace named in mc:Choice's Requires is one this reader reads in full.
 bool EspacoEntendido(std::string_view uri);
 

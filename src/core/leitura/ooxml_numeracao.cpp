@@ -64,10 +64,6 @@ std::optional<int> NivelValido(const std::optional<std::string>& s) {
     return v;
 }
 
-bool Ligado(const std::optional<std::string>& s) {
-    return !s || (*s != "0" && *s != "false" && *s != "off");
-}
-
 // Markup compatibility in these parts: no extension of them is needed, so the fallback is always read.
 bool PularEscolha(LeitorXml& x) {
     if (Classificar(x.Espaco()) == EspacoOoxml::Mc && x.Nome() == "Choice") {
@@ -214,31 +210,22 @@ const NumeracaoOoxml::Nivel& NumeracaoOoxml::NivelEfetivo(const Instancia& insta
 }
 
 Texto NumeracaoOoxml::Rotulo(const NumeracaoParagrafo& p) {
+    // The style chain, the paragraph's style first and each style's base after it, gives what the
+    // paragraph does not say itself: the nearest numId and, apart from it, the nearest level.
     std::optional<int> numId = p.numId;
     std::optional<int> nivel = p.nivel;
-    if (!numId) {
-        // The style chain: the paragraph's style, then the style it is based on, and so on.
-        std::string id = p.estilo.empty() ? estiloPadrao_ : p.estilo;
-        for (int passos = 0; passos < 32 && !id.empty(); ++passos) {
-            const auto e = estilos_.find(id);
-            if (e == estilos_.end())
-                break;
-            if (e->second.numId) {
-                numId = e->second.numId;
-                if (!nivel)
-                    nivel = e->second.nivel;
-                if (!nivel) {
-                    // The level that names this style, if one does.
-                    const auto i = instancias_.find(*numId);
-                    if (i != instancias_.end() && abstratas_.count(AbstrataDe(i->second)))
-                        for (int k = 0; k < kNiveis; ++k)
-                            if (NivelEfetivo(i->second, AbstrataDe(i->second), k).estilo == id)
-                                nivel = k;
-                }
-                break;
-            }
-            id = e->second.base;
-        }
+    std::array<std::string_view, 32> cadeia;
+    std::size_t passos = 0;
+    for (auto e = estilos_.find(p.estilo.empty() ? estiloPadrao_ : p.estilo);
+         e != estilos_.end() && passos < cadeia.size() && (!numId || !nivel);
+         e = estilos_.find(e->second.base)) {
+        cadeia[passos++] = e->first;
+        if (!numId)
+            numId = e->second.numId;
+        if (!nivel)
+            nivel = e->second.nivel;
+        if (e->second.base.empty())
+            break;
     }
     if (!numId || *numId == 0)
         return {};
@@ -249,6 +236,11 @@ Texto NumeracaoOoxml::Rotulo(const NumeracaoParagrafo& p) {
     const int abstrata = AbstrataDe(instancia);
     if (!abstratas_.count(abstrata))
         return {};
+    // No level anywhere: the level that names the nearest style of the chain, if one does.
+    for (std::size_t j = 0; !nivel && j < passos; ++j)
+        for (int k = 0; k < kNiveis; ++k)
+            if (NivelEfetivo(instancia, abstrata, k).estilo == cadeia[j])
+                nivel = k;
     const int l = nivel.value_or(0);
     Contagem& c = contagens_[abstrata];
     if (usadas_.insert(*numId).second)

@@ -5,7 +5,8 @@
 // Counters belong to the abstract numbering: several numbering instances (numId) over one abstractNum
 // continue one sequence. An instance's startOverride restarts a level the first time the instance is
 // used. Numbering one level resets the deeper ones (as their lvlRestart says). A level's start that is
-// absent means 0.
+// absent means 0. What a paragraph does not say itself comes from its style chain (its style, the style
+// that one is based on, and so on): the nearest numId and the nearest level, each from wherever it is.
 #include <array>
 #include <optional>
 #include <string>

@@ -9,7 +9,7 @@
 #include "quiz/leitura.h"
 #include "quiz/php.h"
 #include "quiz/regras.h"
-#include "quiz/utf8.h"
+#include "quiz/utf8_valido.h"
 
 namespace quizarno::quiz {
 

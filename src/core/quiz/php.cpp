@@ -1,7 +1,8 @@
 #include "quiz/php.h"
 
 #include <array>
-#include <cstdlib>
+
+#include "comum/decimal.h"
 
 namespace quizarno::quiz::php {
 namespace {
@@ -106,7 +107,10 @@ Numero LerNumero(std::string_view s) {
         }
     }
     Numero n;
-    n.valor = std::strtod(std::string(s.substr(inicio, i - inicio)).c_str(), nullptr);
+    std::string_view numero = s.substr(inicio, i - inicio);
+    if (numero.front() == '+')
+        numero.remove_prefix(1);
+    n.valor = comum::LerDecimal(numero)->valor;
     while (i < s.size() && EhBrancoNumerico(s[i]))
         ++i;
     n.forma = i == s.size() ? Numero::Forma::Numerico : Numero::Forma::InicioNumerico;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 
+#include "comum/decimal.h"
 #include "cp1252/conversao.h"
 #include "quiz/leitor.h"
 #include "quiz/limpeza_html.h"
@@ -195,9 +195,7 @@ std::string ListaDeAchados(const comum::Achados& achados) {
 }
 
 std::string Porcento(double fracao) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.7g", fracao * 100);
-    return buf;
+    return comum::EscreverDecimal(fracao * 100, 'g', 7);
 }
 
 std::string CorpoDaQuestao(const QuestaoLida& q) {
@@ -246,13 +244,14 @@ std::string CorpoDaQuestao(const QuestaoLida& q) {
 std::string SecaoDaQuestao(const QuestaoLida& q) {
     // Marked by its own faults: a sound question stays sound when the file is refused for another one.
     const bool falha = q.Falha();
-    std::string r = "<section class=\"questao " + std::string(falha ? "falha" : "ok") + "\" id=\"q" +
-                    std::to_string(q.numero) + "\"><div class=\"conteudo\"><div class=\"info\"><h2>Questão " +
-                    std::to_string(q.numero) + "</h2><p class=\"nome\">" +
-                    (q.nome.empty() ? std::string("(sem nome)") : EscaparHtml(q.nome)) +
-                    "</p><p class=\"situacao\">Linha " + std::to_string(q.linha) + " do XML · " +
-                    (falha ? "o Moodle não importa esta questão" : "o Moodle importa esta questão") +
-                    "</p></div>";
+    std::string r =
+        "<section class=\"questao " + std::string(falha ? "falha" : "ok") + "\" id=\"q" +
+        std::to_string(q.numero) + "\"><div class=\"conteudo\"><div class=\"info\"><h2>Questão " +
+        std::to_string(q.numero) + "</h2><p class=\"nome\">" +
+        (q.nome.empty() ? std::string("(sem nome)") : EscaparHtml(q.nome)) +
+        "</p><p class=\"situacao\">Linha " + std::to_string(q.linha) + " do XML · " +
+        (falha ? "o Moodle não importa esta questão" : "nada nesta questão impede o Moodle de importá-la") +
+        "</p></div>";
     r += CorpoDaQuestao(q) + "</div><aside class=\"achados\"><h3>Problemas</h3>";
     if (q.achados.empty())
         r += "<p class=\"nenhum\">Nenhum problema encontrado.</p>";

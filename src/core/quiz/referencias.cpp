@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "cp1252/percentuais.h"
+#include "cp1252/utf8.h"
 #include "quiz/nomes_moodle.h"
 #include "quiz/php.h"
 
@@ -11,24 +12,6 @@ namespace {
 
 constexpr bool EhBrancoPcre(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-void AcrescentaUtf8(std::string& r, unsigned long c) {
-    if (c < 0x80) {
-        r += static_cast<char>(c);
-    } else if (c < 0x800) {
-        r += static_cast<char>(0xC0 | (c >> 6));
-        r += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        r += static_cast<char>(0xE0 | (c >> 12));
-        r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        r += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        r += static_cast<char>(0xF0 | (c >> 18));
-        r += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        r += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 // URL escapes as Moodle decodes a file reference: every %XX becomes its byte; "+" stays.
@@ -79,7 +62,7 @@ std::string DecodificarEntidades(std::string_view t) {
             r += t[i];
             continue;
         }
-        AcrescentaUtf8(r, codigo);
+        cp1252::EscreverUtf8(r, static_cast<char32_t>(codigo));
         i = fim;
     }
     return r;

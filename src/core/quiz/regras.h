@@ -19,8 +19,7 @@ struct Resumo {
     bool errosDeLeitura = false;  // Moodle counts import errors on it ("string expected", no name)
     bool fatal = false;           // reading it ends on Moodle's error page
     bool notaForaDaLista = false;
-    bool recusadaNoAtual = false;  // no answer at 100%, or positive grades not adding up to 100%
-    bool menosDeDuas = false;      // fewer than two <answer> elements
+    bool menosDeDuas = false;  // fewer than two <answer> elements
 };
 
 // Moodle's rules on one question read (`leitura` from LerQuestao): its findings go to q.achados, in

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "comum/decimal.h"
 #include "cp1252/conversao.h"
 #include "quiz/erro_xml.h"
 #include "quiz/leitor.h"
@@ -17,9 +18,17 @@ using comum::Achados;
 using comum::Gravidade;
 using cp1252::Texto;
 
+// The start of the findings about grades that cannot give a full mark (plain ASCII, the same in
+// Windows-1252 and UTF-8).
+constexpr std::string_view kSemCerta = "nenhuma alternativa vale 100%";
+constexpr std::string_view kSomaErrada = "as notas positivas somam";
+
 bool Questao::Falha() const {
-    return !lida || std::any_of(achados.begin(), achados.end(),
-                                [](const Achado& a) { return a.gravidade == Gravidade::Erro; });
+    // No correct answer is an error Moodle saves the question with: the one error that does not keep the
+    // question out.
+    return !lida || std::any_of(achados.begin(), achados.end(), [](const Achado& a) {
+        return a.gravidade == Gravidade::Erro && !a.mensagem.starts_with(kSemCerta);
+    });
 }
 
 Achados TodosOsAchados(const Quiz& quiz) {
@@ -58,9 +67,7 @@ std::string NotaMaisProxima(double f) {
         for (double candidata : {n, -n})
             if (std::abs(f - candidata) < std::abs(f - melhor))
                 melhor = candidata;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.5f", melhor * 100);
-    std::string s = buf;
+    std::string s = comum::EscreverDecimal(melhor * 100, 'f', 5);
     while (s.back() == '0')
         s.pop_back();
     if (s.back() == '.')
@@ -70,9 +77,7 @@ std::string NotaMaisProxima(double f) {
 
 // PHP's round($x, 2): half away from zero, after rounding to 15 significant digits.
 double Arredonda2(double x) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15g", x * 100);
-    return std::round(std::strtod(buf, nullptr)) / 100;
+    return std::round(comum::LerDecimal(comum::EscreverDecimal(x * 100, 'g', 15))->valor) / 100;
 }
 
 // The best grade among the answers Moodle saves (those with text); -1 when none has text.
@@ -86,9 +91,7 @@ double MelhorNota(const QuestaoLida& q) {
 
 // A percentage for a message: "0", "50", "33.33333".
 std::string Porcento(double fracao) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.7g", fracao * 100);
-    return buf;
+    return comum::EscreverDecimal(fracao * 100, 'g', 7);
 }
 
 std::string Bytes(std::size_t n) {
@@ -107,9 +110,8 @@ std::string Tamanho(std::size_t n) {
     if (n < 1024)
         return Bytes(n) + " bytes";
     const bool mega = n >= 1024 * 1024;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(n) / (mega ? 1024.0 * 1024.0 : 1024.0));
-    std::string s = buf;
+    std::string s =
+        comum::EscreverDecimal(static_cast<double>(n) / (mega ? 1024.0 * 1024.0 : 1024.0), 'f', 1);
     std::replace(s.begin(), s.end(), '.', ',');
     if (s.ends_with(",0"))
         s.resize(s.size() - 2);
@@ -185,9 +187,10 @@ Resumo ConferirQuestao(QuestaoLida& q, const Leitura& leitura, const OpcoesVerif
                     "negativos): o Moodle recusa o arquivo inteiro; use " +
                     NotaMaisProxima(resp.fracao) + " ou outro valor da lista");
         }
-        // Current Moodle also refuses a one-answer question whose best choice is under 100%, and a
-        // several-answer one whose positive grades do not add up to 100%; older releases import them.
-        const bool atual = o.versaoMoodle >= 5;
+        // A one-answer question whose best choice is under 100%, or a several-answer one whose positive
+        // grades do not add up to 100%: Moodle only raises a notice its import never reads, and keeps the
+        // question as it is. The first kind is an error (no student can answer it right); the second a
+        // warning.
         const double melhor = MelhorNota(q);
         double soma = 0;
         for (const Resposta& resp : q.respostas)
@@ -198,21 +201,18 @@ Resumo ConferirQuestao(QuestaoLida& q, const Leitura& leitura, const OpcoesVerif
         if (melhor < 0) {
             // No saved choice: the two-choice rule speaks for it.
         } else if (q.semRespostaCerta) {
-            r.recusadaNoAtual = atual;
-            DaQuestao(
-                q, atual ? Gravidade::Erro : Gravidade::Aviso, linha,
-                "nenhuma alternativa vale 100% (a melhor vale " + Porcento(melhor) + "%): " +
-                    (atual ? "o Moodle atual recusa o arquivo inteiro por isso (versões até a 4 importavam a "
-                             "questão sem resposta certa)"
-                           : "o Moodle importa a questão sem resposta certa") +
-                    "; marque a alternativa certa com fraction=\"100\" (ou deixe a questão de fora)");
+            DaQuestao(q, Gravidade::Erro, linha,
+                      std::string(kSemCerta) + " (a melhor vale " + Porcento(melhor) +
+                          "%): o Moodle importa a questão assim mesmo, sem resposta certa, e nenhum aluno "
+                          "consegue acertá-la; marque a alternativa certa com fraction=\"100\" (ou deixe a "
+                          "questão de fora)");
         } else if (!q.unica && Arredonda2(soma) != 1) {
-            r.recusadaNoAtual = atual;
-            DaQuestao(q, atual ? Gravidade::Erro : Gravidade::Aviso, linha,
-                      "as notas positivas somam " + Porcento(Arredonda2(soma)) +
-                          "%, não 100% (questão de várias respostas): " +
-                          (atual ? "o Moodle atual recusa o arquivo inteiro por isso"
-                                 : "o Moodle importa a questão assim mesmo") +
+            DaQuestao(q, Gravidade::Aviso, linha,
+                      std::string(kSomaErrada) + " " + Porcento(Arredonda2(soma)) +
+                          "%, não 100% (questão de várias respostas): o Moodle importa a questão assim "
+                          "mesmo, e " +
+                          (Arredonda2(soma) < 1 ? "nenhum aluno chega à nota inteira"
+                                                : "o aluno chega à nota inteira sem marcar todas as certas") +
                           "; ajuste as frações para somarem 100");
         }
         // Saving: a question with fewer than two <answer> elements stops the import there.
@@ -350,17 +350,14 @@ void Veredito(Quiz& quiz, const std::vector<Resumo>& resumos, const OpcoesVerifi
     }
     if (quiz.questoes.empty()) {
         DoArquivo(quiz, Gravidade::Erro, 0,
-                  "nenhuma questão no arquivo: o Moodle espera um elemento <quiz> com elementos <question> e "
-                  "recusa "
-                  "o arquivo");
+                  "nenhuma questão no arquivo (nenhum <question> dentro de <quiz>): o Moodle para com a sua "
+                  "página de erro (um TypeError do PHP) e não importa nada; acrescente as questões");
         return;
     }
     // Moodle's import process: errors met while reading stop the whole import (stop on error), then
-    // grades off Moodle's list, then (current Moodle) questions without a correct answer.
+    // grades off Moodle's list.
     if (AbortaSe(quiz, todas(&Resumo::errosDeLeitura), "erros de leitura") ||
-        AbortaSe(quiz, todas(&Resumo::notaForaDaLista), "notas fora da lista do Moodle") ||
-        (o.versaoMoodle >= 5 && AbortaSe(quiz, todas(&Resumo::recusadaNoAtual),
-                                         "nenhuma alternativa de 100% ou notas que não somam 100%")))
+        AbortaSe(quiz, todas(&Resumo::notaForaDaLista), "notas fora da lista do Moodle"))
         return;
     // Saving, one question at a time: a question with fewer than two <answer> elements stops it there.
     const std::optional<std::size_t> parada = primeira(&Resumo::menosDeDuas);
@@ -375,6 +372,33 @@ void Veredito(Quiz& quiz, const std::vector<Resumo>& resumos, const OpcoesVerifi
                                : std::string("importa só as anteriores a ela")) +
                       "; corrija-a e importe de novo");
     }
+    // The grades that cannot give a full mark matter only in a question Moodle saves: told as each
+    // question was read, they are taken back from the others.
+    for (Questao& q : quiz.questoes) {
+        if (q.importada)
+            continue;
+        q.achados.erase(std::remove_if(q.achados.begin(), q.achados.end(),
+                                       [](const Achado& a) {
+                                           return a.mensagem.starts_with(kSemCerta) ||
+                                                  a.mensagem.starts_with(kSomaErrada);
+                                       }),
+                        q.achados.end());
+    }
+    // A saved question without a correct answer: Moodle keeps it as it is, and no student can answer it
+    // right; named once more for the file, so that whoever saves it is asked about it.
+    std::vector<std::size_t> semResposta;
+    for (const Questao& q : quiz.questoes)
+        if (q.importada && q.semRespostaCerta)
+            semResposta.push_back(q.numero);
+    if (!semResposta.empty()) {
+        const bool uma = semResposta.size() == 1;
+        DoArquivo(
+            quiz, Gravidade::Erro, 0,
+            std::string(uma ? "o Moodle importa a questão " : "o Moodle importa as questões ") +
+                ListaDeNumeros(semResposta) + " sem resposta certa (nenhuma alternativa vale 100%): " +
+                (uma ? "nenhum aluno consegue acertá-la; corrija o gabarito dela (ou deixe-a de fora)"
+                     : "nenhum aluno consegue acertá-las; corrija o gabarito delas (ou deixe-as de fora)"));
+    }
     quiz.aceito = !parada && std::all_of(quiz.questoes.begin(), quiz.questoes.end(),
                                          [](const Questao& q) { return q.importada; });
 }
@@ -382,15 +406,23 @@ void Veredito(Quiz& quiz, const std::vector<Resumo>& resumos, const OpcoesVerifi
 }  // namespace regras
 
 Texto ResumoDaVerificacao(const Quiz& quiz) {
-    std::size_t erros = 0, avisos = 0, importadas = 0;
+    std::size_t erros = 0, avisos = 0, importadas = 0, semResposta = 0;
     for (const Achado& a : TodosOsAchados(quiz))
         ++(a.gravidade == Gravidade::Erro ? erros : avisos);
-    for (const Questao& q : quiz.questoes)
+    for (const Questao& q : quiz.questoes) {
         importadas += q.importada ? 1 : 0;
+        semResposta += q.importada && SemRespostaCerta(q) ? 1 : 0;
+    }
     const std::string questoes = Contagem(quiz.questoes.size(), "questão", "questões");
-    if (quiz.aceito)
+    if (quiz.aceito && erros == 0)
         return cp1252::DeUtf8("o Moodle importa o arquivo: " + questoes + ", " +
                               Contagem(avisos, "aviso", "avisos"));
+    if (quiz.aceito)
+        return cp1252::DeUtf8(
+            "o Moodle importa o arquivo: " + questoes +
+            (quiz.questoes.size() == 1 ? std::string() : ", " + std::to_string(semResposta) + " delas") +
+            " sem resposta certa; " + Contagem(erros, "erro", "erros") + ", " +
+            Contagem(avisos, "aviso", "avisos"));
     return cp1252::DeUtf8("o Moodle não importa o arquivo como está: " + questoes + ", " +
                           (importadas == 0 ? std::string("nenhuma importada")
                                            : Contagem(importadas, "importada", "importadas")) +

@@ -122,7 +122,15 @@ void Aplica(Texto& texto, Tabela tabela, Texto& saida) {
         if (linha.busca.empty() || !filtro.PodeOcorrer(linha.busca))
             continue;
         const std::size_t k = filtro.Indice(linha.busca);
-        std::size_t p = cp1252::BuscaPeloByte(texto, linha.busca, k, 0);
+        // The next occurrence from `de` on that the row replaces.
+        const auto proxima = [&](std::size_t de) {
+            std::size_t p = cp1252::BuscaPeloByte(texto, linha.busca, k, de);
+            while (linha.semLetraAntes && p != std::string_view::npos && p > 0 &&
+                   cp1252::EhLetra(texto[p - 1]))
+                p = cp1252::BuscaPeloByte(texto, linha.busca, k, p + 1);
+            return p;
+        };
+        std::size_t p = proxima(0);
         if (p == std::string_view::npos)
             continue;
         saida.clear();
@@ -137,7 +145,7 @@ void Aplica(Texto& texto, Tabela tabela, Texto& saida) {
             saida.append(linha.troca);
             de = p + linha.busca.size();
             ++trocas;
-            p = cp1252::BuscaPeloByte(texto, linha.busca, k, de);
+            p = proxima(de);
         }
         saida.append(texto, de, Texto::npos);
         texto.swap(saida);
@@ -161,8 +169,26 @@ void AplicaTabela(Texto& texto, Tabela tabela, Texto& rascunho) {
 }
 
 Texto AplicaTabelaLiteral(Texto texto, Tabela tabela) {
-    for (const Substituicao& linha : tabela)
-        cp1252::SubstituiTodos(texto, linha.busca, linha.troca);
+    for (const Substituicao& linha : tabela) {
+        if (!linha.semLetraAntes) {
+            cp1252::SubstituiTodos(texto, linha.busca, linha.troca);
+            continue;
+        }
+        Texto r;
+        std::size_t i = 0;
+        while (i < texto.size()) {
+            const bool aqui = !linha.busca.empty() &&
+                              texto.compare(i, linha.busca.size(), linha.busca) == 0 &&
+                              (i == 0 || !cp1252::EhLetra(texto[i - 1]));
+            if (aqui) {
+                r += linha.troca;
+                i += linha.busca.size();
+            } else {
+                r += texto[i++];
+            }
+        }
+        texto = std::move(r);
+    }
     return texto;
 }
 

@@ -13,6 +13,9 @@ using cp1252::Texto;
 struct Substituicao {
     std::string_view busca;
     std::string_view troca;
+    // Only an occurrence that no letter stands right before (cp1252::EhLetra) is replaced: a numeral
+    // row then leaves the end of a longer word or numeral alone ("XVI -", "CPI-").
+    bool semLetraAntes = false;
 };
 
 using Tabela = std::span<const Substituicao>;

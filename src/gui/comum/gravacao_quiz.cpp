@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -25,9 +26,7 @@
 #include "comum/mensagens.h"
 #include "comum/texto_qt.h"
 #include "cp1252/saida.h"
-#include "format/divisao.h"
-#include "format/escrita.h"
-#include "format/omissao.h"
+#include "format/plano_gravacao.h"
 #include "format/reparticao.h"
 #include "quiz/verificacao.h"
 
@@ -36,32 +35,38 @@ namespace quizarno::gui {
 namespace {
 
 const QString kChaveLimite = QStringLiteral("moodle/limiteDeEnvio");
-constexpr std::size_t kLimitePadrao = 2 * 1024 * 1024;
+constexpr std::size_t kLimitePadrao = format::kLimiteDeEnvioPadrao;
 constexpr std::size_t kMega = 1024 * 1024;
 
-// The quiz as Moodle's import reads it, and how it can be cut into questions.
+std::string Local(const QString& caminho) {
+    const QByteArray local = QFile::encodeName(caminho);
+    return {local.constData(), static_cast<std::size_t>(local.size())};
+}
+
+QString DoLocal(const std::string& caminho) {
+    return QFile::decodeName(QByteArray(caminho.data(), static_cast<qsizetype>(caminho.size())));
+}
+
+// The quiz as Moodle's import reads it, and the save plan made from it.
 struct Exame {
-    quiz::Quiz verificado;                        // without the upload limit: the size is asked about apart
-    std::optional<format::QuizRepartido> partes;  // views into the quiz text
-    // Whether each question piece has an answer at 100%; empty when the pieces and Moodle's questions do
-    // not pair one to one (then nothing is left out).
-    std::vector<bool> comResposta;
-    std::size_t tamanho = 0;  // bytes of the file as written
+    quiz::Quiz verificado;  // without the upload limit: the size is asked about apart
+    std::optional<format::PlanoDeGravacao> plano;
 };
 
-Exame Examinar(const cp1252::Texto& quiz, const QString& nomeArquivo) {
+Exame Examinar(std::string_view quiz, const format::QuizRepartido* pecas, const QString& caminho) {
     quiz::OpcoesVerificacao opcoes;
-    opcoes.nomeArquivo = nomeArquivo.toStdString();
+    opcoes.nomeArquivo = QFileInfo(caminho).fileName().toStdString();
     opcoes.limiteEnvio = std::numeric_limits<std::size_t>::max();
     Exame e;
     e.verificado = quiz::Verificar(cp1252::QuizParaSaida(quiz), opcoes);
-    e.tamanho = e.verificado.tamanho;
-    e.partes = format::RepartirQuiz(quiz);
-    if (e.partes && e.partes->questoes.size() == e.verificado.questoes.size()) {
-        for (const quiz::Questao& q : e.verificado.questoes) {
-            e.comResposta.push_back(!quiz::SemRespostaCerta(q));
-        }
+    // The import window hands its pieces over; an edited text is cut into them here. A text that is not
+    // a quiz of questions is saved whole, as it is.
+    std::optional<format::QuizRepartido> repartido =
+        pecas != nullptr ? std::optional(*pecas) : format::RepartirQuiz(quiz);
+    if (!repartido) {
+        repartido = format::QuizRepartido{quiz, {}, {}};
     }
+    e.plano.emplace(std::move(*repartido), e.verificado, Local(caminho));
     return e;
 }
 
@@ -93,25 +98,11 @@ QString Tamanho(std::size_t bytes) {
     return brasil.toString(megas, 'f', megas == std::floor(megas) ? 0 : 1) + QStringLiteral(" MB");
 }
 
-// The questions that can be left out for having no answer at 100% (indexes into the pieces); none when
-// leaving them out would leave nothing.
-std::vector<std::size_t> SemResposta(const Exame& e) {
-    std::vector<std::size_t> r;
-    for (std::size_t i = 0; i < e.comResposta.size(); ++i) {
-        if (!e.comResposta[i]) {
-            r.push_back(i);
-        }
-    }
-    if (r.size() == e.comResposta.size()) {
-        r.clear();
-    }
-    return r;
-}
-
 // The verdict, the problems (errors first: they are why Moodle refuses the file), what leaving out the
 // questions without an answer would do, and the question. Empty when Moodle imports the file as it is
 // and nothing in it needs a word.
-QString Aviso(const Exame& e, const std::vector<std::size_t>& semResposta) {
+QString Aviso(const Exame& e) {
+    const std::vector<std::size_t>& deixadas = e.plano->DeixadasDeFora();
     if (e.verificado.aceito && e.verificado.achados.empty()) {
         return {};
     }
@@ -128,24 +119,43 @@ QString Aviso(const Exame& e, const std::vector<std::size_t>& semResposta) {
     }
     const QString resumo = ComoFrase(ParaQString(quiz::ResumoDaVerificacao(e.verificado)));
     QString omissao;
-    if (!semResposta.empty()) {
-        omissao = QStringLiteral(
-            "\nSem alternativa de 100% (o Moodle atual recusa o arquivo inteiro por "
-            "elas): ");
-        constexpr std::size_t kNomeadas = 20;
-        for (std::size_t k = 0; k < semResposta.size() && k < kNomeadas; ++k) {
-            const quiz::Questao& q = e.verificado.questoes[semResposta[k]];
-            omissao += (k == 0 ? QString() : QStringLiteral("; ")) + QString::fromStdString(q.nome) +
-                       QStringLiteral(" (linha %1)").arg(q.linha);
+    if (!deixadas.empty()) {
+        const std::vector<std::size_t>& semResposta = e.plano->SemResposta();
+        const std::vector<std::size_t>& quePara = e.plano->QueParam();
+        auto nomes = [&e](const std::vector<std::size_t>& indices) {
+            constexpr std::size_t kNomeadas = 20;
+            QString r;
+            for (std::size_t k = 0; k < indices.size() && k < kNomeadas; ++k) {
+                const std::size_t i = indices[k];
+                const QString nome =
+                    i < e.verificado.questoes.size()
+                        ? QString::fromStdString(e.verificado.questoes[i].nome) +
+                              QStringLiteral(" (linha %1)").arg(e.verificado.questoes[i].linha)
+                        : QStringLiteral("questão %1").arg(i + 1);
+                r += (k == 0 ? QString() : QStringLiteral("; ")) + nome;
+            }
+            if (indices.size() > kNomeadas) {
+                r += QStringLiteral("; e mais %1").arg(indices.size() - kNomeadas);
+            }
+            return r + u'.';
+        };
+        std::vector<std::size_t> soQuePara;
+        std::set_difference(quePara.begin(), quePara.end(), semResposta.begin(), semResposta.end(),
+                            std::back_inserter(soQuePara));
+        if (!semResposta.empty()) {
+            omissao +=
+                QStringLiteral(
+                    "\nSem alternativa de 100% (o Moodle importa, mas nenhum aluno consegue acertar): ") +
+                nomes(semResposta);
         }
-        if (semResposta.size() > kNomeadas) {
-            omissao += QStringLiteral("; e mais %1").arg(semResposta.size() - kNomeadas);
+        if (!soQuePara.empty()) {
+            omissao +=
+                QStringLiteral("\nQue o Moodle recusa, ou em que ele para a importação: ") + nomes(soQuePara);
         }
-        omissao +=
-            QStringLiteral(
-                ".\n\"Deixar de fora\" salva o arquivo sem %1; o banco e a janela ficam como estão.\n")
-                .arg(semResposta.size() == 1 ? QStringLiteral("ela")
-                                             : QStringLiteral("essas %1 questões").arg(semResposta.size()));
+        omissao += QStringLiteral(
+                       "\n\"Deixar de fora\" salva o arquivo sem %1; o banco e a janela ficam como estão.\n")
+                       .arg(deixadas.size() == 1 ? QStringLiteral("ela")
+                                                 : QStringLiteral("essas %1 questões").arg(deixadas.size()));
     }
     return resumo + QStringLiteral(".\n\n") + lista + omissao + QStringLiteral("\nSalvar assim mesmo?");
 }
@@ -182,38 +192,38 @@ Escolha Perguntar(QWidget* pai, const QString& texto,
     return Escolha::Nao;
 }
 
-std::string Local(const QString& caminho) {
-    const QByteArray local = QFile::encodeName(caminho);
-    return {local.constData(), static_cast<std::size_t>(local.size())};
-}
-
-QString DoLocal(const std::string& caminho) {
-    return QFile::decodeName(QByteArray(caminho.data(), static_cast<qsizetype>(caminho.size())));
-}
-
-// Bytes the questions at `indices` take in the file.
-std::size_t TamanhoDas(const Exame& e, const std::vector<std::size_t>& indices) {
-    std::size_t total = 0;
-    for (const std::size_t i : indices) {
-        total += cp1252::QuizParaSaida(e.partes->questoes[i]).size();
-    }
-    return total;
-}
-
-// The parts a split into `caminho`'s numbered files would replace; asks before replacing them.
-bool PodeSubstituirPartes(QWidget* pai, const QString& caminho, std::size_t tamanho, std::size_t limite) {
+// The parts a split would replace or remove; asks before touching them.
+bool PodeSubstituirPartes(QWidget* pai, const format::PlanoDeGravacao& plano,
+                          const format::EscolhasGravacao& escolhas) {
     QStringList existentes;
-    const std::size_t estimadas = tamanho / std::max<std::size_t>(limite, 1) + 2;
-    for (std::size_t n = 1; n <= estimadas; ++n) {
-        const QString parte = DoLocal(format::DivisaoQuiz::NomeDaParte(Local(caminho), n));
-        if (QFileInfo::exists(parte)) {
-            existentes << QFileInfo(parte).fileName();
+    for (const std::string& parte : plano.Substituidas(escolhas)) {
+        existentes << QFileInfo(DoLocal(parte)).fileName();
+    }
+    QStringList antigas;
+    for (const std::string& parte : plano.Antigas(escolhas)) {
+        antigas << QFileInfo(DoLocal(parte)).fileName();
+    }
+    if (existentes.isEmpty() && antigas.isEmpty()) {
+        return true;
+    }
+    QString texto;
+    if (!existentes.isEmpty()) {
+        texto = QStringLiteral("Já existe%1 na pasta: %2. Substituir?")
+                    .arg(existentes.size() == 1 ? QString() : QStringLiteral("m"),
+                         existentes.join(QStringLiteral(", ")));
+    }
+    if (!antigas.isEmpty()) {
+        texto +=
+            (texto.isEmpty() ? QString() : QStringLiteral("\n")) +
+            QStringLiteral("Parte%1 de uma divisão anterior, que não serve%2 mais e será%2 apagada%1: %3.")
+                .arg(antigas.size() == 1 ? QString() : QStringLiteral("s"),
+                     antigas.size() == 1 ? QString() : QStringLiteral("m"),
+                     antigas.join(QStringLiteral(", ")));
+        if (existentes.isEmpty()) {
+            texto += QStringLiteral(" Continuar?");
         }
     }
-    return existentes.isEmpty() ||
-           PerguntarSimNao(pai, QStringLiteral("Já existe%1 na pasta: %2. Substituir?")
-                                    .arg(existentes.size() == 1 ? QString() : QStringLiteral("m"),
-                                         existentes.join(QStringLiteral(", "))));
+    return PerguntarSimNao(pai, texto);
 }
 
 }  // namespace
@@ -228,51 +238,35 @@ void DefinirLimiteDeEnvio(std::size_t bytes) {
     Configuracao().setValue(kChaveLimite, static_cast<qulonglong>(bytes));
 }
 
-QStringList GravarQuiz(QWidget* pai, const QString& caminho, std::string_view quiz) {
-    return GravarQuiz(pai, caminho, std::vector<std::string_view>{quiz});
-}
-
-QStringList GravarQuiz(QWidget* pai, const QString& caminho, const std::vector<std::string_view>& pedacos) {
-    std::size_t total = 0;
-    for (const std::string_view pedaco : pedacos) {
-        total += pedaco.size();
-    }
-    cp1252::Texto quiz;
-    quiz.reserve(total);
-    for (const std::string_view pedaco : pedacos) {
-        quiz += pedaco;
-    }
-
+QStringList GravarQuiz(QWidget* pai, const QString& caminho, std::string_view quiz,
+                       const format::QuizRepartido* pecas, const QString& origem) {
     const QPointer<QWidget> vigia(pai);
     Exame exame;
     SemTravar(pai, QStringLiteral("Conferindo o questionário antes de salvar…"),
-              [&] { exame = Examinar(quiz, QFileInfo(caminho).fileName()); });
+              [&] { exame = Examinar(quiz, pecas, caminho); });
     if (pai != nullptr && vigia.isNull()) {
         return {};
     }
+    const format::PlanoDeGravacao& plano = *exame.plano;
 
     // A file Moodle would refuse, or that raises something worth a word.
-    const std::vector<std::size_t> semResposta = SemResposta(exame);
-    bool omitir = false;
-    const QString aviso = Aviso(exame, semResposta);
+    format::EscolhasGravacao escolhas;
+    const QString aviso = Aviso(exame);
     if (!aviso.isEmpty()) {
         std::vector<std::pair<Escolha, QString>> outras;
-        if (!semResposta.empty()) {
+        if (!plano.DeixadasDeFora().empty()) {
             outras.emplace_back(Escolha::Omitir, QStringLiteral("Deixar de &fora"));
         }
         const Escolha escolha = Perguntar(pai, aviso, outras);
         if (escolha == Escolha::Nao) {
             return {};
         }
-        omitir = escolha == Escolha::Omitir;
+        escolhas.deixarDeFora = escolha == Escolha::Omitir;
     }
 
     // A file larger than the site takes.
-    const std::size_t tamanho = exame.tamanho - (omitir ? TamanhoDas(exame, semResposta) : 0);
-    const std::size_t questoes = exame.verificado.questoes.size() - (omitir ? semResposta.size() : 0);
-    bool dividir = false;
-    std::size_t limite = LimiteDeEnvio();
-    while (exame.partes && questoes >= 2 && tamanho > limite) {
+    escolhas.limite = LimiteDeEnvio();
+    while (plano.PassaDoLimite(escolhas)) {
         const QString base = QFileInfo(caminho).completeBaseName();
         const QString extensao = QFileInfo(caminho).suffix().isEmpty()
                                      ? QString()
@@ -284,7 +278,7 @@ QStringList GravarQuiz(QWidget* pai, const QString& caminho, const std::vector<s
                            "cada um abaixo do limite (%3-1%4, %3-2%4, …), para importar um após o outro.\n"
                            "\"Limite…\" muda o limite (o do seu Moodle aparece na página de importação, "
                            "em \"Tamanho máximo para novos arquivos\").\n\nSalvar assim mesmo?")
-                .arg(Tamanho(tamanho), Tamanho(limite), base, extensao),
+                .arg(Tamanho(plano.Tamanho(escolhas.deixarDeFora)), Tamanho(escolhas.limite), base, extensao),
             {{Escolha::Dividir, QStringLiteral("&Dividir")}, {Escolha::Limite, QStringLiteral("&Limite…")}});
         if (escolha == Escolha::Nao) {
             return {};
@@ -293,62 +287,44 @@ QStringList GravarQuiz(QWidget* pai, const QString& caminho, const std::vector<s
             bool ok = false;
             const double megas = QInputDialog::getDouble(
                 pai, QApplication::applicationName(), QStringLiteral("Limite de envio do Moodle, em MB:"),
-                static_cast<double>(limite) / kMega, 0.1, 1024 * 1024, 1, &ok);
+                static_cast<double>(escolhas.limite) / kMega, 0.1, 1024 * 1024, 1, &ok);
             if (ok) {
-                limite = std::max<std::size_t>(1, static_cast<std::size_t>(std::llround(megas * kMega)));
-                DefinirLimiteDeEnvio(limite);
+                escolhas.limite =
+                    std::max<std::size_t>(1, static_cast<std::size_t>(std::llround(megas * kMega)));
+                DefinirLimiteDeEnvio(escolhas.limite);
             }
             continue;
         }
-        dividir = escolha == Escolha::Dividir;
+        escolhas.dividir = escolha == Escolha::Dividir;
         break;
     }
-    if (dividir && !PodeSubstituirPartes(pai, caminho, tamanho, limite)) {
+    if (escolhas.dividir && !PodeSubstituirPartes(pai, plano, escolhas)) {
         return {};
     }
 
+    format::GravacaoFeita feita;
+    SemTravar(pai, QStringLiteral("Salvando o questionário…"),
+              [&] { feita = plano.Gravar(escolhas, origem.isEmpty() ? std::string() : Local(origem)); });
+    if (pai != nullptr && vigia.isNull()) {
+        return {};
+    }
+    if (feita.falha) {
+        Erro(pai, QString::fromUtf8(feita.falha->data(), static_cast<qsizetype>(feita.falha->size())));
+        return {};
+    }
     QStringList gravados;
-    arquivo::Falha falha;
-    if (dividir) {
-        format::DivisaoQuiz divisao(Local(caminho), limite);
-        format::SemQuestoesSemResposta filtro(divisao);
-        format::EntregarQuiz(*exame.partes, exame.comResposta,
-                             omitir ? static_cast<format::DestinoQuiz&>(filtro) : divisao);
-        falha = divisao.Concluir();
-        for (const std::string& parte : divisao.Partes()) {
-            gravados << DoLocal(parte);
-        }
-        if (!falha && !divisao.AcimaDoLimite().empty()) {
-            QStringList acima;
-            for (const std::size_t n : divisao.AcimaDoLimite()) {
-                acima << QFileInfo(gravados.at(static_cast<qsizetype>(n - 1))).fileName();
-            }
-            Mensagem(pai,
-                     QStringLiteral("Uma questão sozinha passa do limite de %1 e ficou num arquivo só dela, "
-                                    "que um Moodle com esse limite recusa: %2. Diminua as imagens dessa "
-                                    "questão ou peça ao administrador do Moodle um limite maior.")
-                         .arg(Tamanho(limite), acima.join(QStringLiteral(", "))));
-        }
-    } else {
-        arquivo::Gravacao gravacao;
-        falha = gravacao.Abrir(Local(caminho));
-        if (!falha) {
-            format::EscritorQuiz escritor(gravacao);
-            if (omitir) {
-                format::SemQuestoesSemResposta filtro(escritor);
-                format::EntregarQuiz(*exame.partes, exame.comResposta, filtro);
-            } else {
-                escritor.Escrever(quiz);
-            }
-            falha = escritor.Concluir();
-        }
-        if (!falha) {
-            gravados << caminho;
+    QStringList acima;
+    for (const format::ParteGravada& parte : feita.partes) {
+        gravados << DoLocal(parte.caminho);
+        if (parte.acimaDoLimite) {
+            acima << QFileInfo(gravados.constLast()).fileName();
         }
     }
-    if (falha) {
-        Erro(pai, QString::fromUtf8(falha->data(), static_cast<qsizetype>(falha->size())));
-        return {};
+    if (escolhas.dividir && !acima.isEmpty()) {
+        Mensagem(pai, QStringLiteral("Uma questão sozinha passa do limite de %1 e ficou num arquivo só dela, "
+                                     "que um Moodle com esse limite recusa: %2. Diminua as imagens dessa "
+                                     "questão ou peça ao administrador do Moodle um limite maior.")
+                          .arg(Tamanho(escolhas.limite), acima.join(QStringLiteral(", "))));
     }
     return gravados;
 }

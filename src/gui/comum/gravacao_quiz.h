@@ -9,6 +9,10 @@
 
 class QWidget;
 
+namespace quizarno::format {
+struct QuizRepartido;
+}
+
 namespace quizarno::gui {
 
 // The upload limit of the author's Moodle, in bytes, kept in the user's settings (2 MB, PHP's default,
@@ -20,11 +24,14 @@ void DefinirLimiteDeEnvio(std::size_t bytes);
 // with CR LF (format/escrita.h: a regular file replaced atomically, a symbolic link kept, a device written
 // directly). The quiz is checked first, off the interface thread, and the author is asked before a file
 // Moodle would refuse is written: "&Sim" saves it as it is, "&Não" writes nothing, and when questions
-// without an answer at 100% are the cause, "Deixar de &fora" saves the quiz without them. A quiz larger
+// Moodle would refuse or stop at, or without an answer at 100%, are there, "Deixar de &fora" saves the
+// quiz without them. What is written is the core's save plan (format/plano_gravacao.h). A quiz larger
 // than the upload limit is offered to be split into numbered files of whole questions, each under it
 // ("quiz.xml" gives "quiz-1.xml", "quiz-2.xml", …); the limit can be changed there. A failure is shown in
 // an error box with its cause. Returns the files written, none when nothing was.
-QStringList GravarQuiz(QWidget* pai, const QString& caminho, std::string_view quiz);
-QStringList GravarQuiz(QWidget* pai, const QString& caminho, const std::vector<std::string_view>& pedacos);
+// `pecas`, when given, are the quiz's pieces as the import made them (views into `quiz`); otherwise
+// the text is cut into them. `origem` is the bank the quiz came from, never written over.
+QStringList GravarQuiz(QWidget* pai, const QString& caminho, std::string_view quiz,
+                       const format::QuizRepartido* pecas = nullptr, const QString& origem = {});
 
 }  // namespace quizarno::gui

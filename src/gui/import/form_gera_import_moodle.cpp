@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,6 +32,7 @@
 #include "comum/visor_texto.h"
 #include "cp1252/saida.h"
 #include "format/modelo.h"
+#include "format/reparticao.h"
 #include "import/importacao_em_segundo_plano.h"
 #include "importacao/layouts.h"
 #include "importacao/padrao_formatacao.h"
@@ -276,29 +278,15 @@ TFormGeraImportMoodle::TFormGeraImportMoodle(QWidget* pai) : QWidget(pai, Qt::Wi
     connect(BitBtnVisualizar, &QPushButton::clicked, this, &TFormGeraImportMoodle::BitBtnVisualizarClick);
     connect(BitBtn1, &QPushButton::clicked, this, &TFormGeraImportMoodle::BitBtn1Click);
 
-    // The bank's lines stay after the run, for the source view of a finding.
-    Estado_.guardarBanco = true;
-    Importacao_ = new ImportacaoEmSegundoPlano(Estado_, this);
+    Importacao_ = new ImportacaoEmSegundoPlano(this);
     connect(LabeledEditDisciplina, &QLineEdit::textChanged, this,
             [this] { Importacao_->DefinirDisciplina(TextoDaCaixaLinha(*LabeledEditDisciplina)); });
     connect(Importacao_, &ImportacaoEmSegundoPlano::Andou, this, &TFormGeraImportMoodle::ImportacaoAndou);
     connect(Importacao_, &ImportacaoEmSegundoPlano::Saida, RichEditSalvar,
             qOverload<const QByteArray&>(&VisorTexto::Acrescentar));
-    connect(Importacao_, &ImportacaoEmSegundoPlano::ProgressoMaximo, ProgressBar1, &QProgressBar::setMaximum);
-    connect(Importacao_, &ImportacaoEmSegundoPlano::Progresso, ProgressBar1, &QProgressBar::setValue);
-    connect(Importacao_, &ImportacaoEmSegundoPlano::Mensagem, this,
-            &TFormGeraImportMoodle::ImportacaoMensagem);
-    connect(Importacao_, &ImportacaoEmSegundoPlano::Conclusao, LabelMsg, &QLabel::setText);
-    connect(Importacao_, &ImportacaoEmSegundoPlano::Relatorio, this,
-            &TFormGeraImportMoodle::ImportacaoRelatorio);
-    connect(Importacao_, &ImportacaoEmSegundoPlano::DisciplinaDefinida, LabeledEditDisciplina,
-            &QLineEdit::setText);
-    connect(Importacao_, &ImportacaoEmSegundoPlano::Achados, this, &TFormGeraImportMoodle::ImportacaoAchados);
-    connect(ListaProblemas, &QTreeWidget::itemActivated, this, &TFormGeraImportMoodle::AbrirProblema);
-    connect(Importacao_, &ImportacaoEmSegundoPlano::SaidaHabilitada, this,
-            &TFormGeraImportMoodle::ImportacaoSaidaHabilitada);
     connect(Importacao_, &ImportacaoEmSegundoPlano::Terminou, this,
             &TFormGeraImportMoodle::ImportacaoTerminou);
+    connect(ListaProblemas, &QTreeWidget::itemActivated, this, &TFormGeraImportMoodle::AbrirProblema);
     AtualizarControles();
 
     setWindowState(Qt::WindowMaximized);
@@ -337,7 +325,7 @@ void TFormGeraImportMoodle::BitBtnLocalizarClick() {
     QPalette paleta = RichEditTextCarregar->palette();
     paleta.setColor(QPalette::Text, RichEditSalvar->palette().color(QPalette::Active, QPalette::Text));
     RichEditTextCarregar->setPalette(paleta);
-    importacao::LerPadraoFormatacao(TextoDaCaixa(*RichEditTextCarregar), Estado_.marcadores);
+    importacao::LerPadraoFormatacao(TextoDaCaixa(*RichEditTextCarregar), Marcadores_);
 
     const QString caminho = EscolherArquivoParaAbrir(this);
     if (caminho.isEmpty()) {
@@ -356,13 +344,16 @@ void TFormGeraImportMoodle::BitBtnLocalizarClick() {
     NomeBanco_ = QFileInfo(caminho).fileName();
     SaidaCompleta_ = false;
     SaidaPorSalvar_ = false;
+    Resultado_.reset();
+    ProgressBar1->setMaximum(100);
     // The pane shows the queue shrinking, a few times a second: nothing there to undo.
     RichEditTextCarregar->setUndoRedoEnabled(false);
     const importacao::DefinicaoLayout& layout =
         importacao::kLayouts[static_cast<std::size_t>(std::max(0, GrupoTipo->checkedId()))];
-    Importando_ =
-        Importacao_->Iniciar(layout, std::string(local.constData(), static_cast<std::size_t>(local.size())),
-                             TextoDaCaixaLinha(*LabeledEditDisciplina));
+    // The bank's lines stay after the run, for the source view of a finding.
+    Importando_ = Importacao_->Iniciar(layout.tipo,
+                                       std::string(local.constData(), static_cast<std::size_t>(local.size())),
+                                       Marcadores_, TextoDaCaixaLinha(*LabeledEditDisciplina), true);
     AtualizarControles();
 }
 
@@ -372,28 +363,14 @@ void TFormGeraImportMoodle::ImportacaoAndou(int posicao, qulonglong linhasSaida,
     RichEditTextCarregar->setPlainText(fila);
 }
 
-void TFormGeraImportMoodle::ImportacaoMensagem(const QString& texto, bool erro) {
-    // A window closed during the run shows nothing more; the run, stopped, waits for no answer.
-    if (isVisible()) {
-        if (erro) {
-            Erro(this, texto);
-        } else {
-            gui::Mensagem(this, texto);
-        }
-    }
-    Importacao_->Respondido();
-}
-
-void TFormGeraImportMoodle::ImportacaoRelatorio(const QString& relatorio) {
+void TFormGeraImportMoodle::MostrarRelatorio(const QString& relatorio) {
     RichEditTextCarregar->setPlainText(relatorio);
     QPalette paleta = RichEditTextCarregar->palette();
     paleta.setColor(QPalette::Text, Qt::red);
     RichEditTextCarregar->setPalette(paleta);
 }
 
-void TFormGeraImportMoodle::ImportacaoAchados(const comum::Achados& achados,
-                                              const std::shared_ptr<const cp1252::Texto>& banco) {
-    Banco_ = banco;
+void TFormGeraImportMoodle::MostrarAchados(const comum::Achados& achados) {
     ListaProblemas->setSortingEnabled(false);
     ListaProblemas->clear();
     for (const comum::Achado& achado : achados) {
@@ -426,13 +403,31 @@ void TFormGeraImportMoodle::AbrirProblema(QTreeWidgetItem* item) {
     Fonte_->activateWindow();
 }
 
-void TFormGeraImportMoodle::ImportacaoSaidaHabilitada() {
-    RichEditSalvar->setEnabled(true);
-    SaidaCompleta_ = true;
-    SaidaPorSalvar_ = true;
-}
-
-void TFormGeraImportMoodle::ImportacaoTerminou(const QString& falha) {
+void TFormGeraImportMoodle::ImportacaoTerminou(
+    const std::shared_ptr<const importacao::ResultadoImportacao>& resultado, const QString& falha) {
+    if (!ApagarAoTerminar_ && isVisible() && resultado != nullptr) {
+        const QPointer<TFormGeraImportMoodle> vigia(this);
+        // The boxes one after the other, as the run met the questions; the window may be closed meanwhile.
+        for (const cp1252::Texto& mensagem : resultado->mensagens) {
+            gui::Mensagem(this, ParaQString(mensagem));
+            if (vigia.isNull() || ApagarAoTerminar_ || !isVisible()) {
+                break;
+            }
+        }
+        if (vigia.isNull()) {
+            return;
+        }
+        if (!ApagarAoTerminar_ && isVisible() && !resultado->lido) {
+            Erro(this, ParaQString(resultado->erroDeLeitura));
+        }
+        if (vigia.isNull()) {
+            return;
+        }
+    }
+    if (resultado != nullptr) {
+        MostrarResultado(*resultado);
+        Resultado_ = resultado;
+    }
     Importando_ = false;
     Painel0->clear();
     RichEditTextCarregar->setUndoRedoEnabled(true);
@@ -446,15 +441,40 @@ void TFormGeraImportMoodle::ImportacaoTerminou(const QString& falha) {
     }
 }
 
+void TFormGeraImportMoodle::MostrarResultado(const importacao::ResultadoImportacao& resultado) {
+    // The pane shows the result's own text from now on, not the copies that came while it was made.
+    const std::string_view quiz = resultado.quiz.texto;
+    RichEditSalvar->Limpar();
+    constexpr std::size_t kPedaco = std::size_t{4} << 20;
+    for (std::size_t i = 0; i < quiz.size(); i += kPedaco) {
+        RichEditSalvar->Acrescentar(QByteArray::fromRawData(
+            quiz.data() + i, static_cast<qsizetype>(std::min(kPedaco, quiz.size() - i))));
+    }
+    if (!resultado.lido) {
+        return;
+    }
+    MostrarRelatorio(ParaQString(resultado.relatorio));
+    LabelMsg->setText(ParaQString(resultado.conclusao));
+    LabeledEditDisciplina->setText(QString());
+    RichEditSalvar->setEnabled(true);
+    ProgressBar1->setValue(100);
+    Banco_ = resultado.banco;
+    MostrarAchados(resultado.achados);
+    SaidaCompleta_ = true;
+    SaidaPorSalvar_ = true;
+}
+
 void TFormGeraImportMoodle::BitBtn2Click() {
-    if (Importando_ || !SaidaCompleta_) {
+    if (Importando_ || !SaidaCompleta_ || Resultado_ == nullptr) {
         return;
     }
     // The quiz goes beside its bank unless the user goes elsewhere.
     const QString banco = LabeledEditNomeDiretorio->text();
     const QString pasta = banco.isEmpty() ? QString() : QFileInfo(banco).absolutePath();
     const QString caminho = EscolherArquivoParaSalvar(this, kFiltroQuiz, QStringLiteral("xml"), pasta);
-    if (!caminho.isEmpty() && !GravarQuiz(this, caminho, RichEditSalvar->Pedacos()).isEmpty()) {
+    // The pieces the import made go to the save as they are; the bank is never written over.
+    const format::QuizRepartido pecas = Resultado_->quiz.Repartido();
+    if (!caminho.isEmpty() && !GravarQuiz(this, caminho, Resultado_->quiz.texto, &pecas, banco).isEmpty()) {
         SaidaPorSalvar_ = false;
     }
 }
@@ -464,8 +484,10 @@ void TFormGeraImportMoodle::BitBtnVisualizarClick() {
         return;
     }
     // The preview reads the bytes a save would write, so it shows what Moodle will import.
+    const std::string_view quiz =
+        Resultado_ != nullptr ? std::string_view(Resultado_->quiz.texto) : std::string_view();
     const QString banco = LabeledEditNomeDiretorio->text();
-    TFormPrevia::Abrir(this, RichEditSalvar->Pedacos(),
+    TFormPrevia::Abrir(this, {quiz},
                        banco.isEmpty() ? QStringLiteral("quiz.xml") : QFileInfo(banco).fileName());
 }
 
@@ -492,6 +514,10 @@ void TFormGeraImportMoodle::closeEvent(QCloseEvent* evento) {
         Fonte_->close();
     }
     QWidget::closeEvent(evento);
+}
+
+bool TFormGeraImportMoodle::Parar() const {
+    return Importacao_->Parado();
 }
 
 cp1252::Texto TFormGeraImportMoodle::TextoSaida() const {

@@ -9,7 +9,8 @@
 
 #include "comum/achado.h"
 #include "cp1252/texto.h"
-#include "importacao/janela_importacao.h"
+#include "importacao/padrao_formatacao.h"
+#include "importacao/resultado.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -39,7 +40,7 @@ class TFormGeraImportMoodle final : public QWidget {
     ~TFormGeraImportMoodle() override;
 
     void DefinirDisciplina(const QString& disciplina);
-    bool Parar() const { return Estado_.parar; }
+    bool Parar() const;
     bool Importando() const { return Importando_; }
     // The output buffer's text, Windows-1252 with CR LF (a copy).
     cp1252::Texto TextoSaida() const;
@@ -57,13 +58,16 @@ class TFormGeraImportMoodle final : public QWidget {
     void BitBtn1Click();
     // What the run tells the window.
     void ImportacaoAndou(int posicao, qulonglong linhasSaida, const QString& fila);
-    void ImportacaoMensagem(const QString& texto, bool erro);
-    void ImportacaoRelatorio(const QString& relatorio);
-    void ImportacaoAchados(const comum::Achados& achados, const std::shared_ptr<const cp1252::Texto>& banco);
+    // The run's result, shown in the order an import ends: a box for each question dropped (or the
+    // error box for a bank that could not be read), the red report, the completion text, the subject
+    // emptied, the output enabled.
+    void ImportacaoTerminou(const std::shared_ptr<const importacao::ResultadoImportacao>& resultado,
+                            const QString& falha);
+    void MostrarResultado(const importacao::ResultadoImportacao& resultado);
+    void MostrarRelatorio(const QString& relatorio);
+    void MostrarAchados(const comum::Achados& achados);
     // Shows the bank at the finding's line (a finding without a line opens nothing).
     void AbrirProblema(QTreeWidgetItem* item);
-    void ImportacaoSaidaHabilitada();
-    void ImportacaoTerminou(const QString& falha);
     // Enables the controls as the window stands: running, or waiting for the user.
     void AtualizarControles();
 
@@ -85,8 +89,11 @@ class TFormGeraImportMoodle final : public QWidget {
     QLabel* Painel0 = nullptr;
     QLabel* Painel1 = nullptr;
 
-    quizarno::importacao::EstadoImportacao Estado_;
+    // The markers keep their values from one import to the next, as the pane may no longer hold them.
+    importacao::PadraoFormatacao Marcadores_;
     ImportacaoEmSegundoPlano* Importacao_ = nullptr;
+    // The last finished run: its quiz in pieces (which the output pane shows), its findings.
+    std::shared_ptr<const importacao::ResultadoImportacao> Resultado_;
     // The last run's bank, as the findings count its lines, and its file's name.
     std::shared_ptr<const cp1252::Texto> Banco_;
     QString NomeBanco_;

@@ -37,8 +37,10 @@ printf 'Deixadas de fora por n\xc3\xa3o terem resposta certa: quest\xc3\xb5es 02
 confere "importar --omitir-sem-resposta: names the questions left out" "$tmp/exp" "$tmp/out"
 "$cli" verificar "$tmp/quiz_omitido.xml" > /dev/null 2>&1
 saida_esperada "importar --omitir-sem-resposta: Moodle imports the result" 0 $?
-"$cli" verificar "$tmp/quiz_padrao.xml" > /dev/null 2>&1
-saida_esperada "importar without --omitir-sem-resposta: the question stays (Moodle refuses)" 1 $?
+"$cli" verificar "$tmp/quiz_padrao.xml" > /dev/null 2> "$tmp/err"
+saida_esperada "importar without --omitir-sem-resposta: the question stays (Moodle imports it)" 0 $?
+grep -q ': erro: o Moodle importa a questão 2 sem resposta certa' "$tmp/err"
+saida_esperada "importar without --omitir-sem-resposta: verificar names it" 0 $?
 grep -c '<question ' "$tmp/quiz_omitido.xml" > "$tmp/out"
 echo 1 > "$tmp/exp"
 confere "importar --omitir-sem-resposta: one question left" "$tmp/exp" "$tmp/out"
@@ -62,10 +64,8 @@ for n in $(seq 1 "$partes"); do
   [ "$(wc -c < "$p")" -le 4096 ] || { echo "FAIL importar --dividir: part $n over the limit"; falhas=$((falhas + 1)); }
   "$cli" verificar --limite 4K "$p" > /dev/null 2>&1
   saida_esperada "importar --dividir: part $n passes verificar" 0 $?
-  if [ -n "${QUIZARNO_MOODLE_CHECK:-}" ]; then
-    php "$QUIZARNO_MOODLE_CHECK" "$p" > /dev/null 2>&1
-    saida_esperada "importar --dividir: Moodle's checker takes part $n" 0 $?
-  fi
+  php "$moodle_check" "$p" > /dev/null 2>&1
+  saida_esperada "importar --dividir: Moodle's checker takes part $n" 0 $?
   [ "$(head -n 1 "$p")" = $'<quiz>\r' ] && [ "$(tail -n 1 "$p")" = $'</quiz>\r' ] ||
     { echo "FAIL importar --dividir: part $n is not a whole quiz"; falhas=$((falhas + 1)); }
   sed '1d;$d' "$p" >> "$tmp/juntas"

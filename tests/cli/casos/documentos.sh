@@ -41,10 +41,8 @@ for caso in "padrao|padrao.txt|padrao.xml" "html|html.html|html.xml" "texto|text
   "$cli" importar --tipo "$t" --disciplina Teste -o "$tmp/quiz.xml" "$img/$banco" > /dev/null 2> "$tmp/err"
   saida_esperada "importar $banco with pictures" 0 $?
   confere "importar $banco: the quiz with its pictures" "$img/$golden" "$tmp/quiz.xml"
-  if [ -n "${QUIZARNO_MOODLE_CHECK:-}" ]; then
-    php "$QUIZARNO_MOODLE_CHECK" "$tmp/quiz.xml" > "$tmp/check" 2>&1
-    saida_esperada "importar $banco: moodle-check takes the quiz" 0 $?
-  fi
+  php "$moodle_check" "$tmp/quiz.xml" > "$tmp/check" 2>&1
+  saida_esperada "importar $banco: moodle-check takes the quiz" 0 $?
 done
 "$cli" importar --tipo padrao --disciplina Teste --detalhes -o "$tmp/quiz.xml" "$img/padrao.txt" > /dev/null 2> "$tmp/err"
 grep -F 'nao-ha.png' "$tmp/err" > "$tmp/err2"

@@ -19,6 +19,11 @@ for f in banco_utf8.txt banco_cp1252.txt banco.rtf banco_libreoffice.rtf; do
   "$cli" importar --tipo texto --disciplina Física -o "$tmp/quiz.xml" "$imp/$f" 2> /dev/null
   confere "importar -o from $f" "$tmp/exp" "$tmp/quiz.xml"
 done
+# "-" reads the bank from standard input, as it would read the file.
+for f in banco_utf8.txt banco.rtf; do
+  "$cli" importar --tipo texto --disciplina Física -o "$tmp/quiz.xml" - < "$imp/$f" 2> /dev/null
+  confere "importar - (standard input) from $f" "$tmp/exp" "$tmp/quiz.xml"
+done
 
 # --padrao: the pattern pane's lines come from a file.
 printf 'inicio:#>\r\ngabarito:=G\r\n' > "$tmp/padrao.txt"

@@ -45,7 +45,5 @@ for trecho in '<text>Questão 1 - Física Δ </text>' '<p>Se Δ = b² − 4ac e 
   grep -qF "$trecho" "$tmp/unicode.xml" || { echo "FAIL saida: unicode: missing $trecho"; falhas=$((falhas + 1)); }
 done
 grep -q '&#' "$tmp/unicode.xml" && { echo "FAIL saida: unicode: a reference is left"; falhas=$((falhas + 1)); }
-if [ -n "${QUIZARNO_MOODLE_CHECK:-}" ]; then
-  php "$QUIZARNO_MOODLE_CHECK" "$tmp/unicode.xml" > "$tmp/err" 2>&1
-  saida_esperada "saida: unicode quiz passes Moodle's import check" 0 $?
-fi
+php "$moodle_check" "$tmp/unicode.xml" > "$tmp/err" 2>&1
+saida_esperada "saida: unicode quiz passes Moodle's import check" 0 $?

@@ -10,6 +10,11 @@ printf 'Julgue: I- a; II - b \x93x\x94' | "$cli" --cp1252 texto formatar --confi
 printf 'Julgue: <br><br>I- a; <br><br>II - b "x"' > "$tmp/exp"
 confere "texto formatar editor (--cp1252)" "$tmp/exp" "$tmp/out"
 
+# A numeral right after a letter is the end of a word or a longer numeral.
+printf 'XVI - a posse; CPI- fim' | "$cli" texto formatar --config editor > "$tmp/out"
+printf 'XVI - a posse; CPI- fim' > "$tmp/exp"
+confere "texto formatar editor leaves XVI and CPI whole" "$tmp/exp" "$tmp/out"
+
 printf 'ver \xa7 1' | "$cli" --cp1252 texto paragrafos > "$tmp/out"
 printf 'ver <br><br>\xa7 1' > "$tmp/exp"
 confere "texto paragrafos (--cp1252)" "$tmp/exp" "$tmp/out"
@@ -19,8 +24,13 @@ printf 'Lei 8.112, <br>Art. 5' > "$tmp/exp"
 confere "texto artigos" "$tmp/exp" "$tmp/out"
 
 printf '  <p>A</p>\r\n<p>B</p>  ' | "$cli" texto remover-marcacao > "$tmp/out"
-printf 'AB' > "$tmp/exp"
+printf 'A B' > "$tmp/exp"
 confere "texto remover-marcacao" "$tmp/exp" "$tmp/out"
+
+# Words on the two sides of a line break stay apart; a blank already there, or a blank line, adds none.
+printf 'constitucional.\r\nAs demais \r\n\r\n<b>itens</b>' | "$cli" texto remover-marcacao > "$tmp/out"
+printf 'constitucional. As demais itens' > "$tmp/exp"
+confere "texto remover-marcacao joins lines with one blank" "$tmp/exp" "$tmp/out"
 
 # Windows-1252 input is detected and written out as UTF-8.
 printf 'Quest\xe3o?' | "$cli" texto limpar --config editor > "$tmp/out"

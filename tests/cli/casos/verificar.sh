@@ -26,13 +26,21 @@ saida_esperada "verificar: warnings only exit 0" 0 $?
 grep -q '^imagem_wmf.xml:8: questão 1: aviso: o arquivo "desenho.wmf" no enunciado (questiontext) é uma imagem WMF' "$tmp/err"
 saida_esperada "verificar: a warning is told" 0 $?
 
-# No answer at 100%: refused by current Moodle, imported by Moodle 4.
-"$cli" verificar sem_100.xml > /dev/null 2>&1
-saida_esperada "verificar: no answer at 100% refused" 1 $?
-"$cli" verificar --moodle 4 sem_100.xml > /dev/null 2> "$tmp/err"
-saida_esperada "verificar --moodle 4: no answer at 100% imported" 0 $?
-grep -q '^sem_100.xml:39: questão 2: aviso: nenhuma alternativa vale 100%' "$tmp/err"
-saida_esperada "verificar --moodle 4: told as a warning" 0 $?
+# No answer at 100%: Moodle imports the question as it is, with no correct answer; an error all the same.
+"$cli" verificar sem_100.xml > /dev/null 2> "$tmp/err"
+saida_esperada "verificar: no answer at 100% imported" 0 $?
+cat > "$tmp/exp" <<'FIM'
+sem_100.xml:39: questão 2: erro: nenhuma alternativa vale 100% (a melhor vale 0%): o Moodle importa a questão assim mesmo, sem resposta certa, e nenhum aluno consegue acertá-la; marque a alternativa certa com fraction="100" (ou deixe a questão de fora)
+sem_100.xml: erro: o Moodle importa a questão 2 sem resposta certa (nenhuma alternativa vale 100%): nenhum aluno consegue acertá-la; corrija o gabarito dela (ou deixe-a de fora)
+sem_100.xml: o Moodle importa o arquivo: 2 questões, 1 delas sem resposta certa; 2 erros, 0 avisos
+FIM
+confere "verificar: no answer at 100% told as what Moodle does" "$tmp/exp" "$tmp/err"
+# --moodle 4 and 5 are still taken, and change nothing: both releases import alike.
+for versao in 4 5; do
+  "$cli" verificar --moodle "$versao" sem_100.xml > /dev/null 2> "$tmp/err_$versao"
+  saida_esperada "verificar --moodle $versao: exit as without it" 0 $?
+  confere "verificar --moodle $versao: the same findings" "$tmp/exp" "$tmp/err_$versao"
+done
 
 # The upload limit is an option.
 "$cli" verificar --limite 1K valido_com_imagem.xml > /dev/null 2> "$tmp/err"
@@ -58,10 +66,8 @@ grep -q '^"aceito": false,$' "$tmp/out" &&
   grep -q '{"numero": 1, "linha": 2, "nome": "Questão 1 - Geografia", "tipo": "multichoice", "importada": true}' "$tmp/out" &&
   grep -q '{"linha": 23, "questao": "2", "gravidade": "erro", "mensagem": "só 1 alternativa (<answer>): ' "$tmp/out"
 saida_esperada "verificar --json: verdicts and findings" 0 $?
-if command -v php > /dev/null; then
-  php -r '$j = json_decode(stream_get_contents(STDIN), true); exit(is_array($j) && count($j["achados"]) === 2 ? 0 : 1);' < "$tmp/out"
-  saida_esperada "verificar --json: valid JSON" 0 $?
-fi
+php -r '$j = json_decode(stream_get_contents(STDIN), true); exit(is_array($j) && count($j["achados"]) === 2 ? 0 : 1);' < "$tmp/out"
+saida_esperada "verificar --json: valid JSON" 0 $?
 
 # --cp1252: the lines in Windows-1252.
 "$cli" --cp1252 verificar valido_com_imagem.xml 2> "$tmp/err"
@@ -69,9 +75,11 @@ printf 'valido_com_imagem.xml: o Moodle importa o arquivo: 2 quest\xf5es, 0 avis
 confere "verificar --cp1252: summary in Windows-1252" "$tmp/exp" "$tmp/err"
 
 # visualizar: the page to a file (or stdout), the summary on stderr.
-"$cli" visualizar -o "$tmp/previa.html" sem_100.xml > "$tmp/out" 2> "$tmp/err"
+"$cli" visualizar -o "$tmp/previa.html" fracao_33.xml > /dev/null 2>&1
 saida_esperada "visualizar: exit 0 even for a refused quiz" 0 $?
-printf 'sem_100.xml: o Moodle não importa o arquivo como está: 2 questões, nenhuma importada; 2 erros, 0 avisos\n' > "$tmp/exp"
+"$cli" visualizar -o "$tmp/previa.html" sem_100.xml > "$tmp/out" 2> "$tmp/err"
+saida_esperada "visualizar: exit 0" 0 $?
+printf 'sem_100.xml: o Moodle importa o arquivo: 2 questões, 1 delas sem resposta certa; 2 erros, 0 avisos\n' > "$tmp/exp"
 confere "visualizar: summary on stderr" "$tmp/exp" "$tmp/err"
 grep -q '<title>Prévia: sem_100.xml</title>' "$tmp/previa.html" && grep -q 'nenhuma alternativa vale 100%' "$tmp/previa.html"
 saida_esperada "visualizar: the page holds the questions and their findings" 0 $?

@@ -1,13 +1,17 @@
 #include "arquivo/gravacao.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -198,14 +202,57 @@ TEST_F(GravacaoTest, FailedWriteKeepsTheExistingFileIntact) {
     EXPECT_EQ(Entradas(), 1);
 }
 
+// In `pasta`, the user's own folder: a file written, the folder made read-only, the file written again.
+// Empty when the second write was refused and the file stayed as it was; else what went wrong.
+std::string GravarEmPastaSomenteLeitura(const fs::path& pasta) {
+    const fs::path alvo = pasta / "quiz.xml";
+    if (const auto falha = GravarAtomicamente(alvo.string(), "original"))
+        return "the first write failed: " + *falha;
+    fs::permissions(pasta, fs::perms::owner_write, fs::perm_options::remove);
+    const bool recusada = GravarAtomicamente(alvo.string(), "novo").has_value();
+    const std::string depois = Ler(alvo);
+    fs::permissions(pasta, fs::perms::owner_write, fs::perm_options::add);
+    if (!recusada)
+        return "the write into a read-only folder was told as done";
+    if (depois != "original")
+        return "the existing file became \"" + depois + "\"";
+    return "";
+}
+
+// Root writes into read-only folders: as root the writes are made by a child process that has become
+// nobody (as `setpriv --reuid=nobody --regid=nogroup --clear-groups` makes it), in a folder of its own.
 TEST_F(GravacaoTest, ReadOnlyFolderKeepsTheExistingFileIntact) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
-    const fs::path alvo = pasta_ / "quiz.xml";
-    ASSERT_FALSE(GravarAtomicamente(alvo.string(), "original"));
-    fs::permissions(pasta_, fs::perms::owner_write, fs::perm_options::remove);
-    EXPECT_TRUE(GravarAtomicamente(alvo.string(), "novo"));
-    EXPECT_EQ(Ler(alvo), "original");
+    if (::geteuid() != 0) {
+        EXPECT_EQ(GravarEmPastaSomenteLeitura(pasta_), "");
+        return;
+    }
+    const passwd* nobody = ::getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr) << "no user nobody to run the writes as";
+    ASSERT_EQ(::chown(pasta_.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    int canal[2];
+    ASSERT_EQ(::pipe(canal), 0);
+    const pid_t filho = ::fork();
+    if (filho == 0) {
+        ::close(canal[0]);
+        std::string resultado;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0 ||
+            ::geteuid() == 0)
+            resultado = std::string("could not become nobody: ") + std::strerror(errno);
+        else
+            resultado = GravarEmPastaSomenteLeitura(pasta_);
+        const ssize_t escritos = ::write(canal[1], resultado.data(), resultado.size());
+        _exit(escritos == static_cast<ssize_t>(resultado.size()) ? 0 : 1);
+    }
+    ::close(canal[1]);
+    std::string resultado;
+    char bloco[512];
+    for (ssize_t n; (n = ::read(canal[0], bloco, sizeof bloco)) > 0;)
+        resultado.append(bloco, static_cast<std::size_t>(n));
+    ::close(canal[0]);
+    int status = 0;
+    ::waitpid(filho, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(resultado, "");
 }
 
 }  // namespace

@@ -225,6 +225,35 @@ TEST(AdicionarQuestao, LineBreaksOfTextAndFeedbackBecomeBr) {
     EXPECT_EQ(*bloco, BlocoEsperado(kQuatroComB, "7 - F\xEDsica", "linha um<br>linha dois", "a<br><br>b"));
 }
 
+TEST(AdicionarQuestao, PlaceholderWordsTypedByTheAuthorReachTheQuizAsTyped) {
+    Editor e = Preenchido("A) o #answer B) #alternativas C) #answertext D) quatro");
+    e.texto = "Ponha #feedback, #texto e #numero";
+    e.feedback = "ver #alternativas";
+    DialogosGravados d;
+    const auto bloco = AdicionarQuestao(e, d);
+    ASSERT_TRUE(bloco.has_value());
+    EXPECT_NE(bloco->find("<p>Ponha #feedback, #texto e #numero<br></p>"), Texto::npos);
+    EXPECT_NE(bloco->find("<p>ver #alternativas</p>"), Texto::npos);
+    EXPECT_NE(bloco->find("fraction=\"0\" format=\"html\"><text><![CDATA[<p>o #answer<br></p>"), Texto::npos);
+    EXPECT_NE(bloco->find("fraction=\"100\" format=\"html\"><text><![CDATA[<p>#alternativas<br></p>"),
+              Texto::npos);
+    EXPECT_NE(bloco->find("<p>#answertext<br></p>"), Texto::npos);
+}
+
+TEST(AdicionarQuestao, AlternativeReferringToTheOthersKeepsTheOrder) {
+    Editor e = Preenchido("A) um B) dois C) tres D) Todas as anteriores");
+    DialogosGravados d;
+    const auto fixa = AdicionarQuestao(e, d);
+    ASSERT_TRUE(fixa.has_value());
+    EXPECT_NE(fixa->find("<shuffleanswers>false</shuffleanswers>"), Texto::npos);
+    EXPECT_TRUE(d.Mostrados().empty());
+
+    e = Preenchido("A) um B) dois C) tres D) quatro");
+    const auto embaralhada = AdicionarQuestao(e, d);
+    ASSERT_TRUE(embaralhada.has_value());
+    EXPECT_NE(embaralhada->find("<shuffleanswers>true</shuffleanswers>"), Texto::npos);
+}
+
 TEST(AdicionarQuestao, NumberWithLeadingZerosLabelsAsTypedAndAdvances) {
     Editor e = Preenchido("A) um B) dois C) tres D) quatro");
     e.numero = "0012";

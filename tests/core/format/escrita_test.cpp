@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "importacao/janela_em_memoria.h"
+#include "importacao/execucao.h"
 #include "importacao/layouts.h"
 
 namespace quizarno::format {
@@ -29,17 +29,21 @@ TEST(EscritorQuiz, QuizWrittenAsItIsMadeEqualsTheWholeQuizConverted) {
     for (const importacao::DefinicaoLayout& layout : importacao::kLayouts) {
         const std::string banco =
             std::string(QUIZARNO_TEST_DATA) + "/importar/" + std::string(layout.palavra) + "_exemplo.txt";
-        importacao::JanelaEmMemoria janela(banco, "F\xEDsica &#916;");
+        importacao::PedidoImportacao pedido;
+        pedido.banco = importacao::Banco::DoArquivo(banco);
+        pedido.ajustes.layout = layout.tipo;
+        pedido.ajustes.disciplina = std::make_shared<importacao::DisciplinaAtual>("F\xEDsica &#916;");
         const fs::path destino = Temporario(std::string(layout.palavra) + ".xml");
         arquivo::Gravacao gravacao;
         ASSERT_FALSE(gravacao.Abrir(destino.string()));
         EscritorQuiz escritor(gravacao);
-        layout.Importar(janela, escritor);
+        pedido.destino = &escritor;
+        importacao::Importar(pedido);
         ASSERT_FALSE(escritor.Concluir());
 
-        importacao::JanelaEmMemoria outra(banco, "F\xEDsica &#916;");
-        outra.Importar(layout);
-        EXPECT_EQ(Ler(destino), cp1252::QuizParaSaida(outra.quiz)) << layout.palavra;
+        pedido.destino = nullptr;
+        const importacao::ResultadoImportacao outra = importacao::Importar(pedido);
+        EXPECT_EQ(Ler(destino), cp1252::QuizParaSaida(outra.quiz.texto)) << layout.palavra;
         EXPECT_NE(Ler(destino).find("F\xC3\xADsica \xCE\x94 </text>"), std::string::npos);
         fs::remove(destino);
     }

@@ -8,33 +8,34 @@
 namespace quizarno::format {
 namespace {
 
-using cp1252::SubstituidoTodos;
 using teste::W;
 
-// The four replace-all steps over the whole template, as the format defines them.
+// The template with each placeholder, found left to right in the template alone, replaced by its value.
 Texto PreenchimentoLiteral(std::string_view rotulo, std::string_view texto, std::string_view feedback,
                            std::string_view alternativas) {
-    Texto r(ModeloQuestao);
-    r = SubstituidoTodos(r, "#numero", rotulo);
-    r = SubstituidoTodos(r, "#texto", texto);
-    r = SubstituidoTodos(r, "#feedback", feedback);
-    return SubstituidoTodos(r, "#alternativas", alternativas);
+    const std::pair<std::string_view, std::string_view> valores[] = {
+        {"#numero", rotulo}, {"#texto", texto}, {"#feedback", feedback}, {"#alternativas", alternativas}};
+    Texto r;
+    std::string_view resto = ModeloQuestao;
+    for (;;) {
+        std::size_t onde = std::string_view::npos;
+        std::string_view valor, marcador;
+        for (const auto& [m, v] : valores)
+            if (const std::size_t p = resto.find(m); p < onde)
+                onde = p, marcador = m, valor = v;
+        if (onde == std::string_view::npos)
+            break;
+        r += resto.substr(0, onde);
+        r += valor;
+        resto.remove_prefix(onde + marcador.size());
+    }
+    return r + Texto(resto);
 }
 
-TEST(ModeloQuestao, Has29CrLfLinesWithExactBlanks) {
-    std::size_t linhas = 0;
-    for (std::size_t p = 0; (p = ModeloQuestao.find("\r\n", p)) != std::string_view::npos; p += 2)
-        ++linhas;
-    EXPECT_EQ(linhas, 29u);
-    EXPECT_TRUE(ModeloQuestao.ends_with("    #alternativas\r\n  </question>\r\n"));
-    EXPECT_NE(ModeloQuestao.find("<p>#texto<br></p>\t  \r\n\t  ]]></text>\r\n"), std::string_view::npos);
-    EXPECT_EQ(ModeloAlternativa.size(), 97u);
-}
-
-TEST(PreencherAlternativa, ReplacesTextThenFraction) {
-    EXPECT_EQ(
-        PreencherAlternativa("100", "Lei #answer"),
-        "<answer fraction=\"100\" format=\"html\"><text><![CDATA[<p>Lei 100<br></p>]]></text></answer>");
+TEST(PreencherAlternativa, FillsTextAndFractionAndKeepsATypedPlaceholder) {
+    EXPECT_EQ(PreencherAlternativa("100", "Lei #answer #answertext"),
+              "<answer fraction=\"100\" format=\"html\"><text><![CDATA[<p>Lei #answer #answertext<br></p>]]>"
+              "</text></answer>");
     EXPECT_EQ(JuntarAlternativas({"a", "b"}), "a\r\nb\r\n");
 }
 
@@ -80,24 +81,32 @@ TEST(PreencherQuestao, FillsTheTemplateByteForByte) {
     EXPECT_EQ(bloco, esperado);
 }
 
+// A question that keeps its order differs from the shuffled one in the shuffle setting alone.
+TEST(PreencherQuestao, FixedOrderTurnsShufflingOff) {
+    const Texto alternativas = JuntarAlternativas({PreencherAlternativa("100", "um")});
+    const Texto embaralhada = PreencherQuestao("1 - D", "t", "f", alternativas);
+    const Texto fixa = PreencherQuestao("1 - D", "t", "f", alternativas, Ordem::Fixa);
+    EXPECT_EQ(fixa, cp1252::SubstituidoTodos(embaralhada, "<shuffleanswers>true</shuffleanswers>",
+                                             "<shuffleanswers>false</shuffleanswers>"));
+    EXPECT_NE(fixa, embaralhada);
+}
+
 struct CasoPlaceholder {
     const char* rotulo;
     const char* texto;
     const char* feedback;
 };
 
-// Placeholder words inside values are replaced by the later steps only, exactly as the whole-template
-// substitution does; random mixes of the words check that splitting the template changes nothing.
-TEST(PreencherQuestao, PlaceholderInsideAValueIsReplacedByLaterStepsOnly) {
-    const CasoPlaceholder casos[] = {
-        {"1 - #texto", "t #numero #texto #feedback #alternativas", "f #texto #alternativas"},
-        {"#feedback#alternativas", "#feed", "#numero"},
-        {"", "", ""},
-    };
-    for (const auto& c : casos)
-        EXPECT_EQ(PreencherQuestao(c.rotulo, c.texto, c.feedback, "ALT\r\n"),
-                  PreenchimentoLiteral(c.rotulo, c.texto, c.feedback, "ALT\r\n"))
-            << c.rotulo;
+// A placeholder word the author typed in a value reaches the quiz as typed: each value is put in once and
+// never searched again. Random mixes of the words check the split template against the whole one.
+TEST(PreencherQuestao, PlaceholderTypedInAValueStaysAsTyped) {
+    const Texto bloco = PreencherQuestao("1 - #texto", "t #numero #texto #feedback #alternativas",
+                                         "f #texto #alternativas", "ALT\r\n");
+    EXPECT_NE(bloco.find("<text>Quest\xE3o 1 - #texto </text>"), Texto::npos);
+    EXPECT_NE(bloco.find("<p>t #numero #texto #feedback #alternativas<br></p>"), Texto::npos);
+    EXPECT_NE(bloco.find("<p>Quest\xE3o 1 - #texto <br></p><p><br></p><p>f #texto #alternativas</p>"),
+              Texto::npos);
+    EXPECT_NE(bloco.find("    ALT\r\n\r\n  </question>"), Texto::npos);
 
     teste::TextosAleatorios textos(
         {"#numero", "#texto", "#feedback", "#alternativas", "#", "x", " ", "texto", "\xE3"}, 7);

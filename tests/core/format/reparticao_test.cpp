@@ -10,8 +10,7 @@
 
 #include "cp1252/conversao.h"
 #include "cp1252/saida.h"
-#include "format/divisao.h"
-#include "format/omissao.h"
+#include "format/plano_gravacao.h"
 #include "quiz/verificacao.h"
 
 namespace quizarno::format {
@@ -117,13 +116,14 @@ TEST(RepartirQuiz, PartsOfARealQuizEachImportAndTogetherAreTheQuiz) {
     const std::size_t limite = cp1252::QuizParaSaida(quiz).size() / 3;
     const std::string pasta = testing::TempDir() + "quizarno_reparticao_" + std::to_string(::getpid());
     std::filesystem::create_directories(pasta);
-    DivisaoQuiz divisao(pasta + "/quiz.xml", limite);
-    EntregarQuiz(*r, {}, divisao);
-    ASSERT_FALSE(divisao.Concluir());
-    EXPECT_GE(divisao.Partes().size(), 3u);
-    EXPECT_TRUE(divisao.AcimaDoLimite().empty());
+    const PlanoDeGravacao plano(*r, quiz::Verificar(cp1252::QuizParaSaida(quiz)), pasta + "/quiz.xml");
+    const GravacaoFeita feita = plano.Gravar({false, true, limite});
+    ASSERT_FALSE(feita.falha);
+    EXPECT_GE(feita.partes.size(), 3u);
     std::string questoes;
-    for (const std::string& parte : divisao.Partes()) {
+    for (const ParteGravada& gravada : feita.partes) {
+        const std::string& parte = gravada.caminho;
+        EXPECT_FALSE(gravada.acimaDoLimite);
         const std::string bytes = Ler(parte);
         EXPECT_LE(bytes.size(), limite) << parte;
         EXPECT_TRUE(quiz::Verificar(bytes).aceito) << parte;
@@ -137,26 +137,31 @@ TEST(RepartirQuiz, PartsOfARealQuizEachImportAndTogetherAreTheQuiz) {
     std::filesystem::remove_all(pasta);
 }
 
-// The questions Moodle refuses the file for, left out: what remains imports.
+// The questions without a correct answer (Moodle imports them, and no student can answer them right),
+// left out: what remains imports with nothing to tell.
 TEST(RepartirQuiz, LeavingOutTheQuestionsWithoutAnAnswerAt100LeavesAQuizMoodleImports) {
     const std::string utf8 = Ler(QUIZARNO_TEST_DATA "/verificar/sem_100.xml");
     const quiz::Quiz antes = quiz::Verificar(utf8);
-    ASSERT_FALSE(antes.aceito);
-    const std::optional<QuizRepartido> r = RepartirQuiz(utf8);
+    ASSERT_FALSE(quiz::TodosOsAchados(antes).empty());
+    const cp1252::Texto texto = cp1252::DeUtf8(utf8);
+    const std::optional<QuizRepartido> r = RepartirQuiz(texto);
     ASSERT_TRUE(r);
     ASSERT_EQ(r->questoes.size(), antes.questoes.size());
-    std::vector<bool> comResposta;
-    for (const quiz::Questao& q : antes.questoes)
-        comResposta.push_back(!quiz::SemRespostaCerta(q));
-    EXPECT_EQ(comResposta, (std::vector<bool>{true, false}));
-    QuizEmTexto texto;
-    SemQuestoesSemResposta filtro(texto);
-    EntregarQuiz(*r, comResposta, filtro);
-    ASSERT_EQ(filtro.Omitidas().size(), 1u);
-    EXPECT_EQ(filtro.Omitidas()[0].ordem, 2u);
-    EXPECT_EQ(texto.quiz,
-              std::string(r->abertura) + std::string(r->questoes[0]) + std::string(r->fechamento));
-    EXPECT_TRUE(quiz::Verificar(texto.quiz).aceito);
+    const std::string pasta =
+        testing::TempDir() + "quizarno_reparticao_omissao_" + std::to_string(::getpid());
+    std::filesystem::create_directories(pasta);
+    const PlanoDeGravacao plano(*r, antes, pasta + "/quiz.xml");
+    EXPECT_EQ(plano.SemResposta(), std::vector<std::size_t>{1});
+    EXPECT_EQ(plano.DeixadasDeFora(), std::vector<std::size_t>{1});
+    const GravacaoFeita feita = plano.Gravar({true, false, kLimiteDeEnvioPadrao});
+    ASSERT_FALSE(feita.falha);
+    const std::string gravado = Ler(pasta + "/quiz.xml");
+    EXPECT_EQ(gravado, cp1252::QuizParaSaida(std::string(r->abertura) + std::string(r->questoes[0]) +
+                                             std::string(r->fechamento)));
+    const quiz::Quiz depois = quiz::Verificar(gravado);
+    EXPECT_TRUE(depois.aceito);
+    EXPECT_TRUE(quiz::TodosOsAchados(depois).empty());
+    std::filesystem::remove_all(pasta);
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 // Any value, however odd, gives a block that an XML parser reads back as exactly the strings the
-// template substitution prescribes; only characters XML forbids come back as spaces.
+// template prescribes, each value as it was given; only characters XML forbids come back as spaces.
 #include <gtest/gtest.h>
-
-#ifdef QUIZARNO_COM_LIBXML2
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
@@ -88,30 +86,18 @@ TEST(PreencherQuestao, AnyValueParsesBackToThePrescribedStrings) {
         ASSERT_TRUE(Ler(PreencherQuestao(rotulo, texto, feedback, alternativas), lido))
             << rotulo << '|' << texto;
 
-        // The later steps' replacements inside each value, as the whole-template substitution gives them.
-        const Texto r = SubstituidoTodos(
-            SubstituidoTodos(SubstituidoTodos(rotulo, "#texto", texto), "#feedback", feedback),
-            "#alternativas", alternativas);
-        const Texto t =
-            SubstituidoTodos(SubstituidoTodos(texto, "#feedback", feedback), "#alternativas", alternativas);
-        const Texto f = SubstituidoTodos(feedback, "#alternativas", alternativas);
-        EXPECT_EQ(lido.nome, Esperado("Quest\xE3o " + r + " "));
-        EXPECT_EQ(lido.texto, Esperado("<p>" + t + "<br></p>\t  \r\n\t  "));
-        EXPECT_EQ(lido.feedback, Esperado("<p>Quest\xE3o " + r + " <br></p><p><br></p><p>" + f + "</p>"));
+        // A placeholder word inside a value stays: the values are never searched.
+        EXPECT_EQ(lido.nome, Esperado("Quest\xE3o " + rotulo + " "));
+        EXPECT_EQ(lido.texto, Esperado("<p>" + texto + "<br></p>\t  \r\n\t  "));
+        EXPECT_EQ(lido.feedback,
+                  Esperado("<p>Quest\xE3o " + rotulo + " <br></p><p><br></p><p>" + feedback + "</p>"));
         ASSERT_EQ(lido.respostas.size(), 2u);
         EXPECT_EQ(lido.respostas[0].first, "100");
-        EXPECT_EQ(lido.respostas[0].second,
-                  Esperado("<p>" + SubstituidoTodos(a1, "#answer", "100") + "<br></p>"));
+        EXPECT_EQ(lido.respostas[0].second, Esperado("<p>" + a1 + "<br></p>"));
         EXPECT_EQ(lido.respostas[1].first, "0");
-        EXPECT_EQ(lido.respostas[1].second,
-                  Esperado("<p>" + SubstituidoTodos(a2, "#answer", "0") + "<br></p>"));
+        EXPECT_EQ(lido.respostas[1].second, Esperado("<p>" + a2 + "<br></p>"));
     }
 }
 
 }  // namespace
 }  // namespace quizarno::format
-#else
-TEST(PreencherQuestao, AnyValueParsesBackToThePrescribedStrings) {
-    GTEST_SKIP() << "libxml2 was not found when the build was configured (Debian: libxml2-dev)";
-}
-#endif

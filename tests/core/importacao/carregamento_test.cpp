@@ -4,7 +4,7 @@
 
 #include "apoio.h"
 #include "importacao/layout_padrao.h"
-#include "janela_teste.h"
+#include "importacao_teste.h"
 
 namespace quizarno::importacao {
 namespace {
@@ -43,11 +43,11 @@ TEST(CarregarArquivo, MissingFileAndFolderAreToldInPortuguese) {
 
 // A binary bank stops every layout before its first question: the output holds "<quiz>" alone.
 TEST(CarregarArquivo, BinaryBankStopsTheImportWithQuizLineAlone) {
-    JanelaTeste janela(Fuzz("importacao-nul.txt"));
-    const ResumoImportacao r = janela.Rodar(TipoLayout::Padrao);
-    EXPECT_FALSE(r.arquivoLido);
-    EXPECT_EQ(janela.quiz, "<quiz>\r\n");
-    ASSERT_EQ(janela.erros.size(), 1u);
+    ImportacaoTeste importacao(Fuzz("importacao-nul.txt"));
+    const ResultadoImportacao r = importacao.Rodar(TipoLayout::Padrao);
+    EXPECT_FALSE(r.lido);
+    EXPECT_EQ(importacao.quiz, "<quiz>\r\n");
+    ASSERT_EQ(importacao.erros.size(), 1u);
 }
 
 std::string Documento(const std::string& nome) {

@@ -5,7 +5,7 @@
 
 #include "cp1252/conversao.h"
 #include "importacao/layouts.h"
-#include "janela_teste.h"
+#include "importacao_teste.h"
 #include "leitura/carregamento.h"
 
 namespace quizarno::importacao {
@@ -69,10 +69,10 @@ TEST(Documentos, TheSameBankAsTextRtfDocxAndOdtGivesTheSameLines) {
 TEST(Documentos, TheSameBankInEveryFormatGivesTheSameQuiz) {
     for (const Banco& b : kBancos) {
         auto quiz = [&b](const std::string& caminho) {
-            JanelaTeste janela(caminho, "Disciplina");
-            janela.Rodar(b.tipo);
-            EXPECT_TRUE(janela.erros.empty()) << caminho;
-            return janela.quiz;
+            ImportacaoTeste importacao(caminho, "Disciplina");
+            importacao.Rodar(b.tipo);
+            EXPECT_TRUE(importacao.erros.empty()) << caminho;
+            return importacao.quiz;
         };
         const Texto esperado = quiz(Exemplo(b.exemplo));
         ASSERT_GE(Questoes(esperado), 2) << b.exemplo;
@@ -87,16 +87,42 @@ TEST(Documentos, TheSameBankInEveryFormatGivesTheSameQuiz) {
 TEST(Documentos, ExampleBanksAsDocumentsGiveTheExampleQuizzes) {
     for (const char* l : {"padrao", "texto"}) {
         const Texto txt = [&] {
-            JanelaTeste janela(Exemplo(std::string(l) +
-                                       (std::string_view(l) == "padrao" ? "/banco-utf8.txt" : "/banco.txt")));
-            janela.Rodar(std::string_view(l) == "padrao" ? TipoLayout::Padrao : TipoLayout::Texto);
-            return janela.quiz;
+            ImportacaoTeste importacao(Exemplo(
+                std::string(l) + (std::string_view(l) == "padrao" ? "/banco-utf8.txt" : "/banco.txt")));
+            importacao.Rodar(std::string_view(l) == "padrao" ? TipoLayout::Padrao : TipoLayout::Texto);
+            return importacao.quiz;
         }();
         for (const char* ext : {"docx", "odt"}) {
-            JanelaTeste janela(Exemplo(std::string(l) + "/banco." + ext));
-            janela.Rodar(std::string_view(l) == "padrao" ? TipoLayout::Padrao : TipoLayout::Texto);
-            EXPECT_EQ(janela.quiz, txt) << l << "/banco." << ext;
+            ImportacaoTeste importacao(Exemplo(std::string(l) + "/banco." + ext));
+            importacao.Rodar(std::string_view(l) == "padrao" ? TipoLayout::Padrao : TipoLayout::Texto);
+            EXPECT_EQ(importacao.quiz, txt) << l << "/banco." << ext;
         }
+    }
+}
+
+// Hand-written ODF banks (documentos/odf/NOME.fodt, as LibreOffice writes them) against the same bank
+// typed as text (NOME.txt), LibreOffice's own text export of the document: the same lines, the same quiz.
+TEST(Documentos, HandWrittenOdfBanksGiveTheQuizOfTheirText) {
+    const struct {
+        const char* nome;
+        TipoLayout tipo;
+    } casos[] = {
+        {"espacos", TipoLayout::Texto},        // lines that end in a blank, also inside a span
+        {"listas-word", TipoLayout::Padrao},   // as Word saves it: a list style per list, all "continued"
+        {"texto-oculto", TipoLayout::Padrao},  // hidden text: the teacher's notes stay out
+    };
+    for (const auto& c : casos) {
+        const std::string odf = Dados(std::string("documentos/odf/") + c.nome + ".fodt");
+        const std::string txt = Dados(std::string("documentos/odf/") + c.nome + ".txt");
+        EXPECT_EQ(Linhas(odf), Linhas(txt)) << c.nome;
+        auto quiz = [&c](const std::string& caminho) {
+            ImportacaoTeste importacao(caminho, "Disciplina");
+            importacao.Rodar(c.tipo);
+            return importacao.quiz;
+        };
+        const Texto esperado = quiz(txt);
+        EXPECT_GE(Questoes(esperado), 1) << c.nome;
+        EXPECT_EQ(quiz(odf), esperado) << c.nome;
     }
 }
 

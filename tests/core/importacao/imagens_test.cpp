@@ -8,7 +8,7 @@
 #include "apoio.h"
 #include "comum/imagem.h"
 #include "cp1252/saida.h"
-#include "janela_teste.h"
+#include "importacao_teste.h"
 #include "quiz/leitor.h"
 #include "quiz/verificacao.h"
 
@@ -43,11 +43,11 @@ class ImportacaoComImagens : public testing::TestWithParam<BancoComImagens> {};
 
 TEST_P(ImportacaoComImagens, PicturesGoIntoTheQuizThatMoodleTakes) {
     const BancoComImagens& b = GetParam();
-    JanelaTeste janela(Pasta(b.banco), "Teste");
-    const ResumoImportacao r = janela.Rodar(b.layout);
-    ASSERT_TRUE(r.arquivoLido);
-    EXPECT_EQ(janela.quiz.find(kMarcaImagem), Texto::npos);
-    const std::string quiz(cp1252::ConversorSaida(cp1252::FormaSaida::Quiz).Converter(janela.quiz));
+    ImportacaoTeste importacao(Pasta(b.banco), "Teste");
+    const ResultadoImportacao r = importacao.Rodar(b.layout);
+    ASSERT_TRUE(r.lido);
+    EXPECT_EQ(importacao.quiz.find(kMarcaImagem), Texto::npos);
+    const std::string quiz(cp1252::ConversorSaida(cp1252::FormaSaida::Quiz).Converter(importacao.quiz));
     EXPECT_EQ(quiz, LerBytes(Pasta(std::string("imagens/") + b.golden)));
 
     const quiz::Quiz verificado = quiz::Verificar(quiz);
@@ -103,9 +103,10 @@ TEST(ImportacaoComImagens, APictureNoQuestionTakesIsNamed) {
     // An HTML-question bank whose picture stands outside every table, where the layout reads nothing.
     const std::string figura = ArquivoTemporario("solta.png", LerBytes(Pasta("imagens/triangulo.png")));
     const std::string nome = figura.substr(figura.find_last_of('/') + 1);
-    JanelaTeste janela(ArquivoTemporario("solta.html", "<p><img src=\"" + nome + "\"></p>\r\n"), "Teste");
-    const ResumoImportacao r = janela.Rodar(TipoLayout::Html);
-    ASSERT_TRUE(r.arquivoLido);
+    ImportacaoTeste importacao(ArquivoTemporario("solta.html", "<p><img src=\"" + nome + "\"></p>\r\n"),
+                               "Teste");
+    const ResultadoImportacao r = importacao.Rodar(TipoLayout::Html);
+    ASSERT_TRUE(r.lido);
     const Texto mensagem = W("A imagem \"") + nome +
                            W("\" não ficou em nenhuma questão e não vai para o questionário; coloque-a no "
                              "texto, numa alternativa ou no comentário de uma questão.");

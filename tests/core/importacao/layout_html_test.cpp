@@ -4,7 +4,7 @@
 
 #include "apoio.h"
 #include "importacao/bloco.h"
-#include "janela_teste.h"
+#include "importacao_teste.h"
 
 namespace quizarno::importacao {
 namespace {
@@ -62,6 +62,15 @@ TEST(LayoutHtml, FiveAlternativesAreWrittenAndReported) {
     auto j = Importado(TipoLayout::Html, Tabela("9", kQuatro + "e) cinco<br>", "E"));
     EXPECT_EQ(Fracoes(j->quiz), (V{"0,0,0,0,100"}));
     EXPECT_EQ(j->relatorio, W("Verificar eventuais problemas nas questões:  9"));
+}
+
+TEST(LayoutHtml, ExplanationLinesKeepTheirWordsApart) {
+    const std::string banco =
+        "<table>\r\n1 -  <font color=\"#000080\">q</font><p>\r\n" + kQuatro +
+        "\r\nResposta Certa <b>A</b><br>\r\nRefer\xEAncia : CF\r\n"
+        "Explica\xE7\xE3o : o caput \xE9 constitucional.\r\nAs demais n\xE3o.\r\n</table>\r\n";
+    auto j = Importado(TipoLayout::Html, banco);
+    EXPECT_NE(j->quiz.find(W("<p>CF  o caput é constitucional. As demais não.</p>")), std::string::npos);
 }
 
 TEST(LerBloco, CutsFromStartThroughEndAndSkipsLinesBetween) {

@@ -15,7 +15,14 @@ using teste::W;
 
 TEST(RemoverMarcacao, JoinsLinesAndStripsTags) {
     const std::pair<const char*, const char*> casos[] = {
-        {"  <p>A</p>\r\n<p>B</p>  ", "AB"},
+        {"  <p>A</p>\r\n<p>B</p>  ", "A B"},
+        // One blank where a line break kept two words apart; none where a blank is there already, and
+        // one for a run of breaks and blank lines.
+        {"constitucional.\r\nAs demais", "constitucional. As demais"},
+        {"nenhum dos\r\n<b>itens</b>", "nenhum dos itens"},
+        {"1960.\r\n\r\n \r\nAutor:", "1960. Autor:"},
+        {"Lei 1 \r\n\tart. 2", "Lei 1 \tart. 2"},
+        {"<font\r\ncolor=x>y</font>", "y"},
         {"<br>", ""},
         {"x > 1 <b>y</b>", "x > 1 y"},
         {"<b>Lei</b> 8.112", "Lei 8.112"},
@@ -51,7 +58,7 @@ TEST(RemoverMarcacao, NestedTagsGoAsTheRoundsTakeThem) {
 
 TEST(RemoverMarcacao, AgreesWithTagByTagRemovalOnRandomTexts) {
     teste::TextosAleatorios textos(
-        {"<", ">", "<b>", "</b>", "<p>", "a", " ", "\r\n", "\r", "\n", "<<", ">>", "x"}, 3);
+        {"<", ">", "<b>", "</b>", "<p>", "a", " ", "\r\n", "\r", "\n", "<<", ">>", "x", "\t", " \r\n "}, 3);
     for (int i = 0; i < 20000; ++i) {
         const std::string t = textos.Gerar(0, 25);
         ASSERT_EQ(RemoverMarcacao(t), RemoverMarcacaoLiteral(t)) << t;
@@ -59,11 +66,12 @@ TEST(RemoverMarcacao, AgreesWithTagByTagRemovalOnRandomTexts) {
 }
 
 // Few letters and many "<": tags hold other "<", removals join new tags far from the front, and the same
-// tag comes back in later rounds. One alphabet adds line breaks, taken out, and blanks, trimmed.
+// tag comes back in later rounds. Two alphabets add line breaks, joined with a blank where two words
+// meet, and blanks, trimmed.
 TEST(RemoverMarcacao, AgreesWithTagByTagRemovalOnNestedTexts) {
     std::vector<teste::TextosAleatorios> alfabetos;
     std::uint32_t semente = 11;
-    for (const char* letras : {"<<>ab", "<>a", "<>>ab", "<<<>a", "<>", "<<>>abc", "<<>\r\n a"})
+    for (const char* letras : {"<<>ab", "<>a", "<>>ab", "<<<>a", "<>", "<<>>abc", "<<>\r\n a", "<>\r\n\ta"})
         alfabetos.emplace_back(teste::Bytes(letras), semente++);
     for (int i = 0; i < 60000; ++i) {
         const std::string t = alfabetos[static_cast<std::size_t>(i) % alfabetos.size()].Gerar(0, 48);
@@ -78,8 +86,8 @@ TEST(RemoverMarcacao, AgreesWithTagByTagRemovalOnLongTexts) {
         std::vector<std::string> pecas = {">", "<", " x<y "};
         for (int n = 0; n < distintas; ++n) {
             const std::string k = std::to_string(n);
-            for (const std::string& p :
-                 {"<<t" + k + ">", "<t" + k + ">", "<t" + k, "<b>" + k + "</b>", "texto " + k})
+            for (const std::string& p : {"<<t" + k + ">", "<t" + k + ">", "<t" + k, "<b>" + k + "</b>",
+                                         "texto " + k, "\r\n" + k, "<t\r\n" + k + ">"})
                 pecas.push_back(p);
         }
         teste::TextosAleatorios textos(std::move(pecas), static_cast<std::uint32_t>(distintas));

@@ -31,6 +31,21 @@ TEST(Detecta, ChoosesTheEncodingOfAFile) {
          Codificacao::Utf16LE},
         {"utf-16 be bom", "\xFE\xFF\0a", Codificacao::Utf16BE},
         {"overlong encoding", "\xC0\xAF", Codificacao::Windows1252},
+        {"surrogate encoded in utf-8", "\xED\xA0\x80", Codificacao::Windows1252},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", Codificacao::Windows1252},
+        // A pasted quotation mark in a UTF-8 bank: the UTF-8 sequences outnumber the stray bytes.
+        {"utf-8 with a stray windows-1252 byte", "\xC3\xA9 \xC3\xA3 \x93x", Codificacao::Utf8},
+        {"as many sequences as stray bytes", "\xC3\xA9 \xE9", Codificacao::Windows1252},
+        // A Windows-1252 bank in which two accented letters happen to form a UTF-8 sequence.
+        {"windows-1252 with one utf-8 look-alike", "\xC3\xA9 a\xE7\xE3o \xE9", Codificacao::Windows1252},
+        {"utf-32 le bom", std::string("\xFF\xFE\0\0a\0\0\0", 8), Codificacao::Utf32LE},
+        {"utf-32 be bom", std::string("\0\0\xFE\xFF\0\0\0a", 8), Codificacao::Utf32BE},
+        {"utf-16 le without bom", std::string("Q\0u\0e\0s\0t\0\xE3\0o\0", 14), Codificacao::Utf16LE},
+        {"utf-16 be without bom", std::string("\0Q\0u\0e\0s\0t\0\xE3\0o", 14), Codificacao::Utf16BE},
+        {"nul bytes at odd and even offsets", std::string("a\0\0\0b\0\0\0", 8), Codificacao::Windows1252},
+        {"odd length", std::string("a\0b\0c", 5), Codificacao::Windows1252},
+        {"fewer than a quarter nul", std::string("abcdefg\0", 8), Codificacao::Windows1252},
+        {"utf-16 le with an unpaired surrogate", std::string("a\0b\0\x41\xD8", 6), Codificacao::Windows1252},
     };
     for (const auto& c : casos)
         EXPECT_EQ(Detecta(c.bytes), c.esperada) << c.nome;
@@ -55,6 +70,51 @@ TEST(DeEntrada, DecodesEachEncodingToTheSameBytes) {
     static constexpr char kBe[] = "\xFE\xFF\0Q\0u\0e\0s\0t\0\xE3\0o\0 \x20\x1C\0a\x20\x1D\0 \x20\xAC";
     const std::string be(kBe, sizeof kBe - 1);
     EXPECT_EQ(DeEntrada(be), esperado);
+}
+
+TEST(DeEntrada, Utf16WithoutBomAndUtf32DecodeToTheSameBytes) {
+    const std::string esperado = "Quest\xE3o \x80";  // Questão €
+    const std::pair<std::string, const char*> casos[] = {
+        {std::string("Q\0u\0e\0s\0t\0\xE3\0o\0 \0\xAC\x20", 18), "utf-16 le"},
+        {std::string("\0Q\0u\0e\0s\0t\0\xE3\0o\0 \x20\xAC", 18), "utf-16 be"},
+        {std::string("\xFF\xFE\0\0Q\0\0\0u\0\0\0e\0\0\0s\0\0\0t\0\0\0\xE3\0\0\0o\0\0\0 \0\0\0\xAC\x20\0\0",
+                     40),
+         "utf-32 le"},
+        {std::string("\0\0\xFE\xFF\0\0\0Q\0\0\0u\0\0\0e\0\0\0s\0\0\0t\0\0\0\xE3\0\0\0o\0\0\0 \0\0\x20\xAC",
+                     40),
+         "utf-32 be"},
+    };
+    for (const auto& [bytes, nome] : casos)
+        EXPECT_EQ(DeEntrada(bytes), esperado) << nome;
+    EXPECT_EQ(DeEntrada(std::string("\xFF\xFE\0\0\0\xF6\x01\0\0\0\x11\0x", 13)), "&#128512;&#65533;&#65533;")
+        << "utf-32 le: U+1F600, a value past U+10FFFF, a last short unit";
+}
+
+// A UTF-8 bank with stray Windows-1252 bytes keeps every accent, reads each stray byte as its character
+// and names each line that held one (lines end at CR LF, a lone LF or a lone CR, as the queue splits them).
+TEST(Decodificar, StrayBytesOfAUtf8BankAreTheirCharactersAndEachLineIsNamed) {
+    const TextoDecodificado d = Decodificar(
+        "Quest\xC3\xA3o 1\r\n"
+        "o \x93"
+        "certo\x94 \xC3\xA9\r\n"
+        "\xC3\xA7\xC3\xA3o\n"
+        "fim\rsa\xED"
+        "da \xE9 \xC3\xAA");
+    EXPECT_EQ(d.texto,
+              "Quest\xE3o 1\r\n"
+              "o \x93"
+              "certo\x94 \xE9\r\n"
+              "\xE7\xE3o\n"
+              "fim\rsa\xED"
+              "da \xE9 \xEA");
+    ASSERT_EQ(d.achados.size(), 2u);
+    EXPECT_EQ(d.achados[0].linha, 2u);
+    EXPECT_EQ(d.achados[1].linha, 5u);
+    for (const comum::Achado& a : d.achados)
+        EXPECT_EQ(a.gravidade, comum::Gravidade::Aviso);
+    EXPECT_NE(d.achados[0].mensagem.find("\"\x93\""), std::string::npos) << d.achados[0].mensagem;
+    EXPECT_TRUE(Decodificar("Quest\xC3\xA3o").achados.empty());
+    EXPECT_TRUE(Decodificar("Quest\xE3o").achados.empty()) << "a Windows-1252 bank";
 }
 
 TEST(DeEntrada, CharacterOutsideTheCodePageBecomesADecimalReference) {

@@ -80,13 +80,26 @@ TEST(LerDocumento, MapsRunsBreaksAndTabsOfADocx) {
         EXPECT_EQ(Legivel(LerDocumento(Docx(c.corpo))), c.linhas) << c.corpo;
 }
 
+// Every line here is the one LibreOffice's text export gives for the same paragraph.
 TEST(LerDocumento, CollapsesBlanksOfAnOdtAsTheFormatSays) {
     struct Caso {
         const char* corpo;
         const char* linhas;
     };
     const Caso casos[] = {
-        {"<text:p>  a   b\n c  </text:p>", "a b c\n"},
+        {"<text:p>  a   b\n c  </text:p>", "a b c \n"},
+        {"<text:p>\n  fonte recuado\n</text:p>", "fonte recuado \n"},
+        {"<text:p>indevidamente, </text:p><text:p>observados</text:p>", "indevidamente, \nobservados\n"},
+        {"<text:p>   </text:p>", "\n"},
+        {"<text:p>x<text:span>y </text:span>z</text:p>", "xy z\n"},
+        {"<text:p>x<text:span> y</text:span>z</text:p>", "x yz\n"},
+        {"<text:p>\"interno\"<text:span> </text:span></text:p>", "\"interno\" \n"},
+        {"<text:p>x<text:span> </text:span> y</text:p>", "x y\n"},
+        {"<text:p><text:span> a</text:span></text:p>", "a\n"},
+        {"<text:p>a<text:s/> b</text:p>", "a  b\n"},
+        {"<text:p>a <text:tab/> b</text:p>", "a \t b\n"},
+        {"<text:p>a <text:line-break/> b</text:p>", "a \n b\n"},
+        {"<text:p>a <text:bookmark text:name=\"m\"/> b</text:p>", "a b\n"},
         {"<text:p>a<text:s/>b<text:s text:c=\"3\"/>c</text:p>", "a b   c\n"},
         {"<text:p>a <text:s text:c=\"2\"/>b</text:p>", "a   b\n"},
         {"<text:p><text:s/>recuo</text:p>", " recuo\n"},
@@ -112,6 +125,9 @@ TEST(LerDocumento, CollapsesBlanksOfAnOdtAsTheFormatSays) {
          "caixa</text:p></draw:text-box><svg:title>título</svg:title>"
          "</draw:frame>fim</text:p>",
          "na caixa\nâncora fim\n"},
+        {"<text:p>âncora <draw:frame text:anchor-type=\"as-char\"><draw:text-box><text:p>na caixa</text:p>"
+         "</draw:text-box></draw:frame> fim</text:p>",
+         "na caixa\nâncora  fim\n"},
         {"<text:section><text:h text:outline-level=\"1\">seção</text:h></text:section>", "seção\n"},
     };
     for (const Caso& c : casos) {
@@ -244,6 +260,65 @@ TEST(LerDocumento, OdtPicturesFromThePackageOrLinked) {
     ASSERT_EQ(b.achados.size(), 2u);
     EXPECT_EQ(b.achados[0].linha, 2u);
     EXPECT_EQ(b.achados[1].linha, 2u);
+}
+
+// Text the word processor hides is left out, with a warning at the line where it was (a paragraph left
+// out whole: the line that follows it).
+TEST(LerDocumento, HiddenTextIsLeftOutWithAWarningAtItsLine) {
+    const std::pair<const char*, std::vector<std::size_t>> casos[] = {
+        {"docx/texto-oculto.docx", {1, 3, 4, 5, 7}},
+        {"odf/texto-oculto.fodt", {1, 3, 4, 5, 8}},
+    };
+    for (const auto& [arquivo, linhas] : casos) {
+        const BancoLido b = LerDocumento(Ler(Documentos(arquivo)));
+        std::vector<std::size_t> vistas;
+        for (const comum::Achado& a : b.achados) {
+            vistas.push_back(a.linha);
+            EXPECT_EQ(a.gravidade, comum::Gravidade::Aviso) << arquivo;
+            EXPECT_TRUE(cp1252::ParaUtf8(a.mensagem).starts_with("texto oculto no documento deixado de fora"))
+                << cp1252::ParaUtf8(a.mensagem);
+        }
+        EXPECT_EQ(vistas, linhas) << arquivo;
+    }
+}
+
+// What ODF hides besides styles: a hidden-text field and a paragraph hidden by a field, by what the
+// document says of them (text:is-hidden); a span's own style, or a paragraph style's, decides the rest.
+TEST(LerDocumento, OdfHiddenFieldsAndStyles) {
+    const char* estilos =
+        R"(<style:style style:name="T1" style:family="text"><style:text-properties text:display="none"/></style:style>)"
+        R"(<style:style style:name="V" style:family="text"><style:text-properties text:display="true"/></style:style>)"
+        R"(<style:style style:name="P1" style:family="paragraph"><style:text-properties text:display="none"/></style:style>)";
+    struct Caso {
+        const char* corpo;
+        const char* linhas;
+        std::size_t avisos;
+    };
+    const Caso casos[] = {
+        {"<text:p>x<text:hidden-text text:condition=\"ooow:1\" text:string-value=\"T\" "
+         "text:is-hidden=\"true\">T</text:hidden-text>y</text:p>",
+         "xy\n", 1},
+        {"<text:p>x<text:hidden-text text:condition=\"ooow:0\" text:string-value=\"M\" "
+         "text:is-hidden=\"false\">M</text:hidden-text>y</text:p>",
+         "xMy\n", 0},
+        {"<text:p>antes</text:p><text:p><text:hidden-paragraph text:condition=\"ooow:1\" "
+         "text:is-hidden=\"true\"/>some</text:p><text:p>depois</text:p>",
+         "antes\ndepois\n", 1},
+        {"<text:p text:style-name=\"P1\">oculto <text:span "
+         "text:style-name=\"V\">mostrado</text:span></text:p>",
+         "mostrado\n", 1},
+        {"<text:p>a<text:a xlink:href=\"#x\" text:style-name=\"T1\">link</text:a>b</text:p>", "ab\n", 1},
+        {"<text:p>âncora <text:span text:style-name=\"T1\"><draw:frame><draw:text-box><text:p>caixa</text:p>"
+         "</draw:text-box></draw:frame></text:span>fim</text:p>",
+         "âncora fim\n", 1},
+        {"<text:p><text:span text:style-name=\"T1\">  </text:span>só brancos ocultos</text:p>",
+         "só brancos ocultos\n", 0},
+    };
+    for (const Caso& c : casos) {
+        const BancoLido b = LerDocumento(Fodt(c.corpo, estilos));
+        EXPECT_EQ(Legivel(b), c.linhas) << c.corpo;
+        EXPECT_EQ(b.achados.size(), c.avisos) << c.corpo;
+    }
 }
 
 TEST(LerDocumento, RefusesWhatIsNotABankItCanRead) {

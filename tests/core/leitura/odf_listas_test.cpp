@@ -43,6 +43,13 @@ const std::string kEstilos =
     Estilo("Seq", Nivel(1, R"x(style:num-format="A" text:start-value="26" style:num-suffix=")")x")) +
     Estilo("Pontos", R"x(<text:list-level-style-bullet text:level="1" text:bullet-char="•"/>)x" +
                          Nivel(2, R"x(style:num-format="" style:num-suffix=")")x")) +
+    // Word's .odt export: a list style for each list (LFO1, LFO2…).
+    Estilo("LFO1", Nivel(1, R"x(style:num-format="a" style:num-suffix=")")x")) +
+    Estilo("LFO2", Nivel(1, R"x(style:num-format="a" style:num-suffix=")")x")) +
+    R"x(<text:list-style style:name="Seguida" text:consecutive-numbering="true">)x" +
+    Nivel(1, R"x(style:num-format="1" style:num-suffix=".")x") +
+    Nivel(2, R"x(style:num-format="1" style:num-suffix="." text:display-levels="2")x") +
+    "</text:list-style>" + Estilo("Rom", Nivel(1, R"x(style:num-format="I" style:num-suffix="-")x")) +
     R"x(<style:style style:name="P1" style:family="paragraph" style:list-style-name="Alt"/>)x"
     R"x(<style:style style:name="P2" style:family="paragraph" style:parent-style-name="P1"/>)x";
 
@@ -69,6 +76,22 @@ TEST(ListasOdf, NumberEachListAsTheWordProcessorShowsIt) {
              "</text:list><text:list text:continue-numbering=\"true\" text:style-name=\"Num\">" +
              Itens({"dois"}) + "</text:list>",
          "1)<*> um\na) x\n2)<*> dois\n"},
+        {"text:continue-numbering does not continue a list of another style",
+         "<text:p>Q1</text:p><text:list text:style-name=\"LFO1\" text:continue-numbering=\"true\">" +
+             Itens({"um", "dois"}) +
+             "</text:list><text:p>Q2</text:p><text:list text:style-name=\"LFO2\" "
+             "text:continue-numbering=\"true\">" +
+             Itens({"um", "dois"}) + "</text:list>",
+         "Q1\na) um\nb) dois\nQ2\na) um\nb) dois\n"},
+        {"text:consecutive-numbering: one count through every level",
+         "<text:list text:style-name=\"Seguida\"><text:list-item><text:p>um</text:p><text:list>" +
+             Itens({"dois", "três"}) + "</text:list></text:list-item>" + Itens({"quatro"}) + "</text:list>",
+         "1. um\n2. dois\n3. três\n4. quatro\n"},
+        {"a list item's text:style-override labels it in that style, counted in its list",
+         "<text:list text:style-name=\"Sub\">" + Itens({"um"}) +
+             "<text:list-item text:style-override=\"Rom\"><text:p>dois</text:p></text:list-item>" +
+             Itens({"três"}) + "</text:list>",
+         "1. um\nII- dois\n3. três\n"},
         {"a list item's start-value restarts it",
          "<text:list text:style-name=\"Alt\">" + Itens({"a"}) +
              "<text:list-item text:start-value=\"5\"><text:p>e</text:p></text:list-item>" + Itens({"f"}) +

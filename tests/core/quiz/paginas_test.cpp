@@ -10,15 +10,15 @@
 namespace quizarno::quiz {
 namespace {
 
-// A quiz of `n` questions "Questão 1" …; question `semCerta` (1-based, 0 for none) has no correct answer,
-// so that Moodle refuses the whole file for it.
-std::string UmQuiz(std::size_t n, std::size_t semCerta = 0) {
+// A quiz of `n` questions "Questão 1" …; question `ruim` (1-based, 0 for none) has a grade off Moodle's
+// list, for which Moodle refuses the whole file.
+std::string UmQuiz(std::size_t n, std::size_t ruim = 0) {
     std::string quiz = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
     for (std::size_t i = 1; i <= n; ++i)
         quiz += "<question type=\"multichoice\"><name><text>Questão " + std::to_string(i) +
                 "</text></name><questiontext format=\"html\"><text>Qual?</text></questiontext>"
                 "<answer fraction=\"0\"><text>um</text></answer><answer fraction=\"" +
-                (i == semCerta ? "0" : "100") + "\"><text>dois</text></answer></question>\n";
+                (i == ruim ? "33" : "100") + "\"><text>dois</text></answer></question>\n";
     return quiz + "</quiz>\n";
 }
 

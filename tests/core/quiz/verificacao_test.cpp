@@ -28,10 +28,9 @@ Achado Aviso(std::size_t linha, const char* questao, const char* mensagem) {
     return Achado{linha, questao, Gravidade::Aviso, W(mensagem)};
 }
 
-OpcoesVerificacao Opcoes(std::size_t limite, int versao, std::string nome) {
+OpcoesVerificacao Opcoes(std::size_t limite, std::string nome) {
     OpcoesVerificacao o;
     o.limiteEnvio = limite;
-    o.versaoMoodle = versao;
     o.nomeArquivo = std::move(nome);
     return o;
 }
@@ -104,18 +103,15 @@ const Caso kCasos[] = {
            "e importe "
            "de novo")}},
     {"sem_100.xml",
-     false,
-     {false, false},
+     true,
+     {true, true},
      {Erro(39, "2",
-           "nenhuma alternativa vale 100% (a melhor vale 0%): o Moodle atual recusa o arquivo inteiro por "
-           "isso "
-           "(versões até a 4 importavam a questão sem resposta certa); marque a alternativa certa com "
+           "nenhuma alternativa vale 100% (a melhor vale 0%): o Moodle importa a questão assim mesmo, sem "
+           "resposta certa, e nenhum aluno consegue acertá-la; marque a alternativa certa com "
            "fraction=\"100\" (ou deixe a questão de fora)"),
       Erro(0, "",
-           "o Moodle recusa o arquivo inteiro por causa da questão 2 (nenhuma alternativa de 100% ou notas "
-           "que não "
-           "somam 100%): nenhuma questão é importada; corrija essa questão (ou deixe-a de fora) e importe de "
-           "novo")}},
+           "o Moodle importa a questão 2 sem resposta certa (nenhuma alternativa vale 100%): nenhum aluno "
+           "consegue acertá-la; corrija o gabarito dela (ou deixe-a de fora)")}},
     {"base64_ruim.xml",
      true,
      {true, true},
@@ -149,30 +145,97 @@ const Caso kCasos[] = {
 TEST(Verificar, EachBrokenRuleGivesItsFindingAndMoodlesVerdict) {
     for (const Caso& c : kCasos) {
         SCOPED_TRACE(c.arquivo);
-        const Quiz q = Verificar(Fixture(c.arquivo), Opcoes(k2M, 5, c.arquivo));
+        const Quiz q = Verificar(Fixture(c.arquivo), Opcoes(k2M, c.arquivo));
         EXPECT_EQ(q.aceito, c.aceito);
         EXPECT_EQ(Importadas(q), c.importadas);
         EXPECT_EQ(TodosOsAchados(q), c.achados);
     }
 }
 
-TEST(Verificar, NoAnswerAt100IsAnErrorForCurrentMoodleAndAWarningForMoodle4) {
-    const std::string quiz = Fixture("sem_100.xml");
-    const Quiz atual = Verificar(quiz);
-    EXPECT_FALSE(atual.aceito);
-    const Quiz antigo = Verificar(quiz, Opcoes(k2M, 4, ""));
-    EXPECT_TRUE(antigo.aceito);
-    EXPECT_EQ(TodosOsAchados(antigo),
-              (std::vector<Achado>{
-                  Aviso(39, "2",
-                        "nenhuma alternativa vale 100% (a melhor vale 0%): o Moodle importa a questão "
-                        "sem resposta certa; marque a alternativa certa com fraction=\"100\" (ou "
-                        "deixe a questão de fora)")}));
+// sem_100.xml with the answers of its question `n` (1 or 2) replaced by `respostas`, and that question
+// made a several-answer one when `varias`.
+std::string Sem100Com(int n, const std::string& respostas, bool varias = false) {
+    std::string quiz = Fixture("sem_100.xml");
+    std::size_t questao = quiz.find("<question ");
+    if (n == 2)
+        questao = quiz.find("<question ", questao + 1);
+    const std::size_t inicio = quiz.find("<answer", questao);
+    quiz.replace(inicio, quiz.find("</question>", questao) - inicio, respostas);
+    if (varias)
+        quiz.replace(quiz.find("<single>true", questao), 12, "<single>false");
+    return quiz;
+}
+
+// Moodle saves a question whose grades cannot give a full mark as it is (it only raises a notice its
+// import never reads): no answer at 100% is an error, named once more for the file; grades of a
+// several-answer question that do not add up to 100% are a warning. A question Moodle does not save is
+// told only why.
+TEST(Verificar, GradesThatCannotGiveAFullMarkAreImportedAndTold) {
+    const std::string um = "<answer fraction=\"100\"><text>um</text></answer>\n";
+    const std::string meio = "<answer fraction=\"50\"><text>meio</text></answer>\n";
+    const std::string zero = "<answer fraction=\"0\"><text>zero</text></answer>\n";
+    struct Caso {
+        const char* nome;
+        std::string quiz;
+        std::vector<bool> importadas;
+        std::vector<Achado> achados;
+        const char* resumo;
+    };
+    const Caso casos[] = {
+        {"several answers adding up to 50%",
+         Sem100Com(2, meio + zero, true),
+         {true, true},
+         {Aviso(38, "2",
+                "as notas positivas somam 50%, não 100% (questão de várias respostas): o Moodle importa a "
+                "questão assim mesmo, e nenhum aluno chega à nota inteira; ajuste as frações para somarem "
+                "100")},
+         "o Moodle importa o arquivo: 2 questões, 1 aviso"},
+        {"several answers adding up to 200%",
+         Sem100Com(2, um + um, true),
+         {true, true},
+         {Aviso(38, "2",
+                "as notas positivas somam 200%, não 100% (questão de várias respostas): o Moodle importa a "
+                "questão assim mesmo, e o aluno chega à nota inteira sem marcar todas as certas; ajuste as "
+                "frações para somarem 100")},
+         "o Moodle importa o arquivo: 2 questões, 1 aviso"},
+        {"one answer at 50% in each",
+         Sem100Com(1, meio + zero),
+         {true, true},
+         {Erro(17, "1",
+               "nenhuma alternativa vale 100% (a melhor vale 50%): o Moodle importa a questão assim mesmo, "
+               "sem resposta certa, e nenhum aluno consegue acertá-la; marque a alternativa certa com "
+               "fraction=\"100\" (ou deixe a questão de fora)"),
+          Erro(36, "2",
+               "nenhuma alternativa vale 100% (a melhor vale 0%): o Moodle importa a questão assim mesmo, "
+               "sem resposta certa, e nenhum aluno consegue acertá-la; marque a alternativa certa com "
+               "fraction=\"100\" (ou deixe a questão de fora)"),
+          Erro(0, "",
+               "o Moodle importa as questões 1 e 2 sem resposta certa (nenhuma alternativa vale 100%): "
+               "nenhum aluno consegue acertá-las; corrija o gabarito delas (ou deixe-as de fora)")},
+         "o Moodle importa o arquivo: 2 questões, 2 delas sem resposta certa; 3 erros, 0 avisos"},
+        {"no answer at 100% in questions Moodle does not save",
+         Sem100Com(1, zero),
+         {false, false},
+         {Erro(2, "1",
+               "só 1 alternativa (<answer>): o Moodle exige pelo menos 2; importa as questões anteriores e "
+               "para aqui, sem importar esta nem as seguintes; acrescente as alternativas"),
+          Erro(0, "",
+               "o Moodle para na questão 1 (menos de 2 alternativas): não importa nenhuma questão; "
+               "corrija-a e importe de novo")},
+         "o Moodle não importa o arquivo como está: 2 questões, nenhuma importada; 2 erros, 0 avisos"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const Quiz q = Verificar(c.quiz);
+        EXPECT_EQ(Importadas(q), c.importadas);
+        EXPECT_EQ(TodosOsAchados(q), c.achados);
+        EXPECT_EQ(ResumoDaVerificacao(q), W(c.resumo));
+    }
 }
 
 TEST(Verificar, AFileOverTheUploadLimitIsWarnedAndStillImported) {
     const std::string quiz = Fixture("valido_com_imagem.xml");
-    const Quiz q = Verificar(quiz, Opcoes(1000, 5, ""));
+    const Quiz q = Verificar(quiz, Opcoes(1000, ""));
     EXPECT_TRUE(q.aceito);
     EXPECT_EQ(TodosOsAchados(q),
               (std::vector<Achado>{
@@ -184,11 +247,11 @@ TEST(Verificar, AFileOverTheUploadLimitIsWarnedAndStillImported) {
 }
 
 TEST(Verificar, OnlyNamesEndingInXmlAreTaken) {
-    const Quiz q = Verificar(Fixture("valido_com_imagem.xml"), Opcoes(k2M, 5, "pasta.x/quiz.txt"));
+    const Quiz q = Verificar(Fixture("valido_com_imagem.xml"), Opcoes(k2M, "pasta.x/quiz.txt"));
     EXPECT_FALSE(q.aceito);
     ASSERT_EQ(q.achados.size(), 1u);
     EXPECT_EQ(q.achados[0].gravidade, Gravidade::Erro);
-    EXPECT_TRUE(Verificar(Fixture("valido_com_imagem.xml"), Opcoes(k2M, 5, "QUIZ.XML")).aceito);
+    EXPECT_TRUE(Verificar(Fixture("valido_com_imagem.xml"), Opcoes(k2M, "QUIZ.XML")).aceito);
 }
 
 TEST(Verificar, ErrorsMoodleDoesNotCatchStopTheWholeImport) {
@@ -285,8 +348,9 @@ TEST(Verificar, AnEmptyOrBlankFileHasNoQuestions) {
         EXPECT_EQ(
             TodosOsAchados(q),
             (std::vector<Achado>{Erro(0, "",
-                                      "nenhuma questão no arquivo: o Moodle espera um elemento <quiz> com "
-                                      "elementos <question> e recusa o arquivo")}));
+                                      "nenhuma questão no arquivo (nenhum <question> dentro de <quiz>): o "
+                                      "Moodle para com a sua página de erro (um TypeError do PHP) e não "
+                                      "importa nada; acrescente as questões")}));
     }
 }
 

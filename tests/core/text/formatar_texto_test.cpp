@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "apoio.h"
 
 namespace quizarno::text {
@@ -27,7 +25,11 @@ const Caso kCasos[] = {
     {"Marque: (   ) um () dois ( ) tres", "Marque: <br><br>( ) um () dois <br><br>( ) tres",
      "Marque: <br><br>( ) um <br><br>( ) dois ( ) tres"},
     {"( ) certo (*) errado", "<br><br>( ) certo <br><br>( ) errado", "( ) certo (*) errado"},
-    {"XI- onze", "X<br><br>I- onze", "XI- onze"},
+    // A numeral right after a letter ends a word or a longer numeral, and stays whole.
+    {"XI- onze", "XI- onze", "XI- onze"},
+    {"XVI - a posse; CPI- fim; PÁI. e (I- x)", "XVI - a posse; CPI- fim; PÁI. e (<br><br>I- x)",
+     "XVI - a posse; CPI- fim; PÁI. e (I- x)"},
+    {"itens:I- a;II. b", "itens:<br><br>I- a;<br><br>II. b", "itens:I- a;II. b"},
     {"V. Exa. e IV- x", "<br><br>V. Exa. e <br><br>IV- x", "V. Exa. e<br><br>IV- x"},
     {"x <br><br><br><br>y", "x <br><br><br><br>y", "x <br><br>y"},
     {"x <br><br><br><br><br><br>y", "x <br><br><br><br><br><br>y", "x <br><br><br><br>y"},
@@ -53,15 +55,18 @@ TEST(FormatarTexto, EditorThenImportFormatsNoItemTwice) {
               W("Julgue: <br><br>I- a; <br><br>II. b; <br><br>( ) c <br><br>( ) d <br><br>( ) e"));
 }
 
-// The arrays have fixed sizes: a row left out of an initialiser would become an empty row, which
-// AplicaTabela skips, and the size alone would not show it.
-TEST(FormatarTexto, TablesHaveTheirRowCounts) {
-    auto linhas = [](Tabela tabela) {
-        return std::count_if(tabela.begin(), tabela.end(),
-                             [](const Substituicao& s) { return !s.busca.empty() && !s.troca.empty(); });
-    };
-    EXPECT_EQ(linhas(TabelaTextoEditor), 51);
-    EXPECT_EQ(linhas(TabelaTextoImportacao), 48);
+// The import table is applied in one scan; on any text both tables must give what the rows applied one
+// after the other give.
+TEST(FormatarTexto, AgreesWithTheLiteralFormOnRandomTexts) {
+    teste::TextosAleatorios textos(
+        {" ", "I", "V",    "X",    "II",   "IX",   "VIII",     "-", ".", " -", " .",
+         "(", ")", "(  )", "\x93", "\x94", "<br>", "<br><br>", "*", "_", "a",  "L"},
+        20261231);
+    for (int i = 0; i < 20000; ++i) {
+        const std::string t = textos.Gerar(0, i < 19900 ? 25 : 600);
+        for (const Tabela tabela : {TabelaTextoImportacao, TabelaTextoEditor})
+            ASSERT_EQ(FormatarTexto(t, tabela), FormatarTextoLiteral(t, tabela)) << t;
+    }
 }
 
 }  // namespace

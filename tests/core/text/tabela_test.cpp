@@ -13,12 +13,13 @@ namespace quizarno::text {
 namespace {
 
 // AplicaTabela skips rows that cannot occur (by the pairs of bytes of a short text, by the byte counts
-// of a long one) and searches from a rare byte; on any text it must give what the plain row-by-row
-// replacement gives.
+// of a long one), searches from a rare byte and passes over an occurrence right after a letter where
+// the row asks it; on any text it must give what the plain row-by-row replacement gives.
 TEST(AplicaTabela, AgreesWithRowByRowReplacementOnRandomTexts) {
     teste::TextosAleatorios textos(
-        {"I", "V",    "X",    "-",      ".",    " ", "(",    ")",    "*",    "_",    "<br>", "e",
-         "o", "art.", "Art.", "inciso", "inc.", "?", "\x96", "\x1F", "\x93", "\x94", "E",    "a"},
+        {"I",    "V",    "X", "-",    ".",    " ",      "(",    ")", "*",    "_",
+         "<br>", "e",    "o", "art.", "Art.", "inciso", "inc.", "?", "\x96", "\x1F",
+         "\x93", "\x94", "E", "a",    "C",    "\xC9",   "\xD7", "1"},
         42);
     const Tabela tabelas[] = {TabelaTextoEditor, TabelaTextoImportacao, TabelaLimpezaEditor,
                               TabelaLimpezaImportacao, TabelaFechamentoArtigos};
@@ -63,6 +64,23 @@ TEST(AplicaTabela, FewRowsSeeWhatEarlierRowsProduced) {
         saida += "dd-";
     }
     EXPECT_EQ(AplicaTabela(entrada, linhas), saida);
+}
+
+// A row that wants no letter before it takes the occurrences after a blank, a digit, a sign, a letter's
+// neighbour that is no letter (×), or at the start, and passes over those right after a letter, also
+// an accented one; the later rows see what it left.
+TEST(AplicaTabela, RowWithoutALetterBeforeItPassesOverTheEndsOfWords) {
+    constexpr Substituicao linhas[] = {{"I-", "[I]", true}, {"CI-", "(CI)"}};
+    const std::pair<const char*, const char*> casos[] = {
+        {"I- a I- 1I- (I- \xD7I-", "[I] a [I] 1[I] ([I] \xD7[I]"},
+        {"CI- aI- \xC9I- I-I-", "(CI) aI- \xC9I- [I][I]"},
+    };
+    const std::string cauda(5000, '-');
+    for (const auto& [entrada, saida] : casos) {
+        EXPECT_EQ(AplicaTabela(entrada, linhas), saida) << entrada;
+        EXPECT_EQ(AplicaTabelaLiteral(entrada, linhas), saida) << entrada;
+        EXPECT_EQ(AplicaTabela(entrada + cauda, linhas), saida + cauda) << entrada;
+    }
 }
 
 // A later row matches what an earlier row wrote, whatever way the table is applied: a short table, a

@@ -1,0 +1,26 @@
+// Puts the page together into one file: pagina.html with the style, the page's script, the worker
+// (emscripten's glue and trabalhador.js) and the wasm (base64) written into it.
+// Usage: node montar.mjs PASTA_DAS_FONTES GLUE.js MODULO.wasm SAIDA.html
+import { readFileSync, writeFileSync, renameSync } from "node:fs";
+import { join } from "node:path";
+
+const [fontes, glue, wasm, saida] = process.argv.slice(2);
+const ler = (f) => readFileSync(f, "utf8");
+
+const trabalhador = ler(glue) + "\n" + ler(join(fontes, "trabalhador.js"));
+const partes = {
+  "/*ESTILO*/": ler(join(fontes, "estilo.css")),
+  "/*PAGINA*/": ler(join(fontes, "pagina.js")),
+  "/*TRABALHADOR*/": trabalhador,
+  "/*WASM*/": readFileSync(wasm).toString("base64"),
+};
+let pagina = ler(join(fontes, "pagina.html"));
+for (const [marca, texto] of Object.entries(partes)) {
+  // Inside a script element, "</script" would end it early.
+  if (/<\/script/i.test(texto)) throw new Error(marca + ' contém "</script"');
+  if (pagina.split(marca).length !== 2) throw new Error("pagina.html deve ter " + marca + " uma vez");
+  pagina = pagina.replace(marca, () => texto);
+}
+writeFileSync(saida + ".tmp", pagina);
+renameSync(saida + ".tmp", saida);
+console.log(saida + ": " + (Buffer.byteLength(pagina) / 1024 / 1024).toFixed(2) + " MB");
