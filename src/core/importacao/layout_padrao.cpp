@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "comum/marca.h"
 #include "cp1252/conversao.h"
 #include "cp1252/texto.h"
 #include "format/modelo.h"
@@ -92,7 +93,8 @@ void ConverterPadrao(Questao& q) {
                  leitura::Mensagem(kMsgSemMarcadorInicio, {ParaUtf8(m.inicio), ParaUtf8(m.inicio)})});
     }
 
-    Texto chave(Apara(LerLinhaMarcada(fila, m.gabarito)));
+    // The key is the letter as written, whatever its formatting.
+    Texto chave(Apara(comum::SemMarcas(LerLinhaMarcada(fila, m.gabarito), comum::TipoMarca::Formatacao)));
     for (char& c : chave)
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c + 32);

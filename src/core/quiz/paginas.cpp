@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "quiz/katex.h"
 #include "quiz/leitor.h"
 #include "quiz/previa.h"
 
@@ -92,7 +93,7 @@ PaginaDaPrevia MontarPagina(arquivo::Fonte& fonte, std::string_view titulo, std:
         p.primeira = itens.front().numero;
         p.ultima = itens.back().numero;
     }
-    p.html = InicioDaPagina(titulo) + secoes +
+    p.html = InicioDaPagina(titulo, TemTex(secoes)) + secoes +
              FimDaPagina(titulo, verificado, itens, Navegacao(p, total, porPagina));
     return p;
 }

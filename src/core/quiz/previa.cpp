@@ -5,6 +5,7 @@
 
 #include "comum/decimal.h"
 #include "cp1252/conversao.h"
+#include "quiz/katex.h"
 #include "quiz/leitor.h"
 #include "quiz/limpeza_html.h"
 #include "quiz/referencias.h"
@@ -260,14 +261,17 @@ std::string SecaoDaQuestao(const QuestaoLida& q) {
     return r + "</aside></section>\n";
 }
 
-std::string InicioDaPagina(std::string_view titulo) {
+std::string InicioDaPagina(std::string_view titulo, bool tex) {
     const std::string t = EscaparHtml(titulo);
     return "<!DOCTYPE html>\n<html lang=\"pt-BR\"><head><meta charset=\"utf-8\">"
            "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; img-src data:; "
-           "style-src 'unsafe-inline'; base-uri 'none'; form-action 'none'\">"
+           "style-src 'unsafe-inline'; " +
+           std::string(tex ? "script-src 'unsafe-inline'; font-src data:; " : "") +
+           "base-uri 'none'; form-action 'none'\">"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
            "<title>Prévia: " +
-           t + "</title><style>" + std::string(kEstilo) + "</style></head><body>\n<main>\n";
+           t + "</title><style>" + std::string(kEstilo) + "</style>" +
+           (tex ? KatexParaPagina() : std::string()) + "</head><body>\n<main>\n";
 }
 
 ItemDaLista ItemDe(const Questao& q) {
@@ -336,10 +340,25 @@ std::string NumeroDaAlternativa(std::size_t k, std::string_view estilo) {
     return numero + ". ";
 }
 
+namespace {
+
+// Whether the file holds a delimiter of TeX anywhere: the page's head, written before its questions are
+// read, carries KaTeX when some question may need it. A delimiter is two bytes, so the blocks overlap by one.
+bool ComTex(arquivo::Fonte& fonte) {
+    constexpr std::size_t kBloco = std::size_t{1} << 20;
+    for (std::size_t offset = 0; offset < fonte.Tamanho(); offset += kBloco) {
+        if (TemTex(fonte.Ler(offset, kBloco + 1)))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 Quiz EscreverPrevia(arquivo::Fonte& fonte, std::string_view titulo, DestinoDaPagina& destino,
                     const OpcoesVerificacao& opcoes) {
     LeitorDeQuiz leitor(fonte, opcoes);
-    destino.Escrever(InicioDaPagina(titulo));
+    destino.Escrever(InicioDaPagina(titulo, ComTex(fonte)));
     while (const std::optional<QuestaoLida> q = leitor.Proxima())
         destino.Escrever(SecaoDaQuestao(*q));
     const Quiz quiz = leitor.Fim();
@@ -355,15 +374,17 @@ Previa MontarPrevia(std::string_view bytes, std::string_view titulo, const Opcoe
     arquivo::FonteDeMemoria fonte(bytes);
     LeitorDeQuiz leitor(fonte, opcoes);
     Previa p;
-    std::string& pg = p.pagina;
-    pg = InicioDaPagina(titulo);
+    std::string secoes;
     std::vector<ItemDaLista> itens;
     while (std::optional<QuestaoLida> q = leitor.Proxima()) {
         QuestaoPrevia previa{q->numero, q->linha, q->nome, false, SecaoDaQuestao(*q), q->achados};
-        pg += previa.html;
+        secoes += previa.html;
         itens.push_back(ItemDe(*q));
         p.questoes.push_back(std::move(previa));
     }
+    // KaTeX goes into the page only when some question holds TeX (it is some hundreds of kilobytes).
+    std::string& pg = p.pagina;
+    pg = InicioDaPagina(titulo, TemTex(secoes)) + secoes;
     const Quiz quiz = leitor.Fim();
     p.resumo = ResumoDaVerificacao(quiz);
     p.achadosDoArquivo = quiz.achados;

@@ -1,8 +1,9 @@
 #pragma once
 // The quiz as Moodle shows it to a student, made from the quiz file's bytes (read back as Moodle reads
 // them): each question's name, text, lettered alternatives with the correct one marked, and general
-// feedback, beside its own findings. One standalone HTML page (UTF-8, pictures as data: URIs, no
-// script, nothing loaded from anywhere), and the same content question by question for a window.
+// feedback, beside its own findings. One standalone HTML page (UTF-8, pictures as data: URIs, nothing
+// loaded from anywhere; when some question holds TeX, KaTeX and its fonts embedded to typeset it as
+// Moodle's filter does, quiz/katex.h), and the same content question by question for a window.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -38,7 +39,8 @@ Previa MontarPrevia(std::string_view quiz, std::string_view titulo, const Opcoes
 // question, FimDaPagina. The file's verdict and the list of questions come last in the text and show
 // first on the screen, so that a page is written as the questions are read, whatever the quiz's size;
 // a front that shows the quiz page by page makes each page of the same pieces. Each piece is UTF-8 HTML.
-std::string InicioDaPagina(std::string_view titulo);
+// `tex`: some question of the page holds TeX (TemTex), and the page carries KaTeX to typeset it.
+std::string InicioDaPagina(std::string_view titulo, bool tex);
 // One question's section: marked by its own faults (Questao::Falha), its problems beside it.
 std::string SecaoDaQuestao(const QuestaoLida& q);
 struct ItemDaLista {  // one line of the page's list of questions

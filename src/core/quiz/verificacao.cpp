@@ -10,6 +10,7 @@
 #include "quiz/leitor.h"
 #include "quiz/php.h"
 #include "quiz/regras.h"
+#include "quiz/tex.h"
 
 namespace quizarno::quiz {
 
@@ -215,6 +216,18 @@ Resumo ConferirQuestao(QuestaoLida& q, const Leitura& leitura, const OpcoesVerif
                                                 : "o aluno chega à nota inteira sem marcar todas as certas") +
                           "; ajuste as frações para somarem 100");
         }
+        // Moodle imports a formula it cannot typeset as it is: the student sees its TeX.
+        const auto confere = [&q](const Campo& c, const std::string& onde) {
+            for (const ProblemaTex& p : ConferirTex(c.texto))
+                DaQuestao(q, Gravidade::Aviso, c.linha ? c.linha : q.linha,
+                          "a fórmula \"" + p.tex + "\" " + onde + " não será composta (" + p.motivo +
+                              "): o aluno verá o TeX como está escrito; corrija a fórmula");
+        };
+        confere(q.enunciado, "no texto da questão");
+        for (const Resposta& resp : q.respostas)
+            confere(resp.texto,
+                    "na alternativa " + resp.texto.rotulo.substr(resp.texto.rotulo.find(' ') + 1));
+        confere(q.feedbackGeral, "no feedback geral");
         // Saving: a question with fewer than two <answer> elements stops the import there.
         if (q.respostas.size() < 2) {
             r.menosDeDuas = true;
