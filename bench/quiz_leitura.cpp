@@ -24,9 +24,9 @@
 #include <vector>
 
 #include "argumentos.h"
-#include "banco_questoes.h"
 #include "cp1252/saida.h"
 #include "format/preenchimento.h"
+#include "quiz_grande.h"
 
 extern char** environ;
 
@@ -89,27 +89,14 @@ Medida Melhor(const std::vector<std::string>& comando, const std::string& saida)
 
 // A quiz of `n` questions, written block by block; gives the size of its largest question in bytes.
 std::size_t EscreverQuiz(const std::string& caminho, int n) {
-    using namespace bench::banco;
-    const std::vector<std::string> enunciados = Cp1252(kEnunciados);
-    const std::vector<std::string> alternativas = Cp1252(kAlternativas);
-    const std::vector<std::string> explicacoes = Cp1252(kExplicacoes);
     std::ofstream f(caminho, std::ios::binary);
-    f << "<quiz>\r\n";
     std::size_t maior = 0;
-    for (int i = 1; i <= n; ++i) {
-        std::vector<cp1252::Texto> linhas;
-        for (int a = 0; a < 4; ++a)
-            linhas.push_back(format::PreencherAlternativa(
-                a == i % 4 ? "100" : "0", "<p>" + alternativas[(i + a) % alternativas.size()] + "</p>"));
-        const cp1252::Texto bloco =
-            format::PreencherQuestao(std::to_string(i) + " - Direito Administrativo",
-                                     "<p>" + enunciados[i % enunciados.size()] + "</p>",
-                                     explicacoes[i % explicacoes.size()], format::JuntarAlternativas(linhas));
-        const std::string utf8 = cp1252::QuizParaSaida(bloco + "\r\n");
-        maior = std::max(maior, utf8.size());
+    bench::GerarQuiz(n, [&](const cp1252::Texto& bloco, bool questao) {
+        const std::string utf8 = cp1252::QuizParaSaida(bloco);
+        if (questao)
+            maior = std::max(maior, utf8.size());
         f << utf8;
-    }
-    f << "</quiz>\r\n";
+    });
     return maior;
 }
 

@@ -79,7 +79,8 @@ class PreviaTest : public QObject {
         Avaliar(*previa,
                 QStringLiteral("document.querySelector('nav.paginas a[href=\"pagina-3.html\"]').click()"));
         QVERIFY(Pronta(*previa, 3));
-        QVERIFY(TextoDaPagina(*previa).contains(QStringLiteral("Pergunta número 25?")));
+        texto = TextoDaPagina(*previa);
+        QVERIFY2(texto.contains(QStringLiteral("Pergunta número 25?")), qPrintable(texto.left(300)));
         QVERIFY(!Filho<QPushButton>(*previa, "BotaoProxima")->isEnabled());
         QTest::mouseClick(Filho<QPushButton>(*previa, "BotaoProxima"), Qt::LeftButton);
         QVERIFY(!previa->Ocupada());

@@ -122,7 +122,7 @@ TFormPrevia::TFormPrevia(const std::vector<std::string_view>& pedacos, const QSt
         // Only the page the window loads: a link the page refused also ends a load, as a failed one.
         if (info.status() != QWebEngineLoadingInfo::LoadStartedStatus &&
             SemAncora(info.url()) == PaginaDaWeb->Esperada()) {
-            Carregada(info.status() == QWebEngineLoadingInfo::LoadSucceededStatus);
+            FimDoCarregamento(info.status() == QWebEngineLoadingInfo::LoadSucceededStatus);
         }
     });
 
@@ -234,30 +234,60 @@ void TFormPrevia::Mostrar(const std::shared_ptr<const quiz::PaginaDaPrevia>& pag
         return;
     }
     saida.close();
-    if (!arquivoMostrado_.isEmpty() && arquivoMostrado_ != arquivo) {
-        QFile::remove(arquivoMostrado_);
-    }
-    arquivoMostrado_ = arquivo;
     haMais_ = pagina->haMais;
     QUrl url = QUrl::fromLocalFile(arquivo);
-    PaginaDaWeb->Esperar(url);
     if (!ancora_.isEmpty()) {
         url.setFragment(ancora_);
     }
-    urlPedida_ = url;
     tentativas_ = 0;
+    if (carregando_) {
+        // The view takes one load at a time: a load asked for while another goes on can be lost.
+        if (!pendente_.isEmpty()) {
+            QFile::remove(pendente_.toLocalFile());
+        }
+        pendente_ = url;
+        return;
+    }
+    Carregar(url);
+}
+
+void TFormPrevia::Carregar(const QUrl& url) {
+    PaginaDaWeb->Esperar(SemAncora(url));
+    urlPedida_ = url;
+    carregando_ = true;
     Pagina->load(url);
+}
+
+void TFormPrevia::FimDoCarregamento(bool ok) {
+    carregando_ = false;
+    if (!pendente_.isEmpty()) {
+        if (ok) {
+            QFile::remove(urlPedida_.toLocalFile());  // superseded before it was ever seen
+        }
+        const QUrl proxima = pendente_;
+        pendente_ = QUrl();
+        Carregar(proxima);
+        return;
+    }
+    if (!ok && pedida_ != 0 && tentativas_ < kTentativas) {
+        // A link the page refused a moment ago may still end its navigation over this load.
+        ++tentativas_;
+        Carregar(urlPedida_);
+        return;
+    }
+    if (ok) {
+        const QString arquivo = urlPedida_.toLocalFile();
+        if (!arquivoMostrado_.isEmpty() && arquivoMostrado_ != arquivo) {
+            QFile::remove(arquivoMostrado_);
+        }
+        arquivoMostrado_ = arquivo;
+    }
+    Carregada(ok);
 }
 
 void TFormPrevia::Carregada(bool ok) {
     if (pedida_ == 0) {
         return;  // an anchor within the page
-    }
-    if (!ok && tentativas_ < kTentativas) {
-        // A link the page refused a moment ago may still end its navigation over this load.
-        ++tentativas_;
-        Pagina->load(urlPedida_);
-        return;
     }
     const int numero = pedida_;
     pedida_ = 0;

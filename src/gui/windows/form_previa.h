@@ -87,6 +87,8 @@ class TFormPrevia final : public QWidget {
   private:
     void Pedir(int numero, const QString& ancora, bool manterPosicao);
     void Mostrar(const std::shared_ptr<const quiz::PaginaDaPrevia>& pagina);
+    void Carregar(const QUrl& url);
+    void FimDoCarregamento(bool ok);
     void Carregada(bool ok);
     void Verificado(const std::shared_ptr<const quiz::Quiz>& quiz);
     void AtualizarEstado();
@@ -108,6 +110,8 @@ class TFormPrevia final : public QWidget {
     int carregamentos_ = 0;
     QUrl urlPedida_;  // the page being loaded, with its anchor
     int tentativas_ = 0;
+    bool carregando_ = false;  // the view is loading urlPedida_
+    QUrl pendente_;            // the page to load once the view is done with the one it loads
 
     QLabel* LabelResumo = nullptr;
     QProgressBar* BarraOcupada = nullptr;
