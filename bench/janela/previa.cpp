@@ -3,8 +3,9 @@
 // of its own (offscreen): the seconds the window's constructor holds the interface thread, until the first
 // page is in the view (first paint), until the whole file is checked, and until the last page is shown
 // once asked for; and the memory the preview adds to the process and to the web engine's processes
-// (their peaks added up), against the quiz's size + 200 MB. Beside it, `quizarno-cli visualizar` on the
-// same quiz (UTF-8 file) in the same run: its seconds and the ratio of the first paint to them.
+// (their proportional shares, Pss, sampled every 20 ms), against the quiz's size + 200 MB. Beside it,
+// `quizarno-cli visualizar` on the same quiz (UTF-8 file) in the same run: its seconds and the ratio of the
+// first paint to them.
 //
 // Usage: previa [--questoes N,N…] [--pasta PASTA]
 #include <dirent.h>
@@ -39,14 +40,14 @@ namespace {
 namespace fs = std::filesystem;
 using namespace quizarno;
 
-// A field of /proc/PID/status in MiB ("VmRSS", "VmHWM"); 0 when the process is gone.
-double CampoMb(pid_t pid, const char* campo) {
-    std::ifstream f("/proc/" + std::to_string(pid) + "/status");
+// The memory a process holds, in MiB: its proportional share of every page it maps (Pss), so that the
+// libraries the web engine's processes share are counted once among them; 0 when the process is gone.
+double PssMb(pid_t pid) {
+    std::ifstream f("/proc/" + std::to_string(pid) + "/smaps_rollup");
     std::string linha;
-    const std::string prefixo = std::string(campo) + ":";
     while (std::getline(f, linha))
-        if (linha.starts_with(prefixo))
-            return std::atof(linha.c_str() + prefixo.size()) / 1024.0;
+        if (linha.starts_with("Pss:"))
+            return std::atof(linha.c_str() + 4) / 1024.0;
     return 0;
 }
 
@@ -89,13 +90,13 @@ int Medir(int argc, char** argv, int n) {
     QApplication aplicacao(argc, argv);
     cp1252::Texto quiz;
     bench::GerarQuiz(n, [&](const cp1252::Texto& bloco, bool) { quiz += bloco; });
-    const double base = CampoMb(getpid(), "VmRSS");
+    const double base = PssMb(getpid());
     double pico = base;
     QTimer amostra;
     QObject::connect(&amostra, &QTimer::timeout, [&] {
-        double total = CampoMb(getpid(), "VmRSS");
+        double total = PssMb(getpid());
         for (const pid_t p : Descendentes())
-            total += CampoMb(p, "VmRSS");
+            total += PssMb(p);
         pico = std::max(pico, total);
     });
     amostra.start(20);
@@ -122,12 +123,9 @@ int Medir(int argc, char** argv, int n) {
     });
     QTimer::singleShot(600000, &aplicacao, &QApplication::quit);
     aplicacao.exec();
-    double picos = CampoMb(getpid(), "VmHWM") - base;
-    for (const pid_t p : Descendentes())
-        picos += CampoMb(p, "VmHWM");
-    std::printf("construtor=%f\nprimeira=%f\nverificado=%f\nultima=%f\nquiz=%f\npico=%f\npicos=%f\n",
-                construtor, primeira, verificado, ultima,
-                static_cast<double>(quiz.size()) / (1024.0 * 1024.0), pico - base, picos);
+    std::printf("construtor=%f\nprimeira=%f\nverificado=%f\nultima=%f\nquiz=%f\npico=%f\n", construtor,
+                primeira, verificado, ultima, static_cast<double>(quiz.size()) / (1024.0 * 1024.0),
+                pico - base);
     std::fflush(stdout);
     delete previa.data();  // still there unless quitting closed it
     return ultima >= 0 ? 0 : 1;
@@ -201,18 +199,18 @@ int main(int argc, char** argv) {
         }
         const double cli = Rodar({QUIZARNO_CLI, "visualizar", xml, "-o", "/dev/null"}, "/dev/null");
         std::map<std::string, double> v = Valores(saida);
-        const double limite = v["quiz"] + 200;
-        std::printf("%d questões (%.1f MB no programa):\n", n, v["quiz"]);
+        // The quiz's size is its file's, as the author sees it.
+        const double arquivoMb = static_cast<double>(fs::file_size(xml)) / (1024.0 * 1024.0);
+        const double limite = arquivoMb + 200;
+        std::printf("%d questões (arquivo de %.1f MB; %.1f MB no programa):\n", n, arquivoMb, v["quiz"]);
         std::printf("  construtor (fio da interface)  %7.3f s\n", v["construtor"]);
         std::printf("  primeira página na tela        %7.3f s   %5.2f× o visualizar inteiro (%.3f s)\n",
                     v["primeira"], cli > 0 ? v["primeira"] / cli : 0.0, cli);
         std::printf("  arquivo inteiro conferido      %7.3f s\n", v["verificado"]);
         std::printf("  última página, depois          %7.3f s\n", v["ultima"]);
-        std::printf(
-            "  memória acrescentada           %7.1f MB (amostrada), %.1f MB (soma dos picos); meta "
-            "%.1f MB\n",
-            v["pico"], v["picos"], limite);
-        const bool ok = v["primeira"] <= 1 && v["picos"] <= limite;
+        std::printf("  memória acrescentada (pico)    %7.1f MB   meta: o quiz + 200 MB = %.1f MB\n",
+                    v["pico"], limite);
+        const bool ok = v["primeira"] <= 1 && v["pico"] <= limite;
         std::printf("  %s\n", ok ? "dentro das metas" : "FORA DAS METAS");
         metas = metas && ok;
         fs::remove(xml);

@@ -115,6 +115,26 @@ class PreviaTest : public QObject {
         previa->close();
     }
 
+    // A formula is typeset in the window as on the command line's page; a page without one carries no
+    // script at all.
+    void FormulasAreTypeset() {
+        std::string quiz = Quiz(2);
+        quiz.replace(quiz.find("Pergunta n\xFAmero 1?"), 19, "Quanto vale \\(x^2\\)?");
+        auto* previa = new TFormPrevia({quiz}, QStringLiteral("a.xml"));
+        previa->show();
+        QVERIFY(Pronta(*previa, 1));
+        QCOMPARE(Avaliar(*previa, QStringLiteral("document.querySelectorAll('#q1 .katex').length")).toInt(),
+                 1);
+        QCOMPARE(Avaliar(*previa, QStringLiteral("document.scripts.length > 0")).toBool(), true);
+        previa->close();
+        const std::string sem = Quiz(2);
+        previa = new TFormPrevia({sem}, QStringLiteral("b.xml"));
+        previa->show();
+        QVERIFY(Pronta(*previa, 1));
+        QCOMPARE(Avaliar(*previa, QStringLiteral("document.scripts.length")).toInt(), 0);
+        previa->close();
+    }
+
     // A window asking again while its preview is still being built brings that one to the front; once it
     // is built, a new one replaces it (the quiz may have changed).
     void ASecondAskDoesNotStartASecondBuild() {
