@@ -39,6 +39,10 @@ class PaginaGravada final : public quiz::DestinoDaPagina {
 int ExecutarVisualizar(const Contexto& ctx) {
     const OpcoesDeQuiz o = LerOpcoesDeQuiz(ctx.argumentos, "visualizar", false, {"-o"});
     const std::string& saida = o.valores[0];
+    // The page never replaces the quiz it shows, whatever path names it.
+    if (!saida.empty() && saida != "-" && arquivo::MesmoDestino(saida, o.arquivo))
+        throw ErroDeUso("não foi possível gravar \"" + saida +
+                        "\": é o próprio quiz que a prévia mostra, que ficaria perdido; escolha outro nome");
     // Read as a stream and written as it is read: memory for one question at a time.
     std::string erro;
     const std::unique_ptr<arquivo::FonteDeArquivo> fonte = arquivo::FonteDeArquivo::Abrir(o.arquivo, erro);

@@ -121,8 +121,12 @@ void AnalisarQuestao(const QuestaoLida& q, std::size_t linha, const Texto& numer
                    leitura::Mensagem(kMsgGabaritoSemAlternativa, {cp1252::ParaUtf8(q.chave)}),
                    q.chaveForaDasPosicoes ? Causa::GabaritoForaDasPosicoes : Causa::GabaritoSemAlternativa);
 
+    // Fewer than two alternatives stop Moodle's import at this question: an error, not a count to judge.
     if (q.alternativas.empty())
         acrescenta(Gravidade::Erro, leitura::Mensagem(kMsgSemAlternativas), Causa::QuantidadeDeAlternativas);
+    else if (q.alternativas.size() == 1)
+        acrescenta(Gravidade::Erro, leitura::Mensagem(kMsgUmaAlternativa, {ListaDeLetras(q.alternativas)}),
+                   Causa::QuantidadeDeAlternativas);
     else if (!continua && !engoliu)
         quantidades.Anotar(linha, numero, q.alternativas, achados);
 
@@ -155,7 +159,7 @@ Texto EntradasPadrao(const QuestaoLida& q, std::string_view numero) {
     Texto r;
     if (q.chave.empty())
         r += Texto(numero) + ", ";
-    if (q.contagem != 4)
+    if (q.contagem != 4 || q.longoDemais)
         r += " " + Texto(numero) + ", ";
     return r;
 }
@@ -163,7 +167,7 @@ Texto EntradasPadrao(const QuestaoLida& q, std::string_view numero) {
 Texto EntradasPorNumero(const QuestaoLida& q, std::string_view numero) {
     const bool foraDasPosicoes =
         q.chaveForaDasPosicoes && !q.chave.empty() && !q.temRespostaCerta && !q.alternativas.empty();
-    return q.contagem != 4 || foraDasPosicoes ? " " + Texto(numero) : Texto();
+    return q.contagem != 4 || foraDasPosicoes || q.longoDemais ? " " + Texto(numero) : Texto();
 }
 
 }  // namespace quizarno::importacao

@@ -36,7 +36,7 @@ const std::string* Elemento::Atributo(std::string_view n) const {
 }
 
 // Moodle reads the file in pieces of this size and hands each to the parser as it comes.
-constexpr std::size_t kPedaco = 4096;
+constexpr std::size_t kPedaco = kPedacoDoParser;
 
 LinhasXml LinhasXml::De(const OrigemXml& o) {
     std::size_t antes = 0;
@@ -346,6 +346,8 @@ ArvoreXml AnalisadorXml::Terminar() {
     arvore.linhaParada = LinhaAtual(e);
     if (arvore.erro != 0) {
         arvore.mensagemErro = SemFimDeLinha(c->lastError.message);
+        arvore.longoDemais = arvore.erro == XML_ERR_INTERNAL_ERROR &&
+                             arvore.mensagemErro.find("Huge input lookup") != std::string::npos;
         arvore.linhaErro = e.linhas->Linha(c->lastError.line > 0 ? c->lastError.line : c->input->line,
                                            quiz::Consumidos(c), OffsetValido(c));
         if (arvore.erro == XML_ERR_TAG_NAME_MISMATCH && !e.pilha.empty()) {

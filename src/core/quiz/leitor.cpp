@@ -233,6 +233,63 @@ class Entrada {
 
 // The questions of text Moodle never parses (a file refused, or what follows the point where the parser
 // stopped): each "<question" start tag is one, and its name is taken when <name><text> follows at once.
+// The first CDATA section of at least `minimo` bytes, read through the file once (only when the parser
+// gave up on one, so never on the way of a sound file).
+regras::SecaoLonga PrimeiraSecaoLonga(arquivo::Fonte& fonte, std::size_t minimo) {
+    constexpr std::size_t kBloco = std::size_t{1} << 20;
+    constexpr std::string_view kAbre = "<![CDATA[", kFecha = "]]>";
+    regras::SecaoLonga r;
+    std::string ultimo;  // the last start tag's name other than "text"
+    std::size_t linha = 1, inicio = 0, linhaInicio = 0;
+    bool dentro = false;
+    std::size_t pos = 0;
+    while (pos < fonte.Tamanho()) {
+        const std::string_view v = fonte.Ler(pos, kBloco + 16);  // a marker may straddle two blocks
+        if (v.empty())
+            break;
+        const std::size_t limite = std::min(kBloco, v.size());
+        std::size_t i = 0;
+        for (; i < limite; ++i) {
+            const char c = v[i];
+            if (c == '\n')
+                ++linha;
+            if (dentro) {
+                if (c == ']' && v.substr(i, 3) == kFecha) {
+                    dentro = false;
+                    const std::size_t bytes = pos + i - inicio - kAbre.size();
+                    if (bytes >= minimo) {
+                        r.linha = linhaInicio;
+                        r.bytes = bytes;
+                        r.elemento = ultimo;
+                        return r;
+                    }
+                    i += 2;
+                }
+            } else if (c == '<') {
+                if (v.substr(i, kAbre.size()) == kAbre) {
+                    dentro = true;
+                    inicio = pos + i;
+                    linhaInicio = linha;
+                    i += kAbre.size() - 1;
+                } else if (i + 1 < v.size() && v[i + 1] != '/' && v[i + 1] != '!' && v[i + 1] != '?') {
+                    const std::size_t fim = v.find_first_of(" \t\r\n/>", i + 1);
+                    const std::string_view nome =
+                        v.substr(i + 1, fim == std::string_view::npos ? 0 : fim - i - 1);
+                    if (!nome.empty() && nome != "text")
+                        ultimo = std::string(nome);
+                }
+            }
+        }
+        pos += i;  // past the block, and past a marker that ran over its end
+    }
+    if (dentro && fonte.Tamanho() - inicio - kAbre.size() >= minimo) {
+        r.linha = linhaInicio;
+        r.bytes = fonte.Tamanho() - inicio - kAbre.size();
+        r.elemento = ultimo;
+    }
+    return r;
+}
+
 void QuestoesBrutas(arquivo::Fonte& fonte, std::size_t desde, std::string_view porque, Quiz& quiz) {
     Entrada entrada(fonte, false);
     std::string janela;      // parsed text from `base` on
@@ -467,8 +524,12 @@ Quiz LeitorDeQuiz::Fim() {
         return quiz;
     }
     if (e.arvore.erro != 0) {
-        regras::ErroDeXml(quiz, e.arvore);
+        if (!e.arvore.longoDemais)
+            regras::ErroDeXml(quiz, e.arvore);
         QuestoesBrutas(e.fonte, 0, "", quiz);
+        // No section shorter than this is refused, whatever the text around it.
+        if (e.arvore.longoDemais)
+            regras::TextoLongoDemais(quiz, PrimeiraSecaoLonga(e.fonte, 9'000'000));
         return quiz;
     }
     regras::AvisoDeDeclaracao(quiz, e.entrada.Comeco(), e.entrada.SoAscii(), 1 + e.entrada.Antes());

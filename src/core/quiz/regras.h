@@ -34,6 +34,15 @@ bool RecusaPeloNome(Quiz& quiz, const OpcoesVerificacao& o);
 // The form refuses a file that is not UTF-8: the first bad byte, its line and column (1-based).
 void RecusaPelaCodificacao(Quiz& quiz, unsigned char byte, std::size_t linha, std::size_t coluna);
 void ErroDeXml(Quiz& quiz, const ArvoreXml& arvore);
+// The first CDATA section of the file long enough for the parser to give up on it.
+struct SecaoLonga {
+    std::size_t linha = 0;  // of its start; 0 when the file has none
+    std::size_t bytes = 0;  // of its text
+    std::string elemento;   // the nearest start tag before it other than <text>
+};
+// The parser gave up on a CDATA section too long for it to hold: the question that holds `secao` is
+// named, once the questions of the raw text are in `quiz`.
+void TextoLongoDemais(Quiz& quiz, const SecaoLonga& secao);
 // `comeco`: the parsed text's first bytes (its XML declaration, if any), at file line `linha`.
 void AvisoDeDeclaracao(Quiz& quiz, std::string_view comeco, bool soAscii, std::size_t linha);
 void AvisoDeElementosAbertos(Quiz& quiz, const ArvoreXml& arvore);

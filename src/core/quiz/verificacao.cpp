@@ -293,6 +293,26 @@ void RecusaPelaCodificacao(Quiz& quiz, unsigned char byte, std::size_t linha, st
                   " não é UTF-8): o Moodle recusa o arquivo inteiro; salve-o com a codificação UTF-8");
 }
 
+void TextoLongoDemais(Quiz& quiz, const SecaoLonga& secao) {
+    const std::string porque =
+        "o texto de <" + (secao.elemento.empty() ? std::string("text") : secao.elemento) + ">" +
+        (secao.linha > 0 ? " tem " + Bytes(secao.bytes) + " bytes e" : std::string()) +
+        " passa do que a biblioteca XML do Moodle lê de uma vez numa seção CDATA (cerca de 10.000.000 "
+        "bytes): "
+        "o Moodle recusa o arquivo inteiro; divida esse texto ou deixe a questão de fora";
+    // The question the section is in: the last one to start before it.
+    Questao* culpada = nullptr;
+    for (Questao& q : quiz.questoes)
+        if (secao.linha > 0 && q.linha <= secao.linha)
+            culpada = &q;
+    if (culpada == nullptr) {
+        DoArquivo(quiz, Gravidade::Erro, secao.linha, porque + "; nenhuma questão é importada");
+        return;
+    }
+    DaQuestao(*culpada, Gravidade::Erro, secao.linha, porque);
+    AbortaSe(quiz, {culpada->numero}, "um texto longo demais para a biblioteca XML do Moodle");
+}
+
 void ErroDeXml(Quiz& quiz, const ArvoreXml& a) {
     DoArquivo(
         quiz, Gravidade::Erro, a.linhaErro,
@@ -441,6 +461,14 @@ Texto ResumoDaVerificacao(const Quiz& quiz) {
                                            : Contagem(importadas, "importada", "importadas")) +
                           "; " + Contagem(erros, "erro", "erros") + ", " +
                           Contagem(avisos, "aviso", "avisos"));
+}
+
+bool TemTextoLongoDemais(std::string_view bytes) {
+    const std::string_view dados = php::Apara(bytes);
+    OrigemXml origem;
+    origem.original = bytes;
+    origem.inicio = static_cast<std::size_t>(dados.data() - bytes.data());
+    return LerArvore(dados, origem).longoDemais;
 }
 
 bool SemRespostaCerta(const QuestaoLida& questao) {

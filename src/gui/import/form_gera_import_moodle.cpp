@@ -419,6 +419,8 @@ void TFormGeraImportMoodle::ImportacaoTerminou(
         }
         if (!ApagarAoTerminar_ && isVisible() && !resultado->lido) {
             Erro(this, ParaQString(resultado->erroDeLeitura));
+        } else if (!ApagarAoTerminar_ && isVisible() && !resultado->erro.empty()) {
+            Erro(this, ParaQString(resultado->conclusao));  // nothing to save; the list tells why
         }
         if (vigia.isNull()) {
             return;
@@ -460,8 +462,9 @@ void TFormGeraImportMoodle::MostrarResultado(const importacao::ResultadoImportac
     ProgressBar1->setValue(100);
     Banco_ = resultado.banco;
     MostrarAchados(resultado.achados);
-    SaidaCompleta_ = true;
-    SaidaPorSalvar_ = true;
+    // A run that gave no question leaves nothing to save (Moodle refuses a quiz without one).
+    SaidaCompleta_ = resultado.Gravavel();
+    SaidaPorSalvar_ = resultado.Gravavel();
 }
 
 void TFormGeraImportMoodle::BitBtn2Click() {

@@ -270,10 +270,19 @@ void TFormPrevia::FimDoCarregamento(bool ok) {
         return;
     }
     if (!ok && pedida_ != 0 && tentativas_ < kTentativas) {
-        // A link the page refused a moment ago may still end its navigation over this load.
+        // A link the page refused a moment ago may still end its navigation over this load. The page is
+        // loaded again under a name of its own, so that what the view still says of this load is not
+        // taken for the new one.
         ++tentativas_;
-        Carregar(urlPedida_);
-        return;
+        const QString nova = pasta_->filePath(QStringLiteral("mostrada-%1.html").arg(++carregamentos_));
+        if (QFile::rename(urlPedida_.toLocalFile(), nova)) {
+            QUrl url = QUrl::fromLocalFile(nova);
+            if (urlPedida_.hasFragment()) {
+                url.setFragment(urlPedida_.fragment());
+            }
+            Carregar(url);
+            return;
+        }
     }
     if (ok) {
         const QString arquivo = urlPedida_.toLocalFile();
