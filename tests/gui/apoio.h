@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -92,7 +93,9 @@ class Respostas {
   private:
     void Tentar() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal == ultimo_) {
+        // The box that says a long save is under way asks nothing: on a slow machine it comes and goes
+        // between the ones the test answers.
+        if (modal == nullptr || modal == ultimo_ || qobject_cast<QProgressDialog*>(modal) != nullptr) {
             return;
         }
         if (auto* caixa = qobject_cast<QMessageBox*>(modal);
