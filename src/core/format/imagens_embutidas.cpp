@@ -21,6 +21,14 @@ constexpr std::string_view kFechaCdata = "]]>";
 class ListaUnica {
   public:
     void Acrescenta(std::size_t indice) {
+        // A question holds a few: they are looked for in the list itself until there are many.
+        if (lista_.size() < kPoucos) {
+            if (std::find(lista_.begin(), lista_.end(), indice) == lista_.end())
+                lista_.push_back(indice);
+            return;
+        }
+        if (vistos_.empty())
+            vistos_.insert(lista_.begin(), lista_.end());
         if (vistos_.insert(indice).second)
             lista_.push_back(indice);
     }
@@ -31,7 +39,8 @@ class ListaUnica {
     }
 
   private:
-    std::unordered_set<std::size_t> vistos_;
+    static constexpr std::size_t kPoucos = 16;
+    std::unordered_set<std::size_t> vistos_;  // once the list has kPoucos
     std::vector<std::size_t> lista_;
 };
 
@@ -53,35 +62,30 @@ void SeparaCdata(Texto& r, std::string_view resto) {
         r += "]]><![CDATA[";
 }
 
-std::size_t ProximaMarca(std::string_view t, std::size_t i) {
-    while (i < t.size() && !comum::EhDelimitador(t[i]))
-        ++i;
-    return i;
-}
-
 // A formula as Moodle's filters find it: "\( … \)" or "\[ … \]". Inside the field's HTML, "&", "<" and ">"
 // are written as references (the filters read the text the browser shows); a character Windows-1252
 // lacks stays a reference "&#N;", which the output writes as the character.
 void AcrescentaFormula(Texto& r, const comum::Formula& f) {
-    std::string tex;
-    tex.reserve(f.tex.size() + 8);
-    for (const char c : f.tex) {
-        switch (c) {
-            case '&':
-                tex += "&amp;";
-                break;
-            case '<':
-                tex += "&lt;";
-                break;
-            case '>':
-                tex += "&gt;";
-                break;
-            default:
-                tex += c;
-        }
-    }
     r += f.exibida ? "\\[" : "\\(";
-    r += cp1252::DeUtf8(tex);
+    // Most TeX is ASCII, the same bytes in Windows-1252: written straight into the field.
+    const bool ascii = std::none_of(f.tex.begin(), f.tex.end(), [](char c) { return c & 0x80; });
+    std::string tex;
+    Texto& destino = ascii ? r : tex;
+    if (!ascii)
+        tex.reserve(f.tex.size() + 8);
+    const std::string_view t = f.tex;
+    for (std::size_t i = 0; i < t.size();) {
+        std::size_t j = i;
+        while (j < t.size() && t[j] != '&' && t[j] != '<' && t[j] != '>')
+            ++j;
+        destino.append(t, i, j - i);
+        if (j == t.size())
+            break;
+        destino += t[j] == '&' ? "&amp;" : t[j] == '<' ? "&lt;" : "&gt;";
+        i = j + 1;
+    }
+    if (!ascii)
+        r += cp1252::DeUtf8(tex);
     r += f.exibida ? "\\]" : "\\)";
 }
 
@@ -101,7 +105,7 @@ class Embutidor {
     void Copia(Texto& r, std::string_view trecho, bool html) {
         std::size_t i = 0;
         while (i < trecho.size()) {
-            const std::size_t marca = ProximaMarca(trecho, i);
+            const std::size_t marca = comum::ProximoDelimitador(trecho, i);
             r.append(trecho.substr(i, marca - i));
             if (marca == trecho.size())
                 return;
@@ -160,7 +164,7 @@ class Embutidor {
 
 ImagensDaQuestao EmbutirImagens(Texto& bloco, const comum::Imagens& imagens,
                                 const comum::Formulas& formulas) {
-    if (ProximaMarca(bloco, 0) == bloco.size())
+    if (comum::ProximoDelimitador(bloco) == bloco.size())
         return {};
     Embutidor embutidor(imagens, formulas);
     const std::string_view b = bloco;

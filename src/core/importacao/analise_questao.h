@@ -71,7 +71,7 @@ class QuantidadesDoBanco {
     struct Anotada {
         std::size_t posicao, linha, quantidade;
         Texto numero;
-        std::string letras;
+        std::string letras;  // the first letters as read (PrimeirasLetras), shown only when judged
     };
     std::vector<Anotada> anotadas_;
 };
