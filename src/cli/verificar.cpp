@@ -4,8 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
-#include "arquivo/leitura.h"
+#include "arquivo/fonte.h"
 #include "cli/achados.h"
 #include "cli/quiz.h"
 #include "cp1252/conversao.h"
@@ -82,7 +83,8 @@ OpcoesDeQuiz LerOpcoesDeQuiz(const std::vector<std::string>& args, std::string_v
 
 namespace {
 
-std::string EmJson(const OpcoesDeQuiz& o, const quiz::Quiz& q) {
+// The verdict as JSON on standard output, written as it is made (one line per question).
+void EscreverJson(const OpcoesDeQuiz& o, const quiz::Quiz& q) {
     std::string r = "{\n\"arquivo\": " + TextoJson(o.arquivo) +
                     ",\n\"aceito\": " + (q.aceito ? "true" : "false") +
                     ",\n\"resumo\": " + TextoJson(cp1252::ParaUtf8(quiz::ResumoDaVerificacao(q))) +
@@ -93,21 +95,29 @@ std::string EmJson(const OpcoesDeQuiz& o, const quiz::Quiz& q) {
              ", \"linha\": " + std::to_string(x.linha) + ", \"nome\": " + TextoJson(x.nome) +
              ", \"tipo\": " + TextoJson(x.tipo) + ", \"importada\": " + (x.importada ? "true" : "false") +
              "}";
+        if (r.size() >= (1 << 20)) {
+            EscreverSaidaPadrao(r);
+            r.clear();
+        }
     }
     r += q.questoes.empty() ? "]" : "\n]";
-    return r + ",\n\"achados\": " + AchadosEmJson(quiz::TodosOsAchados(q)) + "\n}\n";
+    EscreverSaidaPadrao(r + ",\n\"achados\": " + AchadosEmJson(quiz::TodosOsAchados(q)) + "\n}\n");
 }
 
 }  // namespace
 
 int ExecutarVerificar(const Contexto& ctx) {
     const OpcoesDeQuiz o = LerOpcoesDeQuiz(ctx.argumentos, "verificar", true, {});
-    const arquivo::Lido lido = arquivo::LerBytes(o.arquivo);
-    if (!lido.bytes)
-        throw ErroDeUso(lido.erro);
-    const quiz::Quiz q = quiz::Verificar(*lido.bytes, o.verificacao);
+    // Read as a stream: memory for one question at a time, whatever the quiz's size.
+    std::string erro;
+    const std::unique_ptr<arquivo::FonteDeArquivo> fonte = arquivo::FonteDeArquivo::Abrir(o.arquivo, erro);
+    if (!fonte)
+        throw ErroDeUso(erro);
+    const quiz::Quiz q = quiz::Verificar(*fonte, o.verificacao);
+    if (!fonte->Erro().empty())
+        throw ErroDeUso(fonte->Erro());
     if (o.json) {
-        EscreverSaidaPadrao(EmJson(o, q));
+        EscreverJson(o, q);
     } else {
         EscreverAchados(ctx, stderr, o.arquivo, quiz::TodosOsAchados(q));
         const std::string resumo = o.arquivo + ": " + ParaSaida(ctx, quiz::ResumoDaVerificacao(q)) + "\n";

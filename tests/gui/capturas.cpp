@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPainter>
@@ -213,6 +214,17 @@ int main(int argc, char* argv[]) {
     Filho<QPushButton>(importacao, "BitBtnVisualizar")->click();
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (auto* previa = qobject_cast<TFormPrevia*>(w); previa != nullptr && previa->isVisible()) {
+            // Once its first page is in and the file checked.
+            QEventLoop laco;
+            QObject::connect(previa, &TFormPrevia::EstadoMudou, &laco, [&] {
+                if (!previa->Ocupada()) {
+                    laco.quit();
+                }
+            });
+            QTimer::singleShot(30000, &laco, &QEventLoop::quit);
+            if (previa->Ocupada()) {
+                laco.exec();
+            }
             ok &= Salvar(*previa, pasta.filePath(QStringLiteral("janela-previa.png")));
             previa->close();
         }

@@ -21,6 +21,7 @@
 #include "editor/adicionar.h"
 #include "editor/imagens.h"
 #include "editor/salvar.h"
+#include "quiz/leitor.h"
 #include "quiz/verificacao.h"
 #include "windows/form_saida.h"
 
@@ -407,9 +408,13 @@ class EditorTest : public QObject {
         const quizarno::quiz::Quiz verificado = quizarno::quiz::Verificar(quiz);
         QVERIFY(verificado.aceito);
         QCOMPARE(verificado.questoes.size(), std::size_t{1});
-        QCOMPARE(verificado.questoes[0].enunciado.arquivos.size(), std::size_t{1});
-        QCOMPARE(verificado.questoes[0].feedbackGeral.arquivos.size(), std::size_t{1});
-        QCOMPARE(verificado.questoes[0].feedbackGeral.arquivos[0].nome, std::string("grafico.jpg"));
+        quizarno::arquivo::FonteDeMemoria fonte(quiz);
+        quizarno::quiz::LeitorDeQuiz leitor(fonte);
+        const std::optional<quizarno::quiz::QuestaoLida> lida = leitor.Proxima();
+        QVERIFY(lida.has_value());
+        QCOMPARE(lida->enunciado.arquivos.size(), std::size_t{1});
+        QCOMPARE(lida->feedbackGeral.arquivos.size(), std::size_t{1});
+        QCOMPARE(lida->feedbackGeral.arquivos[0].nome, std::string("grafico.jpg"));
         QVERIFY(texto->toPlainText().isEmpty());
     }
 

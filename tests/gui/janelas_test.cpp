@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "apoio.h"
+#include "apoio_previa.h"
 #include "app/form_gera_quizarno.h"
 #include "comum/estilo.h"
 #include "comum/gravacao_quiz.h"
@@ -888,9 +889,9 @@ class JanelasTest : public QObject {
         quizarno::gui::DefinirLimiteDeEnvio(2 * 1024 * 1024);
     }
 
-    // "&Visualizar" shows the text as it will be saved, read back as Moodle reads it: one entry per
-    // question, marked with whether Moodle takes it (it takes one without a correct answer, as it is), and
-    // the page with its text and answers.
+    // "&Visualizar" shows the text as it will be saved, read back as Moodle reads it: the command line's
+    // page, each question marked with whether Moodle takes it (it takes one without a correct answer, as
+    // it is), with its text and answers.
     void VisualizarShowsWhatMoodleImports() {
         auto* saida = new TFormSaida;
         saida->setAttribute(Qt::WA_DeleteOnClose);
@@ -900,14 +901,18 @@ class JanelasTest : public QObject {
         const auto previas = apoio::Janelas<TFormPrevia>();
         QCOMPARE(previas.size(), std::size_t{1});
         TFormPrevia& previa = *previas.front();
-        auto* lista = Filho<QListWidget>(previa, "ListaQuestoes");
-        QCOMPARE(lista->count(), 1);
-        QCOMPARE(lista->item(0)->text(), QStringLiteral("✔ 1. Questão 7 (1 problema)"));
+        // A second click while it is being built brings the same window forward.
+        QTest::mouseClick(Filho<QPushButton>(*saida, "BitBtnVisualizar"), Qt::LeftButton);
+        QCOMPARE(apoio::Janelas<TFormPrevia>().size(), std::size_t{1});
+        QVERIFY(apoio::Pronta(previa, 1));
         const QString resumo = Filho<QLabel>(previa, "LabelResumo")->text();
         QVERIFY2(
             resumo.startsWith(QStringLiteral("O Moodle importa o arquivo: 1 questão sem resposta certa")),
             qPrintable(resumo));
-        const QString pagina = Filho<QTextBrowser>(previa, "Pagina")->toPlainText();
+        QCOMPARE(
+            apoio::Avaliar(previa, QStringLiteral("document.querySelector('nav li').innerText")).toString(),
+            QStringLiteral("✔1. Questão 7"));
+        const QString pagina = apoio::TextoDaPagina(previa);
         QVERIFY2(pagina.contains(QStringLiteral("Qual?")) && pagina.contains(QStringLiteral("dois")),
                  qPrintable(pagina));
         QVERIFY2(pagina.contains(QStringLiteral("Nenhuma alternativa está marcada como correta.")),

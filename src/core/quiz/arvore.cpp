@@ -35,50 +35,52 @@ const std::string* Elemento::Atributo(std::string_view n) const {
     return nullptr;
 }
 
-namespace {
-
 // Moodle reads the file in pieces of this size and hands each to the parser as it comes.
 constexpr std::size_t kPedaco = kPedacoDoParser;
 
-// Lines of the original file, for a place the parser gives in the parsed text.
-class Linhas {
-  public:
-    explicit Linhas(const OrigemXml& o) : origem_(o) {
-        const std::string_view antes = o.original.substr(0, o.inicio);
-        for (std::size_t i = 0; i < antes.size(); ++i)
-            if (antes[i] == '\n' || (antes[i] == '\r' && (i + 1 >= antes.size() || antes[i + 1] != '\n')))
-                ++antes_;
-        if (o.semCr) {
-            // The data offset at which each removed CR stood.
-            std::size_t removidos = 0;
-            for (std::size_t i = o.inicio; i < o.original.size(); ++i)
-                if (o.original[i] == '\r')
-                    crs_.push_back(i - o.inicio - removidos++);
-        }
+LinhasXml LinhasXml::De(const OrigemXml& o) {
+    std::size_t antes = 0;
+    const std::string_view prefixo = o.original.substr(0, o.inicio);
+    for (std::size_t i = 0; i < prefixo.size(); ++i)
+        if (prefixo[i] == '\n' || (prefixo[i] == '\r' && (i + 1 >= prefixo.size() || prefixo[i + 1] != '\n')))
+            ++antes;
+    LinhasXml linhas(antes, o.semCr);
+    if (o.semCr) {
+        // The data offset at which each removed CR stood.
+        std::size_t removidos = 0;
+        for (std::size_t i = o.inicio; i < o.original.size(); ++i)
+            if (o.original[i] == '\r')
+                linhas.CrRemovido(i - o.inicio - removidos++);
     }
+    return linhas;
+}
 
-    // The parser's line (of the parsed text) or, for a file whose CRs were removed, the byte offset in it.
-    std::size_t Linha(int linhaParser, std::size_t offset, bool offsetValido) const {
-        if (!origem_.semCr)
-            return static_cast<std::size_t>(std::max(linhaParser, 1)) + antes_;
-        if (!offsetValido)
-            return 1 + antes_;
-        return 1 + antes_ +
-               static_cast<std::size_t>(std::upper_bound(crs_.begin(), crs_.end(), offset) - crs_.begin());
-    }
+std::size_t LinhasXml::Linha(int linhaParser, std::size_t offset, bool offsetValido) const {
+    if (!semCr_)
+        return static_cast<std::size_t>(std::max(linhaParser, 1)) + antes_;
+    if (!offsetValido)
+        return 1 + antes_;
+    return 1 + antes_ +
+           static_cast<std::size_t>(std::upper_bound(crs_.begin(), crs_.end(), offset) - crs_.begin());
+}
 
-  private:
-    const OrigemXml& origem_;
-    std::size_t antes_ = 0;
-    std::vector<std::size_t> crs_;
-};
-
-struct Estado {
+struct AnalisadorXml::Estado {
     xmlParserCtxtPtr ctxt = nullptr;
-    ArvoreXml* arvore = nullptr;
-    const Linhas* linhas = nullptr;
+    ArvoreXml arvore;
+    const LinhasXml* linhas = nullptr;
+    bool entregar = false;
     std::vector<Elemento*> pilha;  // open elements, root first
+    Elemento filho;                // with `entregar`: the root's child being read
+    bool raizTeveFilhos = false;
+    std::vector<Elemento> prontos;
+    std::size_t pular = 0;      // children of the root still to hand out bare
+    bool pulando = false;       // the child being read is handed out bare
+    std::size_t ignorados = 0;  // elements open inside a bare child
 };
+
+namespace {
+
+using Estado = AnalisadorXml::Estado;
 
 Estado& De(void* usuario) {
     return *static_cast<Estado*>(usuario);
@@ -99,6 +101,10 @@ std::size_t LinhaAtual(const Estado& e) {
 }
 
 void Abre(Estado& e, std::string nome, const xmlChar** atributos) {
+    if (e.ignorados > 0 || (e.pulando && e.pilha.size() >= 2)) {
+        ++e.ignorados;
+        return;
+    }
     Elemento novo;
     novo.nome = std::move(nome);
     novo.linha = LinhaAtual(e);
@@ -115,30 +121,52 @@ void Abre(Estado& e, std::string nome, const xmlChar** atributos) {
             novo.atributos.emplace_back(std::move(n), std::move(v));
     }
     if (e.pilha.empty()) {
-        e.arvore->raiz.push_back(std::move(novo));
-        e.pilha.push_back(&e.arvore->raiz.back());
+        e.arvore.raiz.push_back(std::move(novo));
+        e.pilha.push_back(&e.arvore.raiz.back());
         return;
     }
     Elemento& pai = *e.pilha.back();
+    if (e.pilha.size() == 1) {
+        e.raizTeveFilhos = true;
+        if (e.entregar) {
+            e.pulando = e.pular > 0 && novo.nome == "question";
+            if (e.pulando)
+                --e.pular;
+            e.filho = std::move(novo);
+            e.pilha.push_back(&e.filho);
+            return;
+        }
+    }
     pai.filhos.push_back(std::move(novo));
     e.pilha.push_back(&pai.filhos.back());
 }
 
 void Fecha(Estado& e) {
+    if (e.ignorados > 0) {
+        --e.ignorados;
+        return;
+    }
     if (e.pilha.empty())
         return;
     Elemento& el = *e.pilha.back();
     el.aberto = false;
-    if (!el.filhos.empty())
+    if (!el.filhos.empty() || (e.pilha.size() == 1 && e.raizTeveFilhos))
         el.conteudo = Elemento::Conteudo::Filhos;
     else if (!el.texto.empty())
         el.conteudo = Elemento::Conteudo::Texto;
     else
         el.conteudo = Elemento::Conteudo::Vazio;
     e.pilha.pop_back();
+    if (e.entregar && e.pilha.size() == 1) {
+        e.prontos.push_back(std::move(e.filho));
+        e.filho = Elemento();
+        e.pulando = false;
+    }
 }
 
 void Texto(Estado& e, const xmlChar* ch, int tamanho) {
+    if (e.ignorados > 0 || (e.pulando && e.pilha.size() >= 2))
+        return;
     // PHP takes a piece of length 0 as a C string.
     const std::size_t n =
         tamanho > 0 ? static_cast<std::size_t>(tamanho) : std::strlen(reinterpret_cast<const char*>(ch));
@@ -146,8 +174,9 @@ void Texto(Estado& e, const xmlChar* ch, int tamanho) {
     if (php::Apara(peca).empty() || e.pilha.empty())
         return;
     Elemento& el = *e.pilha.back();
+    const bool temFilhos = !el.filhos.empty() || (e.pilha.size() == 1 && e.raizTeveFilhos);
     // Beside child elements a piece replaces the one kept before; in text alone the pieces are joined.
-    if (!el.filhos.empty() || el.texto.empty())
+    if (temFilhos || el.texto.empty())
         el.texto.assign(peca);
     else
         el.texto.append(peca);
@@ -240,20 +269,17 @@ std::string SemFimDeLinha(const char* s) {
 
 }  // namespace
 
-ArvoreXml LerArvore(std::string_view dados, const OrigemXml& origem) {
-    ArvoreXml arvore;
-    const Linhas linhas(origem);
-    Estado estado;
-    estado.arvore = &arvore;
-    estado.linhas = &linhas;
+AnalisadorXml::AnalisadorXml(const LinhasXml& linhas, bool entregar) : e_(std::make_unique<Estado>()) {
+    e_->linhas = &linhas;
+    e_->entregar = entregar;
     xmlSAXHandler tratadores = Tratadores();
-    xmlParserCtxtPtr c = xmlCreatePushParserCtxt(&tratadores, &estado, nullptr, 0, nullptr);
+    xmlParserCtxtPtr c = xmlCreatePushParserCtxt(&tratadores, e_.get(), nullptr, 0, nullptr);
     if (c == nullptr) {
-        arvore.erro = XML_ERR_NO_MEMORY;
-        arvore.mensagemErro = "out of memory";
-        return arvore;
+        e_->arvore.erro = XML_ERR_NO_MEMORY;
+        e_->arvore.mensagemErro = "out of memory";
+        return;
     }
-    estado.ctxt = c;
+    e_->ctxt = c;
     // The context PHP's xml_parser_create() makes: libxml2's defaults put back, the old SAX interface,
     // entities replaced, and the mark that makes libxml2 leave entity text to the handlers.
     c->loadsubset = 0;
@@ -267,33 +293,87 @@ ArvoreXml LerArvore(std::string_view dados, const OrigemXml& origem) {
     c->replaceEntities = 1;
     c->wellFormed = 0;
     c->sax->initialized = 1;
+}
 
-    for (std::size_t i = 0; i < dados.size(); i += kPedaco) {
-        const std::size_t n = std::min(kPedaco, dados.size() - i);
-        const int r = xmlParseChunk(c, dados.data() + i, static_cast<int>(n), 0);
-        // PHP's xml_parse() fails on an error code unless the last message was only a warning.
-        if (r != 0 && c->lastError.level > XML_ERR_WARNING)
-            break;
+AnalisadorXml::~AnalisadorXml() {
+    if (xmlParserCtxtPtr c = e_->ctxt) {
+        xmlFreeDoc(c->myDoc);
+        c->myDoc = nullptr;
+        xmlFreeParserCtxt(c);
     }
+}
+
+bool AnalisadorXml::Alimentar(std::string_view pedaco) {
+    xmlParserCtxtPtr c = e_->ctxt;
+    if (c == nullptr)
+        return false;
+    const int r = xmlParseChunk(c, pedaco.data(), static_cast<int>(pedaco.size()), 0);
+    // PHP's xml_parse() fails on an error code unless the last message was only a warning.
+    return !(r != 0 && c->lastError.level > XML_ERR_WARNING);
+}
+
+std::vector<Elemento> AnalisadorXml::TirarProntos() {
+    std::vector<Elemento> r;
+    r.swap(e_->prontos);
+    return r;
+}
+
+void AnalisadorXml::PularProximos(std::size_t n) {
+    e_->pular = n;
+}
+
+bool AnalisadorXml::QuestaoAberta() const {
+    return e_->entregar && e_->pilha.size() >= 2 && !e_->pulando && e_->filho.nome == "question";
+}
+
+const Elemento* AnalisadorXml::Raiz() const {
+    return e_->arvore.raiz.empty() ? nullptr : &e_->arvore.raiz.front();
+}
+
+std::size_t AnalisadorXml::Consumidos() const {
+    return e_->ctxt ? quiz::Consumidos(e_->ctxt) : 0;
+}
+
+ArvoreXml AnalisadorXml::Terminar() {
+    Estado& e = *e_;
+    xmlParserCtxtPtr c = e.ctxt;
+    ArvoreXml arvore = std::move(e.arvore);
+    e.arvore = ArvoreXml();
+    if (c == nullptr)
+        return arvore;
     arvore.erro = c->errNo;
-    arvore.consumidos = std::min(dados.size(), Consumidos(c));
-    arvore.linhaParada = LinhaAtual(estado);
+    arvore.consumidos = quiz::Consumidos(c);
+    arvore.linhaParada = LinhaAtual(e);
     if (arvore.erro != 0) {
         arvore.mensagemErro = SemFimDeLinha(c->lastError.message);
         arvore.longoDemais = arvore.erro == XML_ERR_INTERNAL_ERROR &&
                              arvore.mensagemErro.find("Huge input lookup") != std::string::npos;
-        arvore.linhaErro = linhas.Linha(c->lastError.line > 0 ? c->lastError.line : c->input->line,
-                                        Consumidos(c), OffsetValido(c));
-        if (arvore.erro == XML_ERR_TAG_NAME_MISMATCH && !estado.pilha.empty()) {
-            arvore.nomeErro = estado.pilha.back()->nome;
-            arvore.linhaAberto = estado.pilha.back()->linha;
+        arvore.linhaErro = e.linhas->Linha(c->lastError.line > 0 ? c->lastError.line : c->input->line,
+                                           quiz::Consumidos(c), OffsetValido(c));
+        if (arvore.erro == XML_ERR_TAG_NAME_MISMATCH && !e.pilha.empty()) {
+            arvore.nomeErro = e.pilha.back()->nome;
+            arvore.linhaAberto = e.pilha.back()->linha;
         }
     } else {
-        arvore.abertos = estado.pilha.size();
+        arvore.abertos = e.pilha.size() + e.ignorados;
+        if (e.entregar && e.pilha.size() >= 2)
+            e.prontos.push_back(std::move(e.filho));
     }
-    xmlFreeDoc(c->myDoc);
-    c->myDoc = nullptr;
-    xmlFreeParserCtxt(c);
+    // The tree's pointers are gone with it; a root without its children stays for Raiz().
+    e.pilha.clear();
+    if (e.entregar && !arvore.raiz.empty())
+        e.arvore.raiz.push_back(arvore.raiz.front());
+    return arvore;
+}
+
+ArvoreXml LerArvore(std::string_view dados, const OrigemXml& origem) {
+    const LinhasXml linhas = LinhasXml::De(origem);
+    AnalisadorXml analisador(linhas, false);
+    for (std::size_t i = 0; i < dados.size(); i += kPedaco)
+        if (!analisador.Alimentar(dados.substr(i, std::min(kPedaco, dados.size() - i))))
+            break;
+    ArvoreXml arvore = analisador.Terminar();
+    arvore.consumidos = std::min(dados.size(), arvore.consumidos);
     return arvore;
 }
 

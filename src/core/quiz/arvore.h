@@ -6,6 +6,7 @@
 // children (with at most one text piece beside them, the last one, as Moodle keeps it). Text pieces that
 // are only blanks are dropped.
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -60,6 +61,59 @@ struct OrigemXml {
 
 // PHP's parser is fed pieces of this many bytes.
 inline constexpr std::size_t kPedacoDoParser = 4096;
+
+// Lines of the file as the user opened it, for a place the parser gives in the text it parsed: `antes`
+// line ends stand before the parsed text; in a file whose CRs were removed, each removed CR is one more
+// (told as the text is made, by its offset in the parsed text).
+class LinhasXml {
+  public:
+    LinhasXml(std::size_t antes, bool semCr) : antes_(antes), semCr_(semCr) {}
+    // Counted from the whole file.
+    static LinhasXml De(const OrigemXml& origem);
+    // A CR removed at this offset of the parsed text; offsets come in order.
+    void CrRemovido(std::size_t offset) { crs_.push_back(offset); }
+    // The file's line for the parser's line or, for a file whose CRs were removed, for the offset.
+    std::size_t Linha(int linhaParser, std::size_t offset, bool offsetValido) const;
+
+  private:
+    std::size_t antes_ = 0;
+    bool semCr_ = false;
+    std::vector<std::size_t> crs_;
+};
+
+// The parser fed piece by piece, as Moodle feeds it. With `entregar`, each child of the root element is
+// handed out once it closes (TirarProntos) instead of staying in the tree, so that a quiz of any size is
+// read holding one question at a time; otherwise the whole tree is kept (Terminar).
+class AnalisadorXml {
+  public:
+    AnalisadorXml(const LinhasXml& linhas, bool entregar);
+    ~AnalisadorXml();
+    AnalisadorXml(const AnalisadorXml&) = delete;
+    AnalisadorXml& operator=(const AnalisadorXml&) = delete;
+
+    // Parses the next piece (at most 4096 bytes). False once parsing failed: the rest is never read.
+    bool Alimentar(std::string_view pedaco);
+    // The root's children closed since the last call, in document order (with `entregar`).
+    std::vector<Elemento> TirarProntos();
+    // The next `n` <question> children of the root started from now on are handed out bare: name,
+    // attributes and line, nothing inside.
+    void PularProximos(std::size_t n);
+    // A <question> child of the root is open now and being read whole (not bare).
+    bool QuestaoAberta() const;
+    // The root element, once its start tag was read (with `entregar`, without its children).
+    const Elemento* Raiz() const;
+    // Bytes of the parsed text consumed so far.
+    std::size_t Consumidos() const;
+
+    // After the last piece (the input is never said to end): the error, or the elements left open. With
+    // `entregar`, a child of the root still open is handed out last (TirarProntos), as far as it was read.
+    ArvoreXml Terminar();
+
+    struct Estado;  // the parser's context and the elements open (arvore.cpp)
+
+  private:
+    std::unique_ptr<Estado> e_;
+};
 
 // Parses `dados` (UTF-8 bytes, already trimmed) as Moodle does.
 ArvoreXml LerArvore(std::string_view dados, const OrigemXml& origem);

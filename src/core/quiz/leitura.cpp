@@ -80,7 +80,7 @@ struct Interrompe {
 
 class Leitor {
   public:
-    Leitor(const Elemento& el, Questao& q) : el_(el), q_(q) {}
+    Leitor(const Elemento& el, QuestaoLida& q) : el_(el), q_(q) {}
 
     Leitura Ler();
 
@@ -124,7 +124,7 @@ class Leitor {
     void ConferirAlternativas();
 
     const Elemento& el_;
-    Questao& q_;
+    QuestaoLida& q_;
     Leitura leitura_;
     std::vector<CampoLido> campos_;
     Campo feedbacks_[3];
@@ -479,7 +479,7 @@ Leitura Leitor::Ler() {
 
 }  // namespace
 
-Leitura LerQuestao(const Elemento& el, Questao& q) {
+Leitura LerQuestao(const Elemento& el, QuestaoLida& q) {
     Leitor leitor(el, q);
     return leitor.Ler();
 }

@@ -20,7 +20,7 @@ struct Leitura {
 // Fills `q` (its numero and linha already set) from `el`: the name for any question; for one of type
 // multichoice every field too (q.lida). Errors and warnings go to q.achados; an error that stops the whole
 // import is in the result and in q.achados too.
-Leitura LerQuestao(const Elemento& el, Questao& q);
+Leitura LerQuestao(const Elemento& el, QuestaoLida& q);
 
 // How a field is named in the findings: "o enunciado", "a alternativa B", "o feedback geral", …
 cp1252::Texto DescreverCampo(std::string_view rotulo);

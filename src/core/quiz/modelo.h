@@ -41,14 +41,28 @@ struct Resposta {
     bool EmBranco() const { return texto.texto.empty(); }
 };
 
+// What the check keeps of each question of a quiz: enough for its verdict, its line in a list and its
+// findings, whatever the quiz's size.
 struct Questao {
-    std::size_t numero = 0;   // 1-based, in file order
-    std::size_t linha = 0;    // of <question>
-    std::string tipo;         // the type attribute ("multichoice"); empty when absent
-    bool lida = false;        // read as Moodle reads a multichoice question (fields below filled)
+    std::size_t numero = 0;  // 1-based, in file order
+    std::size_t linha = 0;   // of <question>
+    std::string tipo;        // the type attribute ("multichoice"); empty when absent
+    bool lida = false;       // read as Moodle reads a multichoice question
+    std::string nome;        // as Moodle stores it (tags stripped, at most 255 characters)
+    // A one-answer question whose best saved answer is worth less than 100% (no correct answer).
+    bool semRespostaCerta = false;
+    bool importada = false;  // Moodle saves this question (with the rest of the file)
+    comum::Achados achados;  // findings about this question alone, in file order
+
+    // A fault of its own keeps Moodle from saving it (an error among its findings, or it was not read),
+    // whatever the rest of the file does.
+    bool Falha() const;
+};
+
+// One question as Moodle's import reads it, with all its fields, as the reader hands it out.
+struct QuestaoLida : Questao {
     bool temNome = false;     // <name><text> is there
     std::string nomeEscrito;  // <name><text>, trimmed
-    std::string nome;         // as Moodle stores it (tags stripped, at most 255 characters)
     Campo enunciado;          // questiontext
     Campo feedbackGeral;      // generalfeedback
     bool unica = true;        // <single>: one answer is chosen (radio buttons)
@@ -56,15 +70,12 @@ struct Questao {
     std::string numeracao =
         "abc";  // <answernumbering>: abc, ABCD, 123, iii, IIII, none (else Moodle shows "ERR")
     std::vector<Resposta> respostas;
-
-    bool importada = false;  // Moodle saves this question
-    comum::Achados achados;  // findings about this question, in file order
 };
 
 struct Quiz {
-    std::size_t tamanho = 0;  // bytes of the file
-    std::vector<Questao> questoes;
-    comum::Achados achados;  // findings about the whole file
+    std::size_t tamanho = 0;        // bytes of the file
+    std::vector<Questao> questoes;  // every question Moodle sees or would have seen, with its verdict
+    comum::Achados achados;         // findings about the whole file
     // Moodle imports the file and every question of it (moodle-check's exit status 0).
     bool aceito = false;
 };

@@ -1,10 +1,12 @@
 #include "quiz/previa.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "comum/decimal.h"
 #include "cp1252/conversao.h"
 #include "quiz/katex.h"
+#include "quiz/leitor.h"
 #include "quiz/limpeza_html.h"
 #include "quiz/referencias.h"
 #include "quiz/tipo_imagem.h"
@@ -27,8 +29,8 @@ nav li a:hover{background:#e9ecef}
 nav .marca{display:inline-block;width:1.3em;font-weight:bold}
 nav .ok .marca{color:#357a32}
 nav .falha .marca{color:#ca3120}
-main{margin-left:250px;padding:16px 24px;max-width:1250px}
-header.arquivo{background:#fff;border:1px solid #d8dbe0;border-radius:6px;padding:12px 16px;margin-bottom:16px}
+main{margin-left:250px;padding:16px 24px;max-width:1250px;display:flex;flex-direction:column}
+header.arquivo{order:-1;background:#fff;border:1px solid #d8dbe0;border-radius:6px;padding:12px 16px;margin-bottom:16px}
 header.arquivo h1{font-size:20px;margin:0 0 6px}
 .resumo{font-weight:bold}
 .resumo.aceito{color:#357a32}
@@ -60,6 +62,9 @@ aside.achados li,header.arquivo li{margin-bottom:6px}
 .erro .grav{color:#ca3120;font-weight:bold}
 .aviso .grav{color:#a35b00;font-weight:bold}
 .nenhum{color:#357a32}
+nav.paginas{order:-1;position:static;width:auto;overflow:visible;background:none;border:0;padding:0;display:flex;flex-wrap:wrap;gap:16px;align-items:center;margin-bottom:12px;font-size:14px}
+nav.paginas.fim{order:0}
+nav.paginas a{color:#0f6cbf}
 table{border-collapse:collapse}
 td,th{border:1px solid #c8cbd0;padding:2px 6px}
 @media (max-width:900px){nav{position:static;width:auto;border-right:0}main{margin-left:0}section.questao{grid-template-columns:1fr}}
@@ -194,7 +199,7 @@ std::string Porcento(double fracao) {
     return comum::EscreverDecimal(fracao * 100, 'g', 7);
 }
 
-std::string CorpoDaQuestao(const Questao& q) {
+std::string CorpoDaQuestao(const QuestaoLida& q) {
     if (!q.lida) {
         if (!q.tipo.empty() && q.tipo != "multichoice")
             return "<p>Questão do tipo \"" + EscaparHtml(q.tipo) +
@@ -235,27 +240,84 @@ std::string CorpoDaQuestao(const Questao& q) {
     return r;
 }
 
-std::string SecaoDaQuestao(const Questao& q) {
-    std::string r = "<section class=\"questao " + std::string(q.importada ? "ok" : "falha") + "\" id=\"q" +
-                    std::to_string(q.numero) + "\"><div class=\"conteudo\"><div class=\"info\"><h2>Questão " +
-                    std::to_string(q.numero) + "</h2><p class=\"nome\">" +
-                    (q.nome.empty() ? std::string("(sem nome)") : EscaparHtml(q.nome)) +
-                    "</p><p class=\"situacao\">Linha " + std::to_string(q.linha) + " do XML · " +
-                    (q.importada ? "o Moodle importa esta questão" : "o Moodle não importa esta questão") +
-                    "</p></div>";
+}  // namespace
+
+std::string SecaoDaQuestao(const QuestaoLida& q) {
+    // Marked by its own faults: a sound question stays sound when the file is refused for another one.
+    const bool falha = q.Falha();
+    std::string r =
+        "<section class=\"questao " + std::string(falha ? "falha" : "ok") + "\" id=\"q" +
+        std::to_string(q.numero) + "\"><div class=\"conteudo\"><div class=\"info\"><h2>Questão " +
+        std::to_string(q.numero) + "</h2><p class=\"nome\">" +
+        (q.nome.empty() ? std::string("(sem nome)") : EscaparHtml(q.nome)) +
+        "</p><p class=\"situacao\">Linha " + std::to_string(q.linha) + " do XML · " +
+        (falha ? "o Moodle não importa esta questão" : "nada nesta questão impede o Moodle de importá-la") +
+        "</p></div>";
     r += CorpoDaQuestao(q) + "</div><aside class=\"achados\"><h3>Problemas</h3>";
-    if (q.achados.empty() && q.importada)
+    if (q.achados.empty())
         r += "<p class=\"nenhum\">Nenhum problema encontrado.</p>";
-    else if (q.achados.empty())
-        r += "<p>Nenhum problema nesta questão, mas o Moodle não a importa por causa do resto do arquivo "
-             "(veja o "
-             "alto da página).</p>";
     else
         r += ListaDeAchados(q.achados);
     return r + "</aside></section>\n";
 }
 
+std::string InicioDaPagina(std::string_view titulo, bool tex) {
+    const std::string t = EscaparHtml(titulo);
+    return "<!DOCTYPE html>\n<html lang=\"pt-BR\"><head><meta charset=\"utf-8\">"
+           "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; img-src data:; "
+           "style-src 'unsafe-inline'; " +
+           std::string(tex ? "script-src 'unsafe-inline'; font-src data:; " : "") +
+           "base-uri 'none'; form-action 'none'\">"
+           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
+           "<title>Prévia: " +
+           t + "</title><style>" + std::string(kEstilo) + "</style>" +
+           (tex ? KatexParaPagina() : std::string()) + "</head><body>\n<main>\n";
+}
+
+ItemDaLista ItemDe(const Questao& q) {
+    return {q.numero, q.nome, q.Falha()};
+}
+
+namespace {
+
+std::string ItemDaListaHtml(const ItemDaLista& q) {
+    return "<li class=\"" + std::string(q.falha ? "falha" : "ok") + "\"><a href=\"#q" +
+           std::to_string(q.numero) + "\"><span class=\"marca\">" + (q.falha ? "✖" : "✔") + "</span>" +
+           std::to_string(q.numero) + ". " + EscaparHtml(q.nome.empty() ? "(sem nome)" : q.nome) +
+           "</a></li>";
+}
+
+// The file's header and the links to the other pages, up to the list's first item.
+std::string AntesDaLista(std::string_view titulo, const Quiz* verificado, std::string_view navegacao) {
+    std::string pg = "<header class=\"arquivo\"><h1>Prévia: " + EscaparHtml(titulo) + "</h1>";
+    if (verificado != nullptr) {
+        pg += "<p class=\"resumo " + std::string(verificado->aceito ? "aceito" : "recusado") + "\">" +
+              EscaparHtml(Maiuscula(Utf8(ResumoDaVerificacao(*verificado)))) + ".</p>";
+    } else {
+        pg += "<p class=\"resumo\">O Quizarno ainda está conferindo o resto do arquivo.</p>";
+    }
+    pg +=
+        "<p>As questões aparecem como o Moodle as mostra ao aluno, com a alternativa correta marcada; cada "
+        "uma com os próprios problemas.</p>";
+    if (verificado != nullptr && !verificado->achados.empty())
+        pg += ListaDeAchados(verificado->achados);
+    pg += "</header>\n";
+    if (!navegacao.empty())
+        pg += std::string(navegacao);
+    return pg + "</main>\n<nav><h2>Questões</h2><ol>";
+}
+
+constexpr std::string_view kDepoisDaLista = "</ol></nav></body></html>\n";
+
 }  // namespace
+
+std::string FimDaPagina(std::string_view titulo, const Quiz* verificado,
+                        const std::vector<ItemDaLista>& itens, std::string_view navegacao) {
+    std::string pg = AntesDaLista(titulo, verificado, navegacao);
+    for (const ItemDaLista& q : itens)
+        pg += ItemDaListaHtml(q);
+    return pg + std::string(kDepoisDaLista);
+}
 
 std::string NumeroDaAlternativa(std::size_t k, std::string_view estilo) {
     std::string numero;
@@ -278,45 +340,66 @@ std::string NumeroDaAlternativa(std::size_t k, std::string_view estilo) {
     return numero + ". ";
 }
 
+namespace {
+
+// Whether the file holds a delimiter of TeX anywhere: the page's head, written before its questions are
+// read, carries KaTeX when some question may need it. A delimiter is two bytes, so the blocks overlap by one.
+bool ComTex(arquivo::Fonte& fonte) {
+    constexpr std::size_t kBloco = std::size_t{1} << 20;
+    for (std::size_t offset = 0; offset < fonte.Tamanho(); offset += kBloco) {
+        if (TemTex(fonte.Ler(offset, kBloco + 1)))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Quiz EscreverPrevia(arquivo::Fonte& fonte, std::string_view titulo, DestinoDaPagina& destino,
+                    const OpcoesVerificacao& opcoes) {
+    LeitorDeQuiz leitor(fonte, opcoes);
+    destino.Escrever(InicioDaPagina(titulo, ComTex(fonte)));
+    while (const std::optional<QuestaoLida> q = leitor.Proxima())
+        destino.Escrever(SecaoDaQuestao(*q));
+    const Quiz quiz = leitor.Fim();
+    // The list from the file's verdict, which also holds the questions of a file Moodle cannot parse.
+    destino.Escrever(AntesDaLista(titulo, &quiz, {}));
+    for (const Questao& q : quiz.questoes)
+        destino.Escrever(ItemDaListaHtml(ItemDe(q)));
+    destino.Escrever(kDepoisDaLista);
+    return quiz;
+}
+
 Previa MontarPrevia(std::string_view bytes, std::string_view titulo, const OpcoesVerificacao& opcoes) {
-    const Quiz quiz = Verificar(bytes, opcoes);
+    arquivo::FonteDeMemoria fonte(bytes);
+    LeitorDeQuiz leitor(fonte, opcoes);
     Previa p;
+    std::string secoes;
+    std::vector<ItemDaLista> itens;
+    while (std::optional<QuestaoLida> q = leitor.Proxima()) {
+        QuestaoPrevia previa{q->numero, q->linha, q->nome, false, SecaoDaQuestao(*q), q->achados};
+        secoes += previa.html;
+        itens.push_back(ItemDe(*q));
+        p.questoes.push_back(std::move(previa));
+    }
+    // KaTeX goes into the page only when some question holds TeX (it is some hundreds of kilobytes).
+    std::string& pg = p.pagina;
+    pg = InicioDaPagina(titulo, TemTex(secoes)) + secoes;
+    const Quiz quiz = leitor.Fim();
     p.resumo = ResumoDaVerificacao(quiz);
     p.achadosDoArquivo = quiz.achados;
-    for (const Questao& q : quiz.questoes)
-        p.questoes.push_back({q.numero, q.linha, q.nome, q.importada, SecaoDaQuestao(q), q.achados});
-
-    std::string& pg = p.pagina;
-    const std::string t = EscaparHtml(titulo);
-    // KaTeX goes into the page only when some question holds TeX (it is some hundreds of kilobytes).
-    bool tex = false;
-    for (const QuestaoPrevia& q : p.questoes)
-        tex = tex || TemTex(q.html);
-    pg = "<!DOCTYPE html>\n<html lang=\"pt-BR\"><head><meta charset=\"utf-8\">"
-         "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; img-src data:; "
-         "style-src 'unsafe-inline'; " +
-         std::string(tex ? "script-src 'unsafe-inline'; font-src data:; " : "") +
-         "base-uri 'none'; form-action 'none'\">"
-         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
-         "<title>Prévia: " +
-         t + "</title><style>" + std::string(kEstilo) + "</style>" +
-         (tex ? KatexParaPagina() : std::string()) + "</head><body>\n";
-    pg += "<nav><h2>Questões</h2><ol>";
-    for (const QuestaoPrevia& q : p.questoes)
-        pg += "<li class=\"" + std::string(q.importada ? "ok" : "falha") + "\"><a href=\"#q" +
-              std::to_string(q.numero) + "\"><span class=\"marca\">" + (q.importada ? "✔" : "✖") + "</span>" +
-              std::to_string(q.numero) + ". " + EscaparHtml(q.nome.empty() ? "(sem nome)" : q.nome) +
-              "</a></li>";
-    pg += "</ol></nav>\n<main><header class=\"arquivo\"><h1>Prévia: " + t + "</h1><p class=\"resumo " +
-          (quiz.aceito ? "aceito" : "recusado") + "\">" + EscaparHtml(Maiuscula(Utf8(p.resumo))) +
-          ".</p><p>As questões aparecem como o Moodle as mostra ao aluno, com a alternativa correta "
-          "marcada.</p>";
-    if (!quiz.achados.empty())
-        pg += ListaDeAchados(quiz.achados);
-    pg += "</header>\n";
-    for (const QuestaoPrevia& q : p.questoes)
-        pg += q.html;
-    pg += "</main></body></html>\n";
+    if (p.questoes.size() != quiz.questoes.size()) {
+        // Moodle never parses the file: its questions as found in the raw text, without a page each.
+        p.questoes.clear();
+        itens.clear();
+        for (const Questao& q : quiz.questoes) {
+            p.questoes.push_back({q.numero, q.linha, q.nome, false, {}, q.achados});
+            itens.push_back(ItemDe(q));
+        }
+    }
+    for (std::size_t i = 0; i < p.questoes.size(); ++i)
+        p.questoes[i].importada = quiz.questoes[i].importada;
+    pg += FimDaPagina(titulo, &quiz, itens);
     return p;
 }
 

@@ -72,6 +72,14 @@ std::vector<Referencia> ReferenciasPluginfile(std::string_view html) {
     std::vector<Referencia> refs;
     std::size_t p = 0;
     while (p < html.size()) {
+        // Straight to the next reference; the character before it says whether it is quoted.
+        const std::size_t achada = html.find(kPluginfile, p);
+        if (achada == std::string_view::npos)
+            break;
+        if (achada > p && (html[achada - 1] == '"' || html[achada - 1] == '\''))
+            p = achada - 1;
+        else
+            p = achada;
         const char c = html[p];
         std::size_t inicioUrl = 0, fimUrl = 0, inicioRef = 0;
         if ((c == '"' || c == '\'') && html.compare(p + 1, kPluginfile.size(), kPluginfile) == 0) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "arquivo/fonte.h"
 #include "cp1252/texto.h"
 #include "quiz/modelo.h"
 
@@ -19,9 +20,12 @@ struct OpcoesVerificacao {
     std::string nomeArquivo;  // the file's name when known: Moodle takes only names ending in .xml
 };
 
-// Reads the quiz file's bytes as Moodle does. The result holds every question Moodle sees or would have
-// seen (with its verdict) and the findings; Quiz::aceito says whether Moodle imports the whole file.
+// Reads the quiz file's bytes as Moodle does, as a stream (quiz/leitor.h). The result holds every
+// question Moodle sees or would have seen (with its verdict) and the findings; Quiz::aceito says whether
+// Moodle imports the whole file. Each question's findings are its own faults, found whatever the other
+// questions hold; the file's findings say what Moodle then does with the whole file.
 Quiz Verificar(std::string_view bytes, const OpcoesVerificacao& opcoes = {});
+Quiz Verificar(arquivo::Fonte& fonte, const OpcoesVerificacao& opcoes = {});
 
 // Whether Moodle's XML library gives up on the quiz `bytes` (UTF-8) for a CDATA section longer than it
 // reads at once (about 10,000,000 bytes; how much exactly depends on the text around it), refusing the
@@ -30,7 +34,10 @@ bool TemTextoLongoDemais(std::string_view bytes);
 
 // A one-answer question whose best saved answer is worth less than 100% (no correct answer): Moodle imports
 // it as it is, and no student can answer it right.
-bool SemRespostaCerta(const Questao& questao);
+bool SemRespostaCerta(const QuestaoLida& questao);
+inline bool SemRespostaCerta(const Questao& questao) {
+    return questao.semRespostaCerta;
+}
 
 // What Moodle does with a checked file, in one Windows-1252 sentence without a final stop: "o Moodle importa
 // o arquivo: 20 questões, 1 aviso", "o Moodle importa o arquivo: 20 questões, 2 delas sem resposta certa;

@@ -490,10 +490,8 @@ void TFormGeraImportMoodle::BitBtnVisualizarClick() {
     const std::string_view quiz =
         Resultado_ != nullptr ? std::string_view(Resultado_->quiz.texto) : std::string_view();
     const QString banco = LabeledEditNomeDiretorio->text();
-    auto* previa =
-        new TFormPrevia(cp1252::QuizParaSaida(quiz),
-                        banco.isEmpty() ? QStringLiteral("quiz.xml") : QFileInfo(banco).fileName());
-    previa->show();
+    TFormPrevia::Abrir(this, {quiz},
+                       banco.isEmpty() ? QStringLiteral("quiz.xml") : QFileInfo(banco).fileName());
 }
 
 void TFormGeraImportMoodle::BitBtn1Click() {

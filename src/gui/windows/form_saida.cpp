@@ -151,8 +151,8 @@ void TFormSaida::BitBtnVisualizarClick() {
     // Named after the file it was saved to, or the name a save would suggest.
     const QString titulo = Arquivo_.isEmpty() || Modificado_ ? NomeSugerido_ + QStringLiteral(" (não salvo)")
                                                              : QFileInfo(Arquivo_).fileName();
-    auto* previa = new TFormPrevia(cp1252::QuizParaSaida(TextoDaCaixa(*RichEditTextoSave)), titulo);
-    previa->show();
+    const cp1252::Texto quiz = TextoDaCaixa(*RichEditTextoSave);
+    TFormPrevia::Abrir(this, {quiz}, titulo);
 }
 
 }  // namespace quizarno::gui

@@ -9,6 +9,7 @@
 #include "apoio.h"
 #include "cp1252/saida.h"
 #include "editor/adicionar.h"
+#include "quiz/leitor.h"
 #include "quiz/verificacao.h"
 
 namespace quizarno::editor {
@@ -119,11 +120,15 @@ TEST(InserirImagem, TheAddedQuestionCarriesItsPicturesInTextAndFeedback) {
                   "Observe <img src=\"@@PLUGINFILE@@/triangulo.png\" width=\"24\" height=\"16\" alt=\"\">:"),
               Texto::npos);
     const Texto quiz = "<quiz>\r\n" + *bloco + "</quiz>\r\n";
-    const quiz::Quiz verificado =
-        quiz::Verificar(cp1252::ConversorSaida(cp1252::FormaSaida::Quiz).Converter(quiz));
+    const std::string bytes(cp1252::ConversorSaida(cp1252::FormaSaida::Quiz).Converter(quiz));
+    const quiz::Quiz verificado = quiz::Verificar(bytes);
     EXPECT_TRUE(verificado.aceito) << cp1252::ParaUtf8(quiz::ResumoDaVerificacao(verificado));
     ASSERT_EQ(verificado.questoes.size(), 1u);
-    const quiz::Questao& q = verificado.questoes[0];
+    arquivo::FonteDeMemoria fonte(bytes);
+    quiz::LeitorDeQuiz leitor(fonte);
+    const std::optional<quiz::QuestaoLida> lida = leitor.Proxima();
+    ASSERT_TRUE(lida);
+    const quiz::QuestaoLida& q = *lida;
     ASSERT_EQ(q.enunciado.arquivos.size(), 1u);
     EXPECT_EQ(q.enunciado.arquivos[0].nome, "triangulo.png");
     EXPECT_EQ(q.enunciado.arquivos[0].bytes, Ler(Figura("triangulo.png")));

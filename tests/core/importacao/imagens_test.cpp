@@ -9,6 +9,7 @@
 #include "comum/imagem.h"
 #include "cp1252/saida.h"
 #include "importacao_teste.h"
+#include "quiz/leitor.h"
 #include "quiz/verificacao.h"
 
 namespace quizarno::importacao {
@@ -53,7 +54,10 @@ TEST_P(ImportacaoComImagens, PicturesGoIntoTheQuizThatMoodleTakes) {
     EXPECT_TRUE(verificado.aceito) << cp1252::ParaUtf8(quiz::ResumoDaVerificacao(verificado));
     std::size_t arquivos = 0;
     std::set<std::string> campos;
-    for (const quiz::Questao& q : verificado.questoes) {
+    arquivo::FonteDeMemoria fonte(quiz);
+    quiz::LeitorDeQuiz leitor(fonte);
+    while (const std::optional<quiz::QuestaoLida> lida = leitor.Proxima()) {
+        const quiz::QuestaoLida& q = *lida;
         EXPECT_TRUE(q.achados.empty()) << q.numero;
         auto conta = [&](const quiz::Campo& c) {
             arquivos += c.arquivos.size();

@@ -92,12 +92,20 @@ TEST(Previa, NamesAndFindingsAreEscapedAndFindingsStandBesideTheirQuestion) {
     EXPECT_TRUE(p.questoes[1].importada);
 }
 
-TEST(Previa, AQuestionWithoutProblemsInARefusedFileSaysWhyItIsNotImported) {
-    // The second question is fine, but the file is refused for a grade of the first.
+TEST(Previa, AQuestionWithoutProblemsInARefusedFileIsNotMarked) {
+    // The second question is fine, but the file is refused for a grade of the first: only the first is
+    // marked, and the page's verdict says the file is refused.
     const Previa p = MontarPrevia(Fixture("fracao_33.xml"), "fracao_33.xml");
     ASSERT_EQ(p.questoes.size(), 2u);
+    EXPECT_FALSE(p.questoes[0].importada);
     EXPECT_FALSE(p.questoes[1].importada);
-    EXPECT_TRUE(Contem(p.questoes[1].html, "Nenhum problema nesta questão, mas o Moodle não a importa"));
+    EXPECT_TRUE(Contem(p.questoes[0].html, "<section class=\"questao falha\""));
+    EXPECT_TRUE(Contem(p.questoes[1].html, "<section class=\"questao ok\""));
+    EXPECT_TRUE(Contem(p.questoes[1].html, "Nenhum problema encontrado."));
+    EXPECT_FALSE(Contem(p.questoes[1].html, "o Moodle importa esta questão"));
+    EXPECT_TRUE(Contem(p.pagina, "<li class=\"falha\"><a href=\"#q1\"><span class=\"marca\">✖</span>1."));
+    EXPECT_TRUE(Contem(p.pagina, "<li class=\"ok\"><a href=\"#q2\"><span class=\"marca\">✔</span>2."));
+    EXPECT_TRUE(Contem(p.pagina, "<p class=\"resumo recusado\">O Moodle não importa o arquivo como está"));
 }
 
 TEST(LimparHtml, KeepsMarkupAndRemovesWhatRunsOrLoads) {
