@@ -14,6 +14,7 @@ set -euo pipefail
 grupo_programa=(
   cmake ninja-build g++ pkg-config qt6-base-dev
   qt6-translations-l10n      # Qt's own dialogs and menus in Brazilian Portuguese
+  qt6-webengine-dev          # the preview window shows the same HTML page as the other fronts
   libxml2-dev libzip-dev
   libwmf-dev libemf2svg-dev  # WMF and EMF pictures (a formula editor's previews) drawn again as SVG
   libexpat1-dev libjpeg-dev  # named on the link line by libwmf's pkg-config file, which libwmf-dev lacks
