@@ -10,22 +10,39 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "comum/configuracao.h"
 #include "comum/traducao.h"
 
 namespace apoio {
 
+// The settings of this test run (last folders, recent banks, the pattern set, the upload limit): a
+// folder of its own, away from the user's and from any other test running at the same time.
+inline QTemporaryDir& PastaDeConfiguracao() {
+    static QTemporaryDir pasta;
+    return pasta;
+}
+
+// Forgets every setting a test left behind.
+inline void EsquecerConfiguracao() {
+    quizarno::gui::Configuracao().clear();
+}
+
 // What the program does at start, for the windows under test: its name, Qt's texts in Portuguese. The
-// settings (the last folders used) go to a test folder, away from the user's own.
+// settings go to the test run's own folder.
 inline void Iniciar() {
     QApplication::setApplicationName(QStringLiteral("Quizarno"));
     QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, PastaDeConfiguracao().path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, PastaDeConfiguracao().path());
     quizarno::gui::CarregarTraducoes(*QCoreApplication::instance());
 }
 
