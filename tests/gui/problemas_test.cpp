@@ -62,11 +62,18 @@ QString LinhaDoArquivo(const QString& caminho, int n) {
     return QString::fromUtf8(arquivo.readAll()).split(QStringLiteral("\r\n")).value(n - 1);
 }
 
-void Importar(TFormGeraImportMoodle& janela, const char* layout, const QString& banco) {
+// `substituir`: the result there, never saved, is given up ("&Sim" to the question asked first).
+void Importar(TFormGeraImportMoodle& janela, const char* layout, const QString& banco,
+              bool substituir = false) {
     QTest::mouseClick(Filho<QRadioButton>(janela, layout), Qt::LeftButton);
-    apoio::Respostas respostas({apoio::Escolher(banco)});
+    std::vector<apoio::Respostas::Resposta> passos;
+    if (substituir) {
+        passos.push_back(apoio::Clicar("Sim"));
+    }
+    passos.push_back(apoio::Escolher(banco));
+    apoio::Respostas respostas(std::move(passos));
     QTest::mouseClick(Filho<QPushButton>(janela, "BitBtnLocalizar"), Qt::LeftButton);
-    QCOMPARE(respostas.Respondidos(), 1);
+    QCOMPARE(respostas.Respondidos(), substituir ? 2 : 1);
     QTRY_VERIFY_WITH_TIMEOUT(!janela.Importando(), 60000);
 }
 
@@ -314,7 +321,7 @@ class ProblemasTest : public QObject {
         DuploClique(*lista, LinhaDaLista(*lista, 11));
         QVERIFY(janela.Fonte() != nullptr && janela.Fonte()->isVisible());
         const QString exemplo = QStringLiteral(QUIZARNO_TEST_DATA "/importar/texto_exemplo.txt");
-        Importar(janela, "Tipo2", exemplo);
+        Importar(janela, "Tipo2", exemplo, true);  // the first result was never saved
         const comum::Achados esperados = DoNucleo(importacao::TipoLayout::Texto, exemplo);
         ConfereLista(*lista, esperados);
         QCOMPARE(Filho<QGroupBox>(janela, "GroupBoxProblemas")->title(),

@@ -329,4 +329,21 @@ QStringList GravarQuiz(QWidget* pai, const QString& caminho, std::string_view qu
     return gravados;
 }
 
+QString DescreverGravacao(const QStringList& gravados) {
+    if (gravados.isEmpty()) {
+        return {};
+    }
+    if (gravados.size() == 1) {
+        return QStringLiteral("Salvo em %1").arg(QDir::toNativeSeparators(gravados.constFirst()));
+    }
+    QStringList nomes;
+    for (const QString& g : gravados) {
+        nomes << QFileInfo(g).fileName();
+    }
+    return QStringLiteral("Salvo em %1 arquivos na pasta %2: %3")
+        .arg(gravados.size())
+        .arg(QDir::toNativeSeparators(QFileInfo(gravados.constFirst()).absolutePath()),
+             nomes.join(QStringLiteral(", ")));
+}
+
 }  // namespace quizarno::gui

@@ -34,4 +34,8 @@ void DefinirLimiteDeEnvio(std::size_t bytes);
 QStringList GravarQuiz(QWidget* pai, const QString& caminho, std::string_view quiz,
                        const format::QuizRepartido* pecas = nullptr, const QString& origem = {});
 
+// What a save wrote, for the window's line: "Salvo em /pasta/quiz.xml", or for a split "Salvo em 3
+// arquivos na pasta /pasta: quiz-1.xml, quiz-2.xml, quiz-3.xml".
+QString DescreverGravacao(const QStringList& gravados);
+
 }  // namespace quizarno::gui
