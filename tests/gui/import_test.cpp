@@ -179,14 +179,15 @@ class ImportTest : public QObject {
         QTest::addColumn<QString>("layout");
         QTest::addColumn<QString>("banco");
         QTest::addColumn<QString>("conclusao");
+        // The completion text, and beside it the count of the "Problemas" list.
         QTest::newRow("Padrão") << "Tipo0"
-                                << "padrao_exemplo" << QStringLiteral("Importação concluída!!!");
+                                << "padrao_exemplo" << QStringLiteral("Importação concluída!!! — 1 aviso");
         QTest::newRow("HTML Question")
             << "Tipo1"
-            << "html_exemplo" << QStringLiteral("Importação concluída!!! 2 Questão(ões)");
+            << "html_exemplo" << QStringLiteral("Importação concluída!!! 2 Questão(ões) — 1 erro, 1 aviso");
         QTest::newRow("Texto Question")
             << "Tipo2"
-            << "texto_exemplo" << QStringLiteral("Importação concluída!!! 3 Questão(ões)");
+            << "texto_exemplo" << QStringLiteral("Importação concluída!!! 3 Questão(ões) — 2 erros, 1 aviso");
     }
 
     void EachLayoutImportsItsBank() {

@@ -77,6 +77,23 @@ void Importar(TFormGeraImportMoodle& janela, const char* layout, const QString& 
     QTRY_VERIFY_WITH_TIMEOUT(!janela.Importando(), 60000);
 }
 
+// "3 erros", "2 erros, 1 aviso": the errors and the warnings among `achados`.
+QString Contagem(const comum::Achados& achados) {
+    int erros = 0;
+    int avisos = 0;
+    for (const comum::Achado& a : achados) {
+        ++(a.gravidade == comum::Gravidade::Erro ? erros : avisos);
+    }
+    QStringList partes;
+    if (erros > 0) {
+        partes << QStringLiteral("%1 erro%2").arg(erros).arg(erros == 1 ? "" : "s");
+    }
+    if (avisos > 0) {
+        partes << QStringLiteral("%1 aviso%2").arg(avisos).arg(avisos == 1 ? "" : "s");
+    }
+    return partes.join(QStringLiteral(", "));
+}
+
 // The findings the core makes of `banco` in `layout`, as the window's run makes them.
 comum::Achados DoNucleo(importacao::TipoLayout layout, const QString& banco) {
     importacao::PedidoImportacao pedido;
@@ -146,7 +163,7 @@ class ProblemasTest : public QObject {
         auto* lista = Filho<QTreeWidget>(janela, "ListaProblemas");
         ConfereLista(*lista, esperados);
         QCOMPARE(Filho<QGroupBox>(janela, "GroupBoxProblemas")->title(),
-                 QStringLiteral("Problemas (%1)").arg(esperados.size()));
+                 QStringLiteral("Problemas: ") + Contagem(esperados));
         // The red report stays the report alone.
         QCOMPARE(Filho<QPlainTextEdit>(janela, "RichEditTextCarregar")->toPlainText(),
                  QStringLiteral("Verificar eventuais problemas nas questões:  02"));
@@ -326,7 +343,7 @@ class ProblemasTest : public QObject {
         ConfereLista(*lista, esperados);
         QCOMPARE(Filho<QGroupBox>(janela, "GroupBoxProblemas")->title(),
                  esperados.empty() ? QStringLiteral("Problemas: nenhum")
-                                   : QStringLiteral("Problemas (%1)").arg(esperados.size()));
+                                   : QStringLiteral("Problemas: ") + Contagem(esperados));
         QVERIFY(!janela.Fonte()->isVisible());
     }
 };

@@ -36,6 +36,7 @@
 #include "comum/estilo.h"
 #include "comum/gravacao_quiz.h"
 #include "comum/mensagens.h"
+#include "comum/resumo_verificacao.h"
 #include "comum/rotulo_elidido.h"
 #include "comum/teclado.h"
 #include "comum/texto_qt.h"
@@ -532,8 +533,9 @@ void TFormGeraImportMoodle::MostrarAchados(const comum::Achados& achados) {
         new ItemProblema(achado, ListaProblemas);
     }
     ListaProblemas->setSortingEnabled(true);
-    GroupBoxProblemas->setTitle(achados.empty() ? QStringLiteral("Problemas: nenhum")
-                                                : QStringLiteral("Problemas (%1)").arg(achados.size()));
+    GroupBoxProblemas->setTitle(achados.empty()
+                                    ? QStringLiteral("Problemas: nenhum")
+                                    : QStringLiteral("Problemas: %1").arg(ContagemDeProblemas(achados)));
 }
 
 void TFormGeraImportMoodle::AbrirProblema(QTreeWidgetItem* item) {
@@ -609,7 +611,9 @@ void TFormGeraImportMoodle::MostrarResultado(const importacao::ResultadoImportac
         return;
     }
     MostrarRelatorio(ParaQString(resultado.relatorio));
-    LabelMsg->setText(ParaQString(resultado.conclusao));
+    // The completion text, and beside it the count the list, the preview and the save give.
+    LabelMsg->setText(ParaQString(resultado.conclusao) + QStringLiteral(" — ") +
+                      ContagemDeProblemas(resultado.achados));
     LabeledEditDisciplina->setText(QString());
     RichEditSalvar->setEnabled(true);
     ProgressBar1->setValue(100);
@@ -634,7 +638,14 @@ void TFormGeraImportMoodle::BitBtn2Click() {
     }
     // The pieces the import made go to the save as they are; the bank is never written over.
     const format::QuizRepartido pecas = Resultado_->quiz.Repartido();
-    const QStringList gravados = GravarQuiz(this, caminho, Resultado_->quiz.texto, &pecas, CaminhoBanco_);
+    QuizDoBanco doBanco;
+    doBanco.problemas = ContagemDeProblemas(Resultado_->achados);
+    doBanco.lugares.reserve(Resultado_->quiz.questoes.size());
+    for (const importacao::QuestaoImportada& q : Resultado_->quiz.questoes) {
+        doBanco.lugares.push_back({ParaQString(q.numero), q.linha});
+    }
+    const QStringList gravados =
+        GravarQuiz(this, caminho, Resultado_->quiz.texto, &pecas, CaminhoBanco_, &doBanco);
     if (!gravados.isEmpty()) {
         SaidaPorSalvar_ = false;
         Gravados_ = gravados;
