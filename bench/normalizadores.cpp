@@ -22,12 +22,6 @@ void Mede(benchmark::State& estado, F&& normalizador) {
     estado.SetBytesProcessed(static_cast<int64_t>(estado.iterations()) * static_cast<int64_t>(texto.size()));
 }
 
-// FormatarTexto done the plain way: one replace pass per row, then the two markers.
-Texto FormatarTextoLiteral(const Texto& t, Tabela tabela) {
-    return cp1252::SubstituidoTodos(cp1252::SubstituidoTodos(AplicaTabelaLiteral(t, tabela), "___", "."),
-                                    "***", "-");
-}
-
 void FormatarTextoImportacao(benchmark::State& s) {
     Mede(s, [](const Texto& t) { return FormatarTexto(t, TabelaTextoImportacao); });
 }

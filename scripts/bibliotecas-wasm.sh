@@ -59,30 +59,41 @@ preparar_apt() {
   apt_pronto=1
 }
 
-# Unpacks source package $1 at version $2 into $dest/fontes and prints its folder.
+# Unpacks source package $1 at version $2 into $dest/fontes and prints its folder. A mirror may keep an
+# update's binary packages without its sources (the security archive's, on some mirrors): then the
+# newest older version the mirror does serve, with a warning naming both (an update of a library
+# mends it for the native build; the page waits for the mirror).
 baixar_fonte() {
   local pacote="$1" versao="$2" pasta="$dest/fontes/$1_$2"
   if [ ! -f "$pasta/.pronta" ]; then
     preparar_apt
     rm -rf "$pasta" "$pasta.tmp"
-    mkdir -p "$pasta.tmp"
-    if ! (cd "$pasta.tmp" && apt-get "${apt_opcoes[@]}" source "$pacote=$versao" > apt-source.log 2>&1); then
-      # A mirror may carry a security update's packages without its sources (404). Then the same
-      # upstream version from the main archive, said aloud: such updates of these libraries patch what
-      # the page does not build (zlib's minizip) or is checked by the page's byte-identity tests.
-      local base="${versao%%+deb12u*}" alternativa
-      alternativa="$(apt-cache "${apt_opcoes[@]}" showsrc "$pacote" 2>/dev/null | sed -n 's/^Version: //p' |
-        grep -Fx -- "$base" | head -1 || true)"
-      [ "$base" != "$versao" ] && [ -n "$alternativa" ] &&
-        (cd "$pasta.tmp" && rm -rf ./* && apt-get "${apt_opcoes[@]}" source "$pacote=$alternativa" > apt-source.log 2>&1) ||
-        { cat "$pasta.tmp/apt-source.log" >&2; exit 1; }
-      echo "bibliotecas-wasm: a fonte de $pacote $versao não está no espelho; usando $alternativa" >&2
+    local candidatas=("$versao") v obtida=""
+    while read -r v; do
+      [ "$v" != "$versao" ] && dpkg --compare-versions "$v" lt "$versao" && candidatas+=("$v")
+    done < <(apt-cache "${apt_opcoes[@]}" showsrc "$pacote" 2>/dev/null | sed -n 's/^Version: //p' | sort -u |
+      sort -r -V)
+    for v in "${candidatas[@]}"; do
+      rm -rf "$pasta.tmp" && mkdir -p "$pasta.tmp"
+      if (cd "$pasta.tmp" && apt-get "${apt_opcoes[@]}" source "$pacote=$v" > apt-source.log 2>&1); then
+        obtida="$v"
+        break
+      fi
+      [ "$v" != "$versao" ] || cp "$pasta.tmp/apt-source.log" "$dest/fontes-$pacote-falha.log"
+    done
+    if [ -z "$obtida" ]; then
+      cat "$dest/fontes-$pacote-falha.log" >&2
+      exit 1
     fi
     local arvore
     arvore="$(find "$pasta.tmp" -mindepth 1 -maxdepth 1 -type d | head -1)"
     mv "$arvore" "$pasta"
     rm -rf "$pasta.tmp"
+    echo "$obtida" > "$pasta/.versao"
     touch "$pasta/.pronta"
+  fi
+  if [ "$(cat "$pasta/.versao" 2>/dev/null || echo "$versao")" != "$versao" ]; then
+    echo "bibliotecas-wasm: aviso: o espelho não tem as fontes de $pacote $versao; a página usa $(cat "$pasta/.versao")" >&2
   fi
   echo "$pasta"
 }

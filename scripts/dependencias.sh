@@ -15,6 +15,8 @@ grupo_programa=(
   cmake ninja-build g++ pkg-config qt6-base-dev
   qt6-translations-l10n      # Qt's own dialogs and menus in Brazilian Portuguese
   libicu-dev libxml2-dev libzip-dev
+  libwmf-dev libemf2svg-dev  # WMF and EMF pictures (a formula editor's previews) drawn again as SVG
+  libjs-katex python3        # the preview page typesets TeX with KaTeX, embedded at build time by a script
 )
 # The test command (scripts/testar.sh), and the sanitizer suite (scripts/sanitizadores.sh).
 grupo_testes=(
@@ -26,9 +28,10 @@ grupo_testes=(
   php-cli php-xml            # Moodle's import check (tests/moodle/moodle-check.php)
   chromium                   # the preview page and quizarno.html, drawn headless as a browser shows them
   emscripten nodejs npm make # quizarno.html: the core built for wasm (zlib builds with make); its tests
+                             # (nodejs also runs KaTeX: every TeX the tests write must typeset)
   dpkg-dev file desktop-file-utils appstream   # the .deb (CPack's shlibdeps runs file) and its checks
 )
-# The fuzz targets (scripts/fuzz.sh), built with clang's libFuzzer.
+# The fuzz targets (scripts/fuzz.sh, which the test command runs briefly), built with clang's libFuzzer.
 grupo_fuzz=(
   clang libclang-rt-14-dev
 )
@@ -48,11 +51,16 @@ else
   done
 fi
 
+# What is installed, and what the installed packages provide: a package another one provides (npm by a
+# nodejs that bundles it) is not missing, and asking apt for it would only conflict.
+declare -A presentes=()
+while read -r nome; do
+  presentes["$nome"]=1
+done < <(dpkg-query -W -f='${db:Status-Abbrev}|${Package}|${Provides}\n' 2>/dev/null |
+  awk -F'|' '$1 ~ /^[ih]i/ { print $2; n = split($3, p, /, */); for (i = 1; i <= n; i++) { sub(/ .*/, "", p[i]); if (p[i] != "") print p[i] } }')
 faltando=()
 for p in "${pacotes[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    faltando+=("$p")
-  fi
+  [ -n "${presentes[$p]:-}" ] || faltando+=("$p")
 done
 [ ${#faltando[@]} -eq 0 ] && exit 0
 

@@ -11,6 +11,7 @@
 #
 # Usage (as root): maquina-limpa.sh [COMMAND]   COMMAND runs in the clone instead of
 #   "bash scripts/testar.sh".
+# QUIZARNO_FUZZ_SEGUNDOS goes on to the command inside the root (testar.sh: seconds per fuzz target).
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 # shellcheck source=scripts/fases.sh
@@ -92,20 +93,20 @@ set +e
 # and every mount and process gone when the command ends.
 unshare --mount --pid --fork --propagation private -- bash -c '
   set -e
-  s="$1"; cache="$2"; comando="$3"
+  s="$1"; cache="$2"; comando="$3"; segundos="$4"
   mount -t proc proc "$s/proc"
   mount --rbind /dev "$s/dev"
   mount -t sysfs sysfs "$s/sys" 2>/dev/null || true
   [ -z "$cache" ] || mount --bind "$cache" "$s/var/cache/apt/archives"
   ambiente=(env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
-            QUIZARNO_FASES=/root/fases.txt)
+            QUIZARNO_FASES=/root/fases.txt ${segundos:+QUIZARNO_FUZZ_SEGUNDOS=$segundos})
   set +e
   chroot "$s" "${ambiente[@]}" bash -c "cd /root/quizarno && $comando"
   rc=$?
   # Packages the mirror no longer has leave the cache.
   [ -z "$cache" ] || chroot "$s" "${ambiente[@]}" apt-get -qq autoclean >/dev/null 2>&1
   exit $rc
-' _ "$sistema" "$cache" "$comando"
+' _ "$sistema" "$cache" "$comando" "${QUIZARNO_FUZZ_SEGUNDOS:-}"
 rc=$?
 set -e
 # A test that tolerates a missing program still says so in its output: that is a missing package too.

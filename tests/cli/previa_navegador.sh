@@ -61,4 +61,21 @@ if grep -qE '<script|onerror|src="http' "$tmp/dom.html"; then falha "no script, 
 confere_texto "the outside picture is named instead" 'imagem de fora do quiz, não carregada na prévia: http://127.0.0.1:9/x.png'
 confere_texto "the page title is untouched" '<title>Prévia: perigoso.xml</title>'
 
+# TeX typeset by the KaTeX the page carries (no network), with Moodle's delimiters; formatting shown; a
+# command KaTeX does not know shown in red as its TeX.
+sed 's|<p>A quarta<br></p>|<p>A quarta \\(\\frac{b}{2a}\\) e <b>negrito</b> H<sub>2</sub>O</p><p>\\[x^{2}\\]</p><p>\\(\\naoexiste{x}\\)</p>|' \
+  "$dados/verificar/valido_com_imagem.xml" > "$tmp/formulas.xml"
+"$cli" visualizar -o "$tmp/formulas.html" "$tmp/formulas.xml" 2> /dev/null
+navegador --dump-dom "file://$tmp/formulas.html" > "$tmp/dom.html"
+confere_texto "an inline formula typeset" '<span class="katex"><span class="katex-mathml"><math'
+confere_texto "its fraction" '<mfrac><mi>b</mi><mrow><mn>2</mn><mi>a</mi></mrow></mfrac>'
+confere_texto "a display formula typeset" '<span class="katex-display">'
+confere_texto "an unknown command shown in red as its TeX" '<mstyle mathcolor="#ca3120"><mtext>\naoexiste</mtext>'
+confere_texto "formatting shown" '<b>negrito</b> H<sub>2</sub>O'
+if grep -q 'font-src data:' "$tmp/formulas.html" && ! grep -qE '(src|href)="https?:' "$tmp/formulas.html"; then
+  ok "KaTeX and its fonts carried in the page"
+else
+  falha "KaTeX and its fonts carried in the page"
+fi
+
 [ "$falhas" -eq 0 ] || { echo "$falhas failure(s)"; exit 1; }

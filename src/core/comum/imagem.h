@@ -1,20 +1,20 @@
 #pragma once
 // A picture found in a question bank (or inserted in the editor), and how its place is kept in the text.
 //
-// Inside the text a picture stands as a mark: the byte 0x81, the picture's index in decimal digits, and
-// the byte 0x81 again ("\x81" "3" "\x81" is picture 3 of the bank's list, counted from 0). The mark holds no
-// letter, no blank and no punctuation, so the normalisers, the trimming and the marker searches of the
-// layouts leave it whole wherever it stands, and it travels into the question text, the feedback or the
-// alternative that holds it. The quiz writer turns each mark into an <img> element and embeds the
-// picture in that field; a mark whose picture has no bytes (one that stays out of the quiz) gives none.
+// Inside the text a picture stands as its mark (comum/marca.h): the byte 0x81, the picture's index in
+// decimal digits, and the byte 0x81 again ("\x81" "3" "\x81" is picture 3 of the bank's list, counted from
+// 0). The quiz writer turns each mark into an <img> element and embeds the picture in that field; a mark
+// whose picture has no bytes (one that stays out of the quiz) gives none.
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "comum/marca.h"
+
 namespace quizarno::comum {
 
-inline constexpr char kMarcaImagem = '\x81';
+inline constexpr char kMarcaImagem = kDelimitadorImagem;
 
 struct Imagem {
     std::string nome;   // a file name for the picture, [A-Za-z0-9._-] only
@@ -31,23 +31,17 @@ using Imagens = std::vector<Imagem>;
 
 // Appends the mark of picture `indice` (its index in the bank's list, from 0) to `texto`.
 inline void AcrescentaMarca(std::string& texto, std::size_t indice) {
-    texto += kMarcaImagem;
-    texto += std::to_string(indice);
-    texto += kMarcaImagem;
+    AcrescentaMarca(texto, TipoMarca::Imagem, indice);
 }
 
-// The mark that starts at `texto[i]` (0x81, at most ten digits, 0x81) when it names a picture below
-// `quantas`: its length, and the picture's index in `indice`; 0 when no such mark starts there.
+// The mark that starts at `texto[i]` when it names a picture below `quantas`: its length, and the
+// picture's index in `indice`; 0 when no such mark starts there.
 inline std::size_t MarcaEm(std::string_view texto, std::size_t i, std::size_t quantas, std::size_t& indice) {
-    if (i >= texto.size() || texto[i] != kMarcaImagem)
+    const auto m = MarcaEm(texto, i);
+    if (!m || m->tipo != TipoMarca::Imagem || m->numero >= quantas)
         return 0;
-    std::size_t j = i + 1, n = 0;
-    while (j < texto.size() && j - i <= 10 && texto[j] >= '0' && texto[j] <= '9')
-        n = n * 10 + static_cast<std::size_t>(texto[j++] - '0');
-    if (j == i + 1 || j >= texto.size() || texto[j] != kMarcaImagem || n >= quantas)
-        return 0;
-    indice = n;
-    return j + 1 - i;
+    indice = m->numero;
+    return m->tamanho;
 }
 
 }  // namespace quizarno::comum

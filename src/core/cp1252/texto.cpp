@@ -2,7 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "cp1252/reserva.h"
 
@@ -25,6 +31,14 @@ int Frequencia(char c) {
     return kFrequencia[static_cast<unsigned char>(c)];
 }
 
+#if defined(__SSE2__)
+// The sixteen bytes at `p` as flags, bit i for p[i].
+unsigned Iguais16(const char* p, __m128i alvo) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, alvo)));
+}
+#endif
+
 }  // namespace
 
 Texto MaiusculasAscii(std::string_view texto) {
@@ -34,28 +48,100 @@ Texto MaiusculasAscii(std::string_view texto) {
     return r;
 }
 
-std::size_t ContaByte(std::string_view texto, char c) {
-    // Hops from one occurrence to the next: fast where the byte is sparse (line ends in a text).
-    std::size_t n = 0;
-    const char* p = texto.data();
-    const char* const fim = p + texto.size();
-    while (p < fim) {
-        const void* achado = std::memchr(p, c, static_cast<std::size_t>(fim - p));
-        if (achado == nullptr)
-            break;
-        ++n;
-        p = static_cast<const char*>(achado) + 1;
+std::size_t ProximoNaoAscii(std::string_view texto, std::size_t de) {
+    const char* const p = texto.data();
+    const std::size_t n = texto.size();
+    std::size_t i = de;
+#if defined(__SSE2__)
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        if (const auto altos = static_cast<unsigned>(_mm_movemask_epi8(v)); altos != 0)
+            return i + static_cast<std::size_t>(std::countr_zero(altos));
     }
+#else
+    constexpr std::uint64_t kAltos = 0x8080808080808080;
+    for (; i + 16 <= n; i += 16) {
+        std::uint64_t a, b;
+        std::memcpy(&a, p + i, 8);
+        std::memcpy(&b, p + i + 8, 8);
+        if (((a | b) & kAltos) != 0)
+            break;
+    }
+#endif
+    while (i < n && static_cast<unsigned char>(p[i]) < 0x80)
+        ++i;
+    return i;
+}
+
+std::size_t ProximoDeUm(std::string_view texto, std::string_view bytes, std::size_t de) {
+    const char* const p = texto.data();
+    const std::size_t n = texto.size();
+    std::size_t i = std::min(de, n);
+#if defined(__SSE2__)
+    if (bytes.size() <= 8) {
+        __m128i alvos[8];
+        for (std::size_t k = 0; k < bytes.size(); ++k)
+            alvos[k] = _mm_set1_epi8(bytes[k]);
+        for (; i + 16 <= n; i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+            __m128i iguais = _mm_setzero_si128();
+            for (std::size_t k = 0; k < bytes.size(); ++k)
+                iguais = _mm_or_si128(iguais, _mm_cmpeq_epi8(v, alvos[k]));
+            if (const auto m = static_cast<unsigned>(_mm_movemask_epi8(iguais)); m != 0)
+                return i + static_cast<std::size_t>(std::countr_zero(m));
+        }
+    }
+#endif
+    while (i < n && bytes.find(p[i]) == std::string_view::npos)
+        ++i;
+    return i;
+}
+
+std::size_t ContaByte(std::string_view texto, char c) {
+    std::size_t n = 0, i = 0;
+    const char* const p = texto.data();
+#if defined(__SSE2__)
+    // Sixteen counters of one byte each, summed before any of them can pass 255.
+    const __m128i alvo = _mm_set1_epi8(c);
+    while (i + 16 <= texto.size()) {
+        __m128i contas = _mm_setzero_si128();
+        const std::size_t fim = i + 16 * std::min<std::size_t>(255, (texto.size() - i) / 16);
+        for (; i < fim; i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+            contas = _mm_sub_epi8(contas, _mm_cmpeq_epi8(v, alvo));
+        }
+        const __m128i somas = _mm_sad_epu8(contas, _mm_setzero_si128());
+        n += static_cast<std::size_t>(_mm_cvtsi128_si32(somas)) +
+             static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(somas, 8)));
+    }
+#endif
+    for (; i < texto.size(); ++i)
+        n += p[i] == c;
     return n;
 }
 
 bool QuebrasSaoCrLf(std::string_view texto) {
-    // Every LF right after a CR, and as many CRs as LFs.
-    std::size_t lfs = 0;
-    for (std::size_t p = texto.find('\n'); p != std::string_view::npos; p = texto.find('\n', p + 1), ++lfs)
-        if (p == 0 || texto[p - 1] != '\r')
+    // The LFs must be exactly the bytes that follow a CR: then no CR stands alone, nor any LF.
+    const char* const p = texto.data();
+    const std::size_t n = texto.size();
+    std::size_t i = 0;
+    bool crAntes = false;  // the byte before i is a CR
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    for (; i + 16 <= n; i += 16) {
+        const unsigned crs = Iguais16(p + i, cr);
+        const unsigned lfs = Iguais16(p + i, lf);
+        if (lfs != (((crs << 1) | (crAntes ? 1u : 0u)) & 0xFFFFu))
             return false;
-    return ContaByte(texto, '\r') == lfs;
+        crAntes = (crs >> 15) != 0;
+    }
+#endif
+    for (; i < n; ++i) {
+        if ((p[i] == '\n') != crAntes)
+            return false;
+        crAntes = p[i] == '\r';
+    }
+    return !crAntes;
 }
 
 std::size_t Pos(std::string_view marcador, std::string_view texto, std::size_t inicio) {

@@ -59,6 +59,14 @@ std::size_t ByteMenosComum(std::string_view marcador);
 // As Busca, folding a-z on both sides, without copying either text.
 std::size_t BuscaSemCaixa(std::string_view texto, std::string_view marcador, std::size_t de = 0);
 
+// The offset of the first byte of `texto` at or after `de` that is not ASCII (0x80 or above); the size
+// when there is none. Plain ASCII is most of any bank: it is crossed sixteen bytes at a time.
+std::size_t ProximoNaoAscii(std::string_view texto, std::size_t de = 0);
+
+// The offset of the first byte of `texto` at or after `de` that is one of `bytes`; the size when there is
+// none. For a few rare bytes (up to eight) sought through a long text, sixteen bytes at a time.
+std::size_t ProximoDeUm(std::string_view texto, std::string_view bytes, std::size_t de = 0);
+
 // How many times the byte `c` occurs in `texto`.
 std::size_t ContaByte(std::string_view texto, char c);
 // Whether every CR and every LF of `texto` stands in a CR LF pair.

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "comum/formula.h"
+#include "cp1252/conversao.h"
 #include "leitura/base64.h"
 
 namespace quizarno::format {
@@ -51,28 +53,82 @@ void SeparaCdata(Texto& r, std::string_view resto) {
         r += "]]><![CDATA[";
 }
 
+std::size_t ProximaMarca(std::string_view t, std::size_t i) {
+    while (i < t.size() && !comum::EhDelimitador(t[i]))
+        ++i;
+    return i;
+}
+
+// A formula as Moodle's filters find it: "\( … \)" or "\[ … \]". Inside the field's HTML, "&", "<" and ">"
+// are written as references (the filters read the text the browser shows); a character Windows-1252
+// lacks stays a reference "&#N;", which the output writes as the character.
+void AcrescentaFormula(Texto& r, const comum::Formula& f) {
+    std::string tex;
+    tex.reserve(f.tex.size() + 8);
+    for (const char c : f.tex) {
+        switch (c) {
+            case '&':
+                tex += "&amp;";
+                break;
+            case '<':
+                tex += "&lt;";
+                break;
+            case '>':
+                tex += "&gt;";
+                break;
+            default:
+                tex += c;
+        }
+    }
+    r += f.exibida ? "\\[" : "\\(";
+    r += cp1252::DeUtf8(tex);
+    r += f.exibida ? "\\]" : "\\)";
+}
+
+void AcrescentaTag(Texto& r, std::size_t numero) {
+    r += numero % 2 == 1 ? "</" : "<";
+    r += comum::kTagsFormatacao[numero / 2];
+    r += '>';
+}
+
 class Embutidor {
   public:
-    explicit Embutidor(const comum::Imagens& imagens) : imagens_(imagens) {}
+    Embutidor(const comum::Imagens& imagens, const comum::Formulas& formulas)
+        : imagens_(imagens), formulas_(formulas) {}
 
-    // Copies `trecho` to `r`; each mark becomes an <img> (in HTML) or nothing (elsewhere).
+    // Copies `trecho` to `r`; in HTML each picture's mark becomes an <img>, a formula's its TeX, a
+    // formatting mark its tag; elsewhere a mark leaves nothing.
     void Copia(Texto& r, std::string_view trecho, bool html) {
         std::size_t i = 0;
         while (i < trecho.size()) {
-            const std::size_t marca = trecho.find(comum::kMarcaImagem, i);
-            r.append(trecho.substr(i, marca == std::string_view::npos ? std::string_view::npos : marca - i));
-            if (marca == std::string_view::npos)
+            const std::size_t marca = ProximaMarca(trecho, i);
+            r.append(trecho.substr(i, marca - i));
+            if (marca == trecho.size())
                 return;
-            std::size_t indice = 0;
-            const std::size_t n = comum::MarcaEm(trecho, marca, imagens_.size(), indice);
-            i = marca + (n > 0 ? n : 1);
-            if (n > 0 && html && !imagens_[indice].bytes.empty()) {
-                AcrescentaImg(r, imagens_[indice]);
-                doCampo_.Acrescenta(indice);
+            auto m = comum::MarcaEm(trecho, marca);
+            // A mark that names nothing is the text's own: only its delimiter goes.
+            if (m && m->numero >= (m->tipo == comum::TipoMarca::Imagem    ? imagens_.size()
+                                   : m->tipo == comum::TipoMarca::Formula ? formulas_.size()
+                                                                          : 2 * comum::kFormatacoes))
+                m.reset();
+            i = marca + (m ? m->tamanho : 1);
+            if (m && m->tipo == comum::TipoMarca::Imagem) {
+                const std::size_t indice = m->numero;
+                if (html && !imagens_[indice].bytes.empty()) {
+                    AcrescentaImg(r, imagens_[indice]);
+                    doCampo_.Acrescenta(indice);
+                    continue;
+                }
+                if (imagens_[indice].bytes.empty())
+                    deixadas_.Acrescenta(indice);
+            } else if (html && m && m->tipo == comum::TipoMarca::Formula) {
+                AcrescentaFormula(r, formulas_[m->numero]);
+                escritas_.Acrescenta(m->numero);
+                continue;
+            } else if (html && m && m->tipo == comum::TipoMarca::Formatacao) {
+                AcrescentaTag(r, m->numero);
                 continue;
             }
-            if (n > 0 && imagens_[indice].bytes.empty())
-                deixadas_.Acrescenta(indice);
             if (html)
                 SeparaCdata(r, trecho.substr(i));
         }
@@ -92,19 +148,21 @@ class Embutidor {
         doCampo_.Limpa();
     }
 
-    ImagensDaQuestao Resultado() const { return {embutidas_.Lista(), deixadas_.Lista()}; }
+    ImagensDaQuestao Resultado() const { return {embutidas_.Lista(), deixadas_.Lista(), escritas_.Lista()}; }
 
   private:
     const comum::Imagens& imagens_;
-    ListaUnica doCampo_, embutidas_, deixadas_;
+    const comum::Formulas& formulas_;
+    ListaUnica doCampo_, embutidas_, deixadas_, escritas_;
 };
 
 }  // namespace
 
-ImagensDaQuestao EmbutirImagens(Texto& bloco, const comum::Imagens& imagens) {
-    if (bloco.find(comum::kMarcaImagem) == Texto::npos)
+ImagensDaQuestao EmbutirImagens(Texto& bloco, const comum::Imagens& imagens,
+                                const comum::Formulas& formulas) {
+    if (ProximaMarca(bloco, 0) == bloco.size())
         return {};
-    Embutidor embutidor(imagens);
+    Embutidor embutidor(imagens, formulas);
     const std::string_view b = bloco;
     Texto r;
     r.reserve(bloco.size());

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "comum/marca.h"
 #include "cp1252/referencia.h"
+#include "format/formatacao.h"
 #include "format/modelo.h"
 
 namespace quizarno::format {
@@ -46,6 +48,12 @@ bool OitoSemAtencao(const char* p) {
 
 void AcrescentaCdata(Texto& destino, std::string_view valor) {
     constexpr std::string_view kFimCdata = "]]>";
+    // Each field's formatting is well formed on its own (a field may be cut out of formatted text).
+    Texto equilibrado;
+    if (valor.find(comum::kDelimitadorFormatacao) != std::string_view::npos) {
+        equilibrado = EquilibrarFormatacao(valor);
+        valor = equilibrado;
+    }
     std::size_t copiado = 0;  // valor[..copiado) is in destino already
     for (std::size_t i = 0; i < valor.size(); ++i) {
         while (i + 8 <= valor.size() && OitoSemAtencao(valor.data() + i))

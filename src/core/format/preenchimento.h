@@ -3,8 +3,9 @@
 // searched again, so a "#feedback" or "#answer" the author typed reaches the quiz as typed. The values
 // are written so that any of them gives well-formed XML: "&", "<", ">" of the label in the name element
 // become references (but for a "&#N;" that stands for a character Windows-1252 lacks, which is one
-// already), a "]]>" inside a CDATA section is split across two sections, and a character XML 1.0 forbids
-// becomes one space.
+// already), a "]]>" inside a CDATA section is split across two sections, a character XML 1.0 forbids
+// becomes one space, and the formatting marks of each value in a CDATA section are made well formed
+// (format/formatacao.h).
 #include <string_view>
 #include <vector>
 

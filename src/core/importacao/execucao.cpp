@@ -9,6 +9,7 @@
 
 #include "cp1252/conversao.h"
 #include "format/imagens_embutidas.h"
+#include "importacao/formatacao_nos_marcadores.h"
 #include "importacao/layouts.h"
 #include "importacao/mensagens.h"
 #include "importacao/resultado.h"
@@ -22,8 +23,6 @@ using comum::Achado;
 using comum::Achados;
 using comum::Gravidade;
 using comum::Imagens;
-using comum::kMarcaImagem;
-using comum::MarcaEm;
 namespace {
 
 // Why a question failed, in words the author can act on (UTF-8).
@@ -49,7 +48,8 @@ std::string_view OutroFormato(const Layout& escolhido, std::string_view texto, c
     return {};
 }
 
-// The reader's findings about pictures that stay out of the quiz get the question they stood in. The
+// The reader's findings about pictures (one that stays out of the quiz, one that is a picture of a
+// formula) get the question they stood in. The
 // reader's findings (the first `doLeitor` of the list) are in line order, so each picture's are found by a
 // search, not a walk through them all.
 void NomearQuestao(Achados& achados, std::size_t doLeitor, const Imagens& imagens,
@@ -65,6 +65,22 @@ void NomearQuestao(Achados& achados, std::size_t doLeitor, const Imagens& imagen
     }
 }
 
+// The reader's findings about a formula (kept in part, or only as a picture) get the question it went
+// into; they name its TeX.
+void NomearQuestaoDasFormulas(Achados& achados, std::size_t doLeitor, const comum::Formulas& formulas,
+                              const std::vector<std::size_t>& escritas, std::string_view numero) {
+    const auto fim = achados.begin() + static_cast<std::ptrdiff_t>(doLeitor);
+    for (const std::size_t i : escritas) {
+        const auto [de, ate] =
+            std::equal_range(achados.begin(), fim, Achado{formulas[i].linha, {}, {}, {}},
+                             [](const Achado& a, const Achado& b) { return a.linha < b.linha; });
+        const Texto tex = '"' + cp1252::DeUtf8(formulas[i].tex) + '"';
+        for (auto a = de; a != ate; ++a)
+            if (a->questao.empty() && a->mensagem.find(tex) != Texto::npos)
+                a->questao = numero;
+    }
+}
+
 // A picture with its bytes that no question took (it stood where the layout reads nothing, or in a
 // question that failed) is named, so that it is not lost without a word.
 void AchadosDeImagensPerdidas(const Imagens& imagens, const std::vector<bool>& embutida, Achados& achados) {
@@ -76,22 +92,27 @@ void AchadosDeImagensPerdidas(const Imagens& imagens, const std::vector<bool>& e
                                leitura::Mensagem(leitura::kImagemSemQuestao, {imagens[i].nome})});
 }
 
-// The bank as the author reads it: each picture's mark written "[imagem NOME]" (a mark holds no line
-// break, so the lines stay those the findings count), the line breaks as the queue splits them.
-std::shared_ptr<const Texto> BancoParaMostrar(std::string_view lido, const Imagens& imagens) {
+// The bank as the author reads it: each picture's mark written "[imagem NOME]", a formula's as its TeX
+// between "\(" and "\)", formatting left out (a mark holds no line break, so the lines stay those the
+// findings count), the line breaks as the queue splits them.
+std::shared_ptr<const Texto> BancoParaMostrar(std::string_view lido, const Imagens& imagens,
+                                              const comum::Formulas& formulas) {
     auto banco = std::make_shared<Texto>();
-    if (lido.find(kMarcaImagem) == std::string_view::npos) {
+    if (!comum::TemMarca(lido)) {
         banco->assign(lido);
     } else {
         banco->reserve(lido.size());
         for (std::size_t i = 0; i < lido.size();) {
-            std::size_t indice = 0;
-            if (const std::size_t n = MarcaEm(lido, i, imagens.size(), indice); n > 0) {
-                *banco += "[imagem " + imagens[indice].nome + "]";
-                i += n;
-            } else {
+            const auto m = comum::MarcaEm(lido, i);
+            if (!m) {
                 *banco += lido[i++];
+                continue;
             }
+            if (m->tipo == comum::TipoMarca::Imagem && m->numero < imagens.size())
+                *banco += "[imagem " + imagens[m->numero].nome + "]";
+            else if (m->tipo == comum::TipoMarca::Formula && m->numero < formulas.size())
+                *banco += cp1252::DeUtf8("\\(" + formulas[m->numero].tex + "\\)");
+            i += m->tamanho;
         }
     }
     NormalizarQuebras(*banco);
@@ -145,6 +166,7 @@ ResultadoImportacao ExecutarImportacao(const PedidoImportacao& pedido, const Lay
 
     FilaOrigem fila;
     Imagens imagens;
+    comum::Formulas formulas;
     {
         leitura::OpcoesCarregamento opcoes;
         opcoes.bytesExatos = ajustes.entradaCp1252;
@@ -162,9 +184,11 @@ ResultadoImportacao ExecutarImportacao(const PedidoImportacao& pedido, const Lay
         resultado.lido = true;
         if (arquivo.texto) {
             imagens = std::move(arquivo.imagens);
+            formulas = std::move(arquivo.formulas);
             resultado.achados = std::move(arquivo.achados);
             if (ajustes.guardarBanco)
-                resultado.banco = BancoParaMostrar(*arquivo.texto, imagens);
+                resultado.banco = BancoParaMostrar(*arquivo.texto, imagens, formulas);
+            LiberarMarcadores(*arquivo.texto, ajustes.marcadores);
             if (!Parado(pedido))
                 fila.DefinirTexto(
                     text::LimparCaracteres(std::move(*arquivo.texto), text::TabelaLimpezaImportacao));
@@ -202,7 +226,7 @@ ResultadoImportacao ExecutarImportacao(const PedidoImportacao& pedido, const Lay
             layout.converter(questao, std::move(bloco));
             if (layout.limparSaida)
                 layout.limparSaida(questao.bloco);
-            imagensDaQuestao = format::EmbutirImagens(questao.bloco, imagens);
+            imagensDaQuestao = format::EmbutirImagens(questao.bloco, imagens, formulas);
         } catch (const std::exception& e) {
             // Nothing of this question is kept; the lines it consumed stay consumed.
             resultado.achados.push_back({questao.linha, questao.numero, Gravidade::Erro,
@@ -224,6 +248,10 @@ ResultadoImportacao ExecutarImportacao(const PedidoImportacao& pedido, const Lay
         for (const std::size_t i : imagensDaQuestao.embutidas)
             embutida[i] = true;
         NomearQuestao(resultado.achados, achadosDoLeitor, imagens, imagensDaQuestao.deixadas, questao.numero);
+        NomearQuestao(resultado.achados, achadosDoLeitor, imagens, imagensDaQuestao.embutidas,
+                      questao.numero);
+        NomearQuestaoDasFormulas(resultado.achados, achadosDoLeitor, formulas, imagensDaQuestao.formulas,
+                                 questao.numero);
     }
     const std::size_t questoes = resultado.quiz.questoes.size();
     quantidades.Avaliar(resultado.achados);

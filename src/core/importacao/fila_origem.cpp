@@ -45,6 +45,7 @@ void FilaOrigem::DefinirTexto(cp1252::Texto texto) {
     inicio_ = leitura_ = 0;
     fim_ = texto_.size();
     numero_ = 1;
+    NovaPrimeira();
 }
 
 std::size_t FilaOrigem::NumeroDaLinhaDe(std::size_t deslocamento) const {
@@ -58,7 +59,9 @@ std::size_t FilaOrigem::NumeroDaLinhaDe(std::size_t deslocamento) const {
 
 std::string_view FilaOrigem::PrimeiraLinha() const {
     const std::string_view t = Texto();
-    return t.substr(0, std::min(t.find(kQuebra), t.size()));
+    if (fimPrimeira_ == kDesconhecido)
+        fimPrimeira_ = inicio_ + std::min(t.find(kQuebra), t.size());
+    return t.substr(0, fimPrimeira_ - inicio_);
 }
 
 std::string_view FilaOrigem::UltimaLinha() const {
@@ -74,6 +77,7 @@ void FilaOrigem::RemoverPrimeira() {
     leitura_ = inicio_;
     --qtd_;
     ++numero_;
+    NovaPrimeira();
 }
 
 void FilaOrigem::RemoverUltima() {
@@ -82,12 +86,14 @@ void FilaOrigem::RemoverUltima() {
     fim_ -= UltimaLinha().size() + 2;
     leitura_ = std::min(leitura_, fim_);
     --qtd_;
+    NovaPrimeira();
 }
 
 void FilaOrigem::Limpar() {
     cp1252::Texto().swap(texto_);
     inicio_ = leitura_ = fim_ = qtd_ = 0;
     numero_ = 1;
+    NovaPrimeira();
 }
 
 void FilaOrigem::AvancarParaLinhaDe(std::size_t deslocamento) {
@@ -106,6 +112,7 @@ void FilaOrigem::AvancarParaLinhaDe(std::size_t deslocamento) {
     numero_ += quantas;
     inicio_ += quebra + 2;
     leitura_ = inicio_;
+    NovaPrimeira();
 }
 
 void FilaOrigem::LerAte(std::size_t deslocamento) {

@@ -56,8 +56,16 @@ class FilaOrigem {
     void LerAte(std::size_t deslocamento);
 
   private:
+    // Clears what is known of the head line once it changes.
+    void NovaPrimeira() { fimPrimeira_ = kDesconhecido; }
+
+    static constexpr std::size_t kDesconhecido = static_cast<std::size_t>(-1);
+
     cp1252::Texto texto_;
-    std::size_t inicio_ = 0;   // start of the head line in texto_
+    std::size_t inicio_ = 0;  // start of the head line in texto_
+    // End of the head line in texto_, found the first time it is asked for: a layout reads the head
+    // line several times before it removes it.
+    mutable std::size_t fimPrimeira_ = kDesconhecido;
     std::size_t leitura_ = 0;  // read position in texto_, inicio_ <= leitura_ <= end of the head line
     std::size_t fim_ = 0;      // end of the last line in texto_
     std::size_t qtd_ = 0;

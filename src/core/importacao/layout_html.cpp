@@ -3,6 +3,7 @@
 #include "format/preenchimento.h"
 #include "importacao/alternativas.h"
 #include "importacao/bloco.h"
+#include "importacao/formatacao_html.h"
 #include "importacao/marcadores.h"
 #include "importacao/varredura.h"
 #include "text/formatar_artigos.h"
@@ -48,7 +49,8 @@ void ConverterHtml(Questao& q, Texto w) {
     q.lida.chaveForaDasPosicoes = certa != 0 && !lista.MarcarCerta(certa);
     q.lida.contagem = lista.Quantidade();
 
-    Texto feedback = ExtrairAposMarcador(kReferencia, kExplicacao, w);
+    // The explanation's formatting tags survive the markup removal.
+    Texto feedback = ExtrairAposMarcador(kReferencia, kExplicacao, ProtegerFormatacaoHtml(w));
     feedback = text::FormatarArtigos(text::FormatarTexto(std::move(feedback), text::TabelaTextoImportacao));
 
     q.bloco = format::PreencherQuestao(Rotulo(numero, q.Disciplina()), enunciado, feedback, lista.Respostas(),

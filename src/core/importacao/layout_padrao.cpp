@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "comum/marca.h"
 #include "cp1252/conversao.h"
 #include "cp1252/texto.h"
 #include "format/modelo.h"
@@ -32,11 +33,6 @@ constexpr auto kAposFeedback = static_cast<std::size_t>(kLarguraFeedback);
 
 bool EhEmBranco(std::string_view linha) {
     return Apara(linha).empty();
-}
-
-void RemoveLinhasEmBranco(FilaOrigem& fila) {
-    while (!fila.Vazia() && EhEmBranco(fila.PrimeiraLinha()))
-        fila.RemoverPrimeira();
 }
 
 bool IguaisSemCaixa(std::string_view a, std::string_view b) {
@@ -97,7 +93,8 @@ void ConverterPadrao(Questao& q) {
                  leitura::Mensagem(kMsgSemMarcadorInicio, {ParaUtf8(m.inicio), ParaUtf8(m.inicio)})});
     }
 
-    Texto chave(Apara(LerLinhaMarcada(fila, m.gabarito)));
+    // The key is the letter as written, whatever its formatting.
+    Texto chave(Apara(comum::SemMarcas(LerLinhaMarcada(fila, m.gabarito), comum::TipoMarca::Formatacao)));
     for (char& c : chave)
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c + 32);
@@ -152,15 +149,18 @@ void ConverterPadrao(Questao& q) {
 }  // namespace
 
 Texto JuntarLinhasAteMarcador(FilaOrigem& fila, std::string_view marcador, std::vector<LinhaJunta>* linhas) {
+    // A blank line never holds a marker (a marker begins and ends with a byte that is not blank), so
+    // each line is looked at once: the marker stops the join, a blank line goes, any other is joined.
     Texto r;
-    while (!fila.Vazia() && !Contem(fila.PrimeiraLinha(), marcador)) {
-        RemoveLinhasEmBranco(fila);
-        if (fila.Vazia() || Contem(fila.PrimeiraLinha(), marcador))
-            break;
+    while (!fila.Vazia()) {
         const std::string_view linha = fila.PrimeiraLinha();
-        AcrescentaLinha(r, linha);
-        if (linhas)
-            linhas->push_back({r.size() - linha.size(), fila.NumeroDaPrimeira()});
+        if (Contem(linha, marcador))
+            break;
+        if (!EhEmBranco(linha)) {
+            AcrescentaLinha(r, linha);
+            if (linhas)
+                linhas->push_back({r.size() - linha.size(), fila.NumeroDaPrimeira()});
+        }
         fila.RemoverPrimeira();
     }
     return r;
@@ -174,11 +174,9 @@ std::size_t LinhaDaJuncao(const std::vector<LinhaJunta>& linhas, std::size_t des
 }
 
 Texto LerLinhaMarcada(FilaOrigem& fila, std::string_view marcador) {
+    // A line that holds the marker is not blank: there is never a blank line to remove before it.
     Texto r;
     while (!fila.Vazia() && Contem(fila.PrimeiraLinha(), marcador)) {
-        RemoveLinhasEmBranco(fila);
-        if (!Contem(fila.PrimeiraLinha(), marcador))
-            break;
         const std::string_view linha = Apara(fila.PrimeiraLinha());
         r = Texto(Esquerda(linha, static_cast<long long>(Pos(marcador, linha)) - 1));
         fila.RemoverPrimeira();
@@ -207,15 +205,21 @@ Texto SepararAlternativa(std::string_view m, std::string_view n, std::string_vie
 
 Texto LerFeedback(FilaOrigem& fila, std::string_view inicio, std::string_view fim) {
     const std::string_view t = fila.Texto();
+    // No line holds a line break, so an end marker that holds one is on no line.
+    const std::size_t e = fim.find_first_of("\r\n") == std::string_view::npos ? Busca(t, fim) : Texto::npos;
     Texto feedback;
-    if (const std::size_t e = Busca(t, fim); e != std::string_view::npos) {
+    if (e != std::string_view::npos) {
         // Only a start marker before the end marker can give text, so the search stops there.
         const std::size_t s = Busca(t.substr(0, e), inicio);
         if (s != std::string_view::npos && s + kAposFeedback < e)
             feedback = Texto(Apara(t.substr(s + kAposFeedback, e - (s + kAposFeedback))));
     }
-    while (!fila.Vazia() && !Contem(fila.PrimeiraLinha(), fim))
-        fila.RemoverPrimeira();
+    // The lines before the first that holds the end marker go, and that line: the first line holding
+    // it is the line of its first occurrence.
+    if (e == std::string_view::npos)
+        fila.Limpar();
+    else
+        fila.AvancarParaLinhaDe(e);
     fila.RemoverPrimeira();
     while (!fila.Vazia() && fila.PrimeiraLinha().empty())
         fila.RemoverPrimeira();

@@ -1,5 +1,9 @@
 #include "importacao/varredura.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "comum/marca.h"
 #include "importacao/remocao_de_tags.h"
 
 namespace quizarno::importacao {
@@ -70,7 +74,9 @@ void ExtrairEntreMarcadores(std::string_view primeiro, std::string_view segundo,
     CortaAteDepoisDe(primeiro, texto);
     texto = Texto(Apara(texto));
     const auto q = static_cast<long long>(PosSemCaixa(segundo, texto));
-    out = Texto(Apara(RemoverMarcacao(Apara(Esquerda(texto, q - 1)))));
+    // What stands between the markers is read as plain text (an answer key), its formatting left out.
+    out = Texto(Apara(
+        comum::SemMarcas(RemoverMarcacao(Apara(Esquerda(texto, q - 1))), comum::TipoMarca::Formatacao)));
 }
 
 Texto ExtrairAposMarcador(std::string_view primeiro, std::string_view segundo, std::string_view entrada) {

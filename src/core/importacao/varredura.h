@@ -23,8 +23,8 @@ Texto RemoverMarcacaoLiteral(std::string_view texto);
 void ExtrairAteMarcador(std::string_view marcador, Texto& texto, Texto& out);
 
 // a-z folded search. Removes everything through `primeiro` (when it is absent, its length − 1 first
-// characters go), trims, and gives out := the text up to `segundo`, tags removed, trimmed (empty when
-// `segundo` is absent). `texto` keeps the part from after `primeiro` on.
+// characters go), trims, and gives out := the text up to `segundo`, tags and formatting marks removed,
+// trimmed (empty when `segundo` is absent). `texto` keeps the part from after `primeiro` on.
 void ExtrairEntreMarcadores(std::string_view primeiro, std::string_view segundo, Texto& texto, Texto& out);
 
 // a-z folded search. The text after `primeiro` (cut as above), with every exact `segundo` made one space

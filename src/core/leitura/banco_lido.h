@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "comum/achado.h"
+#include "comum/formula.h"
 #include "comum/imagem.h"
 #include "cp1252/texto.h"
 
@@ -12,13 +13,15 @@ namespace quizarno::leitura {
 using cp1252::Texto;
 
 struct BancoLido {
-    // One line per paragraph, each ending in CR LF (Windows-1252), pictures standing as their marks;
+    // One line per paragraph, each ending in CR LF (Windows-1252), pictures, formulas and formatting
+    // standing as their marks;
     // absent when the file is refused.
     std::optional<Texto> texto;
     // Why it was refused: a Portuguese cause (Windows-1252) that follows the file's name in a message.
     Texto causa;
-    comum::Imagens imagens;  // the marks' pictures, by index
-    comum::Achados achados;  // what the reader dropped, each with its line
+    comum::Imagens imagens;    // the marks' pictures, by index
+    comum::Formulas formulas;  // the marks' formulas, by index
+    comum::Achados achados;    // what the reader dropped, each with its line
 };
 
 inline BancoLido Recusado(Texto causa) {

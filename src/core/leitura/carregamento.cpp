@@ -16,32 +16,36 @@ namespace quizarno::leitura {
 using comum::Achado;
 using comum::Gravidade;
 using comum::Imagem;
-using comum::kMarcaImagem;
-using comum::MarcaEm;
 namespace {
 
 std::string Falha(const std::string& caminho, std::string_view causa) {
     return cp1252::DeUtf8("não foi possível ler o arquivo \"" + caminho + "\": ") + std::string(causa);
 }
 
-// Keeps the marks that name a picture of the list and drops every other 0x81 byte (none made by a
-// reader), so that the quiz writer meets no mark without its picture. With `manter` false every mark
-// goes too.
-void SanearMarcas(Texto& texto, std::size_t quantas, bool manter) {
-    if (texto.find(kMarcaImagem) == std::string::npos)
+// Keeps the marks that name a picture or a formula of the lists, and the formatting marks, and drops every
+// other byte that delimits a mark (none made by a reader), so that the quiz writer meets no mark without
+// what it names. With `manter` false every mark goes too, a formula's leaving its TeX as text.
+void SanearMarcas(Texto& texto, std::size_t imagens, const comum::Formulas& formulas, bool manter) {
+    if (!comum::TemMarca(texto))
         return;
     Texto r;
     r.reserve(texto.size());
     for (std::size_t i = 0; i < texto.size();) {
-        if (texto[i] != kMarcaImagem) {
+        if (!comum::EhDelimitador(texto[i])) {
             r += texto[i++];
             continue;
         }
-        std::size_t indice = 0;
-        const std::size_t n = MarcaEm(texto, i, quantas, indice);
-        if (n > 0 && manter)
-            r.append(texto, i, n);
-        i += n > 0 ? n : 1;
+        const auto m = comum::MarcaEm(texto, i);
+        const bool valida =
+            m && (m->tipo == comum::TipoMarca::Imagem    ? m->numero < imagens
+                  : m->tipo == comum::TipoMarca::Formula ? m->numero < formulas.size()
+                                                         : m->numero < 2 * comum::kFormatacoes);
+        if (valida && manter)
+            r.append(texto, i, m->tamanho);
+        else if (valida && m->tipo == comum::TipoMarca::Formula)
+            r += cp1252::DeUtf8((formulas[m->numero].exibida ? "\\[" : "\\(") + formulas[m->numero].tex +
+                                (formulas[m->numero].exibida ? "\\]" : "\\)"));
+        i += valida ? m->tamanho : 1;  // of a mark that names nothing only the delimiter goes
     }
     texto = std::move(r);
 }
@@ -71,7 +75,7 @@ ArquivoCarregado CarregarArquivo(const std::string& caminho, const OpcoesCarrega
     if (Parado(opcoes))
         return ArquivoParado();
     if (!lido.bytes)
-        return {std::nullopt, cp1252::DeUtf8(lido.erro), {}, {}};
+        return {std::nullopt, cp1252::DeUtf8(lido.erro), {}, {}, {}};
     OpcoesCarregamento daPasta = opcoes;
     if (!daPasta.pasta) {
         const std::filesystem::path pasta = std::filesystem::path(caminho).parent_path();
@@ -88,11 +92,15 @@ ArquivoCarregado CarregarBytes(std::string bytes, const std::string& caminho,
     if (leitura::TipoDeDocumento(bytes) != leitura::TipoDocumento::Nenhum) {
         leitura::BancoLido banco = leitura::LerDocumento(bytes, opcoes.limites);
         if (!banco.texto)
-            return {std::nullopt, Falha(caminho, banco.causa), {}, {}};
-        r = {std::move(banco.texto), {}, std::move(banco.imagens), std::move(banco.achados)};
+            return {std::nullopt, Falha(caminho, banco.causa), {}, {}, {}};
+        r = {std::move(banco.texto),
+             {},
+             std::move(banco.imagens),
+             std::move(banco.formulas),
+             std::move(banco.achados)};
     } else if (EhRtf(bytes)) {
         RtfLido rtf = LerRtf(bytes);
-        r = {std::move(rtf.texto), {}, std::move(rtf.imagens), std::move(rtf.achados)};
+        r = {std::move(rtf.texto), {}, std::move(rtf.imagens), {}, std::move(rtf.achados)};
     } else {
         // A text file holds no NUL byte in any encoding read here but UTF-16 and UTF-32: such a file is
         // not a bank.
@@ -102,6 +110,7 @@ ArquivoCarregado CarregarBytes(std::string bytes, const std::string& caminho,
         if (bytes.find('\0') != std::string::npos && (opcoes.bytesExatos || !largo))
             return {std::nullopt,
                     Falha(caminho, cp1252::DeUtf8("o arquivo não é texto (contém bytes nulos)")),
+                    {},
                     {},
                     {}};
         // Bytes already in the internal form are taken as they are, without a copy of the whole bank.
@@ -116,7 +125,7 @@ ArquivoCarregado CarregarBytes(std::string bytes, const std::string& caminho,
     if (Parado(opcoes))
         return ArquivoParado();
 
-    SanearMarcas(*r.texto, r.imagens.size(), opcoes.comImagens);
+    SanearMarcas(*r.texto, r.imagens.size(), r.formulas, opcoes.comImagens);
     if (opcoes.comImagens) {
         SubstituirImagensHtml(*r.texto,
                               opcoes.pasta ? std::filesystem::path(*opcoes.pasta) : std::filesystem::path(),

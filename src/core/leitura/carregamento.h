@@ -8,6 +8,7 @@
 #include <string>
 
 #include "comum/achado.h"
+#include "comum/formula.h"
 #include "comum/imagem.h"
 #include "cp1252/texto.h"
 #include "leitura/limites.h"
@@ -22,10 +23,12 @@ using cp1252::Texto;
 struct OpcoesCarregamento {
     // A text file's bytes taken as Windows-1252 as they are, without detecting UTF-8 or UTF-16.
     bool bytesExatos = false;
-    // Keep each picture's mark (imagem.h) where the picture stood, and replace an HTML bank's
+    // Keep each picture's, formula's and formatting's mark (comum/marca.h) where it stood, and replace
+    // an HTML bank's
     // <img src="…"> of a file in the bank's folder by its mark (imagens_html.h). Only a writer that
-    // embeds the pictures may ask for this; without it the text holds no mark, and each picture that
-    // could have gone into the quiz is named in a finding.
+    // embeds the pictures may ask for this; without it the text holds no mark (a formula is left as its
+    // TeX between "\(" and "\)"), and each picture that could have gone into the quiz is named in a
+    // finding.
     bool comImagens = false;
     leitura::LimitesPacote limites;  // for .docx and .odt packages, and each picture file
     // Where an HTML bank's pictures are looked for (with `comImagens`); absent: nowhere, each such picture
@@ -40,6 +43,7 @@ struct ArquivoCarregado {
     std::optional<Texto> texto;  // the bank's lines (Windows-1252), absent when it could not be read
     std::string erro;            // otherwise a Portuguese message naming the file and the cause
     Imagens imagens;             // the pictures met, by the index their marks carry
+    comum::Formulas formulas;    // the formulas met, likewise
     Achados achados;             // what the reader dropped or refused, each at its line (the paragraph
                                  // of a .docx or .odt, counted as the layouts see the lines), in order
     bool parado = false;         // the stop flag ended the loading (no text, no message)

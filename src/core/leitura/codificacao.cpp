@@ -203,11 +203,8 @@ Codificacao Detecta(std::string_view bytes) {
         if (const auto c = Utf16SemBom(bytes))
             return *c;
     std::size_t sequencias = 0, avulsos = 0;
-    for (std::size_t i = 0; i < bytes.size();) {
-        if (Byte(bytes, i) < 0x80) {
-            ++i;
-            continue;
-        }
+    for (std::size_t i = cp1252::ProximoNaoAscii(bytes); i < bytes.size();
+         i = cp1252::ProximoNaoAscii(bytes, i)) {
         char32_t c = 0;
         if (const std::size_t n = SequenciaUtf8(bytes, i, c); n > 0) {
             ++sequencias;

@@ -6,6 +6,7 @@
 
 #include "cp1252/utf8.h"
 #include "leitura/mensagens.h"
+#include "leitura/metarquivo.h"
 
 namespace quizarno::leitura {
 namespace {
@@ -96,7 +97,14 @@ ColecaoImagens::Posta ColecaoImagens::Acrescentar(FiguraLida figura) {
     comum::Imagem imagem;
     Texto motivo;
     if (figura.bytes) {
-        const FormatoImagem formato = FormatoPorConteudo(*figura.bytes);
+        FormatoImagem formato = FormatoPorConteudo(*figura.bytes);
+        // A browser shows no WMF or EMF: they go as the SVG drawn from them.
+        if (formato == FormatoImagem::Wmf || formato == FormatoImagem::Emf) {
+            if (auto svg = MetarquivoParaSvg(*figura.bytes)) {
+                figura.bytes = std::move(svg);
+                formato = FormatoImagem::Svg;
+            }
+        }
         imagem.nome = NomeUnico(figura.nome, Extensao(formato));
         imagem.tipo = std::string(NomeDoFormato(formato));
         const Tamanho t = Exibido(figura.exibido, TamanhoProprio(*figura.bytes, formato));

@@ -43,8 +43,9 @@ class ColecaoImagens {
         Texto motivo;            // when it stays out of the quiz, why: a finding's message; else empty
     };
 
-    // Only PNG, JPEG, GIF, SVG and WebP keep their bytes; any other picture, and one the document does not
-    // hold, stays in the list without bytes (so its mark can still name it) and gets a `motivo`.
+    // Only PNG, JPEG, GIF, SVG and WebP keep their bytes, and a WMF or EMF as the SVG drawn from it
+    // (leitura/metarquivo.h); any other picture, and one the document does not hold, stays in the list
+    // without bytes (so its mark can still name it) and gets a `motivo`.
     Posta Acrescentar(FiguraLida figura);
 
     comum::Imagens& Lista() { return imagens_; }

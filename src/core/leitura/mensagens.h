@@ -60,6 +60,13 @@ inline constexpr std::string_view kImagemDeixada =
 inline constexpr std::string_view kImagemSemQuestao =
     "A imagem \"%s\" não ficou em nenhuma questão e não vai para o questionário; "
     "coloque-a no texto, numa alternativa ou no comentário de uma questão.";
+inline constexpr std::string_view kFormulaComoImagem =
+    "A fórmula \"%s\" é um objeto de um editor de equações (%s): vai para o questionário como a imagem "
+    "dela, não como fórmula; para o Moodle compor a fórmula, refaça-a no editor de equações do Word ou do "
+    "LibreOffice.";
+inline constexpr std::string_view kFormulaEmParte =
+    "A fórmula \"%s\" tem partes que o Quizarno não converte (%s): ficou só o texto delas; "
+    "confira a fórmula no questionário.";
 inline constexpr std::string_view kTextoOculto =
     "texto oculto no documento deixado de fora; se ele faz parte da questão, deixe-o visível no editor de "
     "textos e salve o banco de novo.";

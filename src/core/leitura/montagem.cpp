@@ -1,9 +1,11 @@
 #include "leitura/montagem.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
 #include "cp1252/conversao.h"
+#include "cp1252/texto.h"
 #include "cp1252/utf8.h"
 
 namespace quizarno::leitura {
@@ -24,6 +26,7 @@ void Montagem::AbrirParagrafo() {
     p.texto.clear();
     p.quebras = 0;
     p.pendentes.clear();
+    p.tags = {};
 }
 
 void Montagem::FecharParagrafo(std::string_view rotulo) {
@@ -31,9 +34,19 @@ void Montagem::FecharParagrafo(std::string_view rotulo) {
         return;
     Paragrafo& p = Atual();
     const std::size_t primeira = linhas_ + 1;
+    FechaFormatacao();
     for (const Pendente& q : p.pendentes) {
-        if (!q.imagem) {
+        if (q.tipo == Tipo::Achado) {
             achados_[q.indice].linha = primeira + q.quebras;
+        } else if (q.tipo == Tipo::Formula) {
+            comum::Formula& f = formulas_[q.indice];
+            f.linha = primeira + q.quebras;
+            // Alone in its paragraph (formatting aside), it is shown as display.
+            Texto marca;
+            comum::AcrescentaMarcaFormula(marca, q.indice);
+            if (rotulo.empty() &&
+                cp1252::Apara(comum::SemMarcas(p.texto, comum::TipoMarca::Formatacao)) == marca)
+                f.exibida = true;
         } else if (auto& imagem = imagens_.Lista()[q.indice]; imagem.linha == 0) {
             imagem.linha = primeira + q.quebras;
         }
@@ -49,7 +62,7 @@ void Montagem::DescartarParagrafo() {
     if (profundidade_ == 0)
         return;
     for (const Pendente& q : Atual().pendentes)
-        if (!q.imagem)
+        if (q.tipo == Tipo::Achado)
             achados_[q.indice].linha = linhas_ + 1;
     --profundidade_;
 }
@@ -59,10 +72,11 @@ bool Montagem::Vazio() const {
 }
 
 void Montagem::Caractere(char32_t c) {
-    if (profundidade_ == 0 || c == 0xAD || c == 0x81)
+    if (profundidade_ == 0 || c == 0xAD || (c < 0x100 && comum::EhDelimitador(static_cast<char>(c))))
         return;
     if (c == '\r' || c == '\n')
         c = ' ';
+    Transicao(c <= ' ');
     cp1252::AcrescentaCodigo(Atual().texto, c);
 }
 
@@ -74,6 +88,7 @@ void Montagem::Utf8(std::string_view texto) {
     while (i < texto.size()) {
         if (static_cast<unsigned char>(texto[i]) < 0x80) {
             const char c = texto[i++];
+            Transicao(static_cast<unsigned char>(c) <= ' ');
             t += (c == '\r' || c == '\n') ? ' ' : c;
             continue;
         }
@@ -85,27 +100,43 @@ void Montagem::Utf8(std::string_view texto) {
 }
 
 void Montagem::Interno(std::string_view texto) {
-    if (profundidade_ > 0)
-        Atual().texto += texto;
+    if (profundidade_ == 0)
+        return;
+    Transicao(cp1252::Apara(texto).empty());
+    Atual().texto += texto;
 }
 
 void Montagem::QuebraDeLinha() {
     if (profundidade_ == 0)
         return;
+    FechaFormatacao();
     Atual().texto += cp1252::kCrLf;
     ++Atual().quebras;
 }
 
-void Montagem::Figura(FiguraLida figura) {
+std::size_t Montagem::Figura(FiguraLida figura) {
     const bool propria = profundidade_ == 0;
     if (propria)
         AbrirParagrafo();
     const ColecaoImagens::Posta posta = imagens_.Acrescentar(std::move(figura));
     Paragrafo& p = Atual();
     comum::AcrescentaMarca(p.texto, posta.indice);
-    p.pendentes.push_back({true, posta.indice, p.quebras});
+    p.pendentes.push_back({Tipo::Imagem, posta.indice, p.quebras});
     if (!posta.motivo.empty())
         Achado(comum::Gravidade::Erro, posta.motivo);
+    if (propria)
+        FecharParagrafo();
+    return posta.indice;
+}
+
+void Montagem::Formula(std::string tex, bool exibida) {
+    const bool propria = profundidade_ == 0;
+    if (propria)
+        AbrirParagrafo();
+    formulas_.push_back({std::move(tex), exibida, 0});
+    Paragrafo& p = Atual();
+    comum::AcrescentaMarcaFormula(p.texto, formulas_.size() - 1);
+    p.pendentes.push_back({Tipo::Formula, formulas_.size() - 1, p.quebras});
     if (propria)
         FecharParagrafo();
 }
@@ -113,7 +144,7 @@ void Montagem::Figura(FiguraLida figura) {
 void Montagem::Achado(comum::Gravidade gravidade, Texto mensagem) {
     achados_.push_back({0, {}, gravidade, std::move(mensagem)});
     if (profundidade_ > 0)
-        Atual().pendentes.push_back({false, achados_.size() - 1, Atual().quebras});
+        Atual().pendentes.push_back({Tipo::Achado, achados_.size() - 1, Atual().quebras});
     else
         achados_.back().linha = linhas_ + 1;
 }
@@ -124,6 +155,7 @@ BancoLido Montagem::Concluir() {
     BancoLido r;
     r.texto = std::move(saida_);
     r.imagens = std::move(imagens_.Lista());
+    r.formulas = std::move(formulas_);
     r.achados = std::move(achados_);
     return r;
 }

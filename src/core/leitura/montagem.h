@@ -5,12 +5,16 @@
 // Paragraphs may nest (a text box inside a paragraph): a paragraph is written when it ends, so the lines
 // of a text box come just before the line of the paragraph that holds it. Line numbers count the lines
 // written, as the layouts see them (a line break inside a paragraph starts a new line).
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
+#include "comum/formula.h"
+#include "comum/marca.h"
 #include "leitura/banco_lido.h"
 #include "leitura/colecao_imagens.h"
+#include "leitura/formatacao_lida.h"
 
 namespace quizarno::leitura {
 
@@ -33,8 +37,8 @@ class Montagem {
     bool Vazio() const;
 
     // Text of the document (UTF-8): a character outside Windows-1252 becomes "&#N;"; soft hyphens are
-    // dropped, and so is U+0081, the byte of a picture's mark; CR and LF are blanks. Outside any
-    // paragraph nothing is written.
+    // dropped, and so are the control characters whose bytes delimit marks (comum/marca.h); CR and LF are
+    // blanks. Outside any paragraph nothing is written.
     void Utf8(std::string_view texto);
     void Caractere(char32_t c);
     // Internal text as it is (a tab, blanks).
@@ -43,7 +47,18 @@ class Montagem {
 
     // A picture at this place: its mark, or a finding when it stays out of the quiz (and still a mark, so
     // the field that held it is known). Outside any paragraph it gets a line of its own.
-    void Figura(FiguraLida figura);
+    // Gives the picture's index in the bank's list.
+    std::size_t Figura(FiguraLida figura);
+    const comum::Imagem& Imagem(std::size_t indice) const { return imagens_.Lista()[indice]; }
+
+    // A formula at this place (its TeX, and whether the document shows it as display): its mark. A
+    // formula that turns out alone in its paragraph is display too. Outside any paragraph it gets a line of
+    // its own.
+    void Formula(std::string tex, bool exibida);
+
+    // The formatting of the text that follows (until the next call): the tags open over it, as
+    // leitura/formatacao_lida.h tells; every tag closes where a line ends.
+    void Formatar(const Formatacoes& formatacao) { desejada_ = formatacao; }
 
     // A finding at this place, its line set when the paragraph is written.
     void Achado(comum::Gravidade gravidade, Texto mensagem);
@@ -52,8 +67,9 @@ class Montagem {
     BancoLido Concluir();
 
   private:
+    enum class Tipo { Imagem, Formula, Achado };
     struct Pendente {
-        bool imagem;  // else a finding
+        Tipo tipo;
         std::size_t indice;
         std::size_t quebras;  // line breaks before it in its paragraph
     };
@@ -61,7 +77,16 @@ class Montagem {
         Texto texto;
         std::size_t quebras = 0;
         std::vector<Pendente> pendentes;
+        TagsAbertas tags;
     };
+    // Before a character: the tags made to match the formatting asked for (a blank only closes).
+    void Transicao(bool branco) {
+        if (branco)
+            Atual().tags.AjustaFechando(Atual().texto, desejada_);
+        else
+            Atual().tags.Ajusta(Atual().texto, desejada_);
+    }
+    void FechaFormatacao() { Atual().tags.Fecha(Atual().texto); }
     Paragrafo& Atual() { return pilha_[profundidade_ - 1]; }
     const Paragrafo& Atual() const { return pilha_[profundidade_ - 1]; }
 
@@ -71,7 +96,9 @@ class Montagem {
     Texto saida_;
     std::size_t linhas_ = 0;
     ColecaoImagens imagens_;
+    comum::Formulas formulas_;
     comum::Achados achados_;
+    Formatacoes desejada_{};
 };
 
 }  // namespace quizarno::leitura

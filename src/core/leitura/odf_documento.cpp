@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "cp1252/texto.h"
+#include "leitura/arvore_xml.h"
 #include "leitura/base64.h"
+#include "leitura/mathml.h"
 #include "leitura/medidas.h"
 #include "leitura/mensagens.h"
 #include "leitura/montagem.h"
@@ -22,6 +24,8 @@ namespace quizarno::leitura {
 namespace {
 
 using No = LeitorXml::No;
+
+constexpr std::string_view kEspacoMathml = "http://www.w3.org/1998/Math/MathML";
 
 bool EspacoBranco(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
@@ -129,7 +133,58 @@ class LeitorOdf {
                     x.Pular();
                 return;
             default:
+                if (n == "math" && x.Espaco() == kEspacoMathml)
+                    FormulaDe(LerElemento(x));
                 return;
+        }
+    }
+
+    // A formula object: its MathML, from the package's part or held in the document itself. The frame's
+    // picture of it is then left out.
+    void ObjetoDeFormula(LeitorXml& x) {
+        const auto href = AtributoOdf(x, EspacoOdf::Xlink, "href");
+        if (!href || href->empty() || !pacote_ || ForaDoPacote(*href))
+            return;
+        std::string parte = ResolverAlvo("", *href);
+        if (parte.ends_with("/"))
+            parte.pop_back();
+        Entrada e = pacote_->Ler(parte + "/content.xml");
+        if (!e.erro.empty() || !e.bytes)
+            return;
+        // LibreOffice's older objects name a DTD, which the reader refuses: the declaration is left out.
+        std::string& xml = *e.bytes;
+        if (const std::size_t d = xml.find("<!DOCTYPE"); d != std::string::npos && d < 512) {
+            const std::size_t fim = xml.find('>', d);
+            if (fim != std::string::npos && xml.find('[', d) > fim)
+                xml.erase(d, fim + 1 - d);
+        }
+        LeitorXml objeto(xml);
+        while (objeto.Proximo())
+            if (objeto.Tipo() == No::Inicio && objeto.Nome() == "math" && objeto.Espaco() == kEspacoMathml)
+                return FormulaDe(LerElemento(objeto));
+    }
+
+    void FormulaDe(const ElementoXml& math) {
+        if (!EmParagrafo() && !m_.Aberto())
+            return;
+        TexDaFormula t = MathmlParaTex(math);
+        if (cp1252::Apara(t.tex).empty())
+            return;
+        if (EmParagrafo() && paragrafos_.back().Oculto()) {
+            paragrafos_.back().ocultoDeixado = true;
+            return;
+        }
+        imagemTomada_ = true;
+        if (EmParagrafo())
+            paragrafos_.back().engoleBranco = false;
+        const std::string tex = t.tex;
+        m_.Formula(std::move(t.tex), false);
+        if (!t.estranhos.empty()) {
+            std::string quais;
+            for (const std::string& q : t.estranhos)
+                if (quais.find(q) == std::string::npos)
+                    quais += (quais.empty() ? "" : ", ") + q;
+            m_.Achado(comum::Gravidade::Aviso, Mensagem(kFormulaEmParte, {tex, quais}));
         }
     }
 
@@ -137,12 +192,21 @@ class LeitorOdf {
         const std::string_view n = x.Nome();
         if (n == "p" || n == "h") {
             AbrirParagrafo(x, n == "h");
+            formatacoes_.push_back(
+                estilos_.FormatacaoDoParagrafo(AtributoOdf(x, EspacoOdf::Text, "style-name").value_or("")));
+            m_.Formatar(formatacoes_.back());
         } else if (n == "s") {
             const auto c = Inteiro(AtributoOdf(x, EspacoOdf::Text, "c")).value_or(1);
             Conteudo(std::string(static_cast<std::size_t>(std::clamp<long long>(c, 1, 1000)), ' '));
         } else if (n == "tab") {
             Conteudo("\t");
         } else if (n == "span" || n == "a") {
+            if (n == "span") {
+                const Formatacoes fora = formatacoes_.empty() ? Formatacoes{} : formatacoes_.back();
+                formatacoes_.push_back(estilos_.FormatacaoDoTexto(
+                    AtributoOdf(x, EspacoOdf::Text, "style-name").value_or(""), fora));
+                m_.Formatar(formatacoes_.back());
+            }
             if (!paragrafos_.empty()) {
                 Paragrafo& p = paragrafos_.back();
                 const auto oculto =
@@ -197,6 +261,8 @@ class LeitorOdf {
                        PixelsDeComprimento(AtributoOdf(x, EspacoOdf::Svg, "height").value_or(""))};
             imagemTomada_ = false;
             nomeQuadro_ = AtributoOdf(x, EspacoOdf::Draw, "name").value_or("");
+        } else if (n == "object") {
+            ObjetoDeFormula(x);
         } else if (n == "image") {
             // A frame's further images are other renderings of the first one.
             if (imagemTomada_)
@@ -220,9 +286,12 @@ class LeitorOdf {
                     contextos_.back() == Contexto::Paragrafo) {
                     contextos_.pop_back();
                     FecharParagrafo();
-                } else if ((n == "span" || n == "a") && !paragrafos_.empty() &&
-                           !paragrafos_.back().spans.empty()) {
-                    paragrafos_.back().spans.pop_back();
+                    VoltaFormatacao();
+                } else if (n == "span" || n == "a") {
+                    if (n == "span")
+                        VoltaFormatacao();
+                    if (!paragrafos_.empty() && !paragrafos_.back().spans.empty())
+                        paragrafos_.back().spans.pop_back();
                 } else if (n == "list" && !listas_.empty()) {
                     listas_.pop_back();
                 }
@@ -246,6 +315,13 @@ class LeitorOdf {
             default:
                 return;
         }
+    }
+
+    // A paragraph or span has ended: the formatting of what holds it again.
+    void VoltaFormatacao() {
+        if (!formatacoes_.empty())
+            formatacoes_.pop_back();
+        m_.Formatar(formatacoes_.empty() ? Formatacoes{} : formatacoes_.back());
     }
 
     // A hidden field or section (its text:is-hidden, or a section's text:display="none") is skipped
@@ -430,6 +506,7 @@ class LeitorOdf {
     std::map<std::string, ContagemOdf*> porId_, ultimas_;  // by xml:id; the last list of each style
     std::map<std::string, EstiloLista> estilosLista_;
     EstilosOdf estilos_;
+    std::vector<Formatacoes> formatacoes_;  // of each paragraph and span open, innermost last
     std::optional<EstiloLista> contorno_;
     ContagemOdf contagemContorno_;
     Tamanho quadro_;

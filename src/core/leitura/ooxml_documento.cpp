@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "cp1252/texto.h"
+#include "leitura/arvore_xml.h"
 #include "leitura/medidas.h"
 #include "leitura/mensagens.h"
 #include "leitura/montagem.h"
+#include "leitura/omml.h"
 #include "leitura/ooxml_estilos.h"
 #include "leitura/ooxml_nomes.h"
 #include "leitura/ooxml_numeracao.h"
@@ -29,7 +31,7 @@ enum class Elemento {
     Paragrafo,     // w:p
     Propriedades,  // w:pPr: style and numbering
     Run,           // w:r
-    Formatacao,    // w:rPr: whether the run is hidden
+    Formatacao,    // w:rPr: a run's formatting, and whether the run is hidden
     Texto,         // w:t
     Tabulacao,     // w:tab, w:ptab
     Quebra,        // w:br
@@ -218,12 +220,58 @@ class LeitorOoxml {
                 }
                 return;
             case EspacoOoxml::M:
-                if (x.Nome() == "t")
-                    ++emTexto_;
+                if (x.Nome() == "oMathPara" || x.Nome() == "oMath")
+                    return Formula(x);
+                return;
+            case EspacoOoxml::O:
+                if (x.Nome() == "OLEObject")
+                    return ObjetoOle(x.Atributo("ProgID").value_or(""));
                 return;
             default:
                 return;
         }
+    }
+
+    // An object of a formula editor (MathType, the old Equation Editor) shows as the picture before it in
+    // its w:object: that picture goes, with a word that it is a picture of a formula.
+    void ObjetoOle(const std::string& programa) {
+        if (ocultos_ > 0 || !ultimaFigura_ ||
+            !(programa.starts_with("Equation.") || programa.starts_with("MathType")))
+            return;
+        m_.Achado(comum::Gravidade::Aviso,
+                  Mensagem(kFormulaComoImagem, {m_.Imagem(*ultimaFigura_).nome, programa}));
+        ultimaFigura_.reset();
+    }
+
+    // A Word formula, read whole: its TeX in the text (a math paragraph's formulas are display).
+    void Formula(LeitorXml& x) {
+        const bool paragrafo = x.Nome() == "oMathPara";
+        // A run's WordprocessingML properties and the control properties say nothing of the formula.
+        const ElementoXml formula = LerElemento(x, 200, [](const LeitorXml& e) {
+            const std::string_view n = e.Nome();
+            return (n == "rPr" && Classificar(e.Espaco()) == EspacoOoxml::W) || n == "ctrlPr";
+        });
+        if (ocultos_ > 0)
+            return;
+        auto uma = [this](const ElementoXml& e, bool exibida) {
+            TexDaFormula t = OmmlParaTex(e);
+            if (cp1252::Apara(t.tex).empty())
+                return;
+            const std::string tex = t.tex;
+            m_.Formula(std::move(t.tex), exibida);
+            if (!t.estranhos.empty()) {
+                std::string quais;
+                for (const std::string& q : t.estranhos)
+                    if (quais.find(q) == std::string::npos)
+                        quais += (quais.empty() ? "" : ", ") + q;
+                m_.Achado(comum::Gravidade::Aviso, Mensagem(kFormulaEmParte, {tex, quais}));
+            }
+        };
+        if (!paragrafo)
+            return uma(formula, false);
+        for (const ElementoXml& f : formula.filhos)
+            if (f.nome == "oMath")
+                uma(f, true);
     }
 
     // The element's kind by its name; the names of one part are one string each, so a name met before
@@ -251,15 +299,17 @@ class LeitorOoxml {
             case Elemento::Run:
                 // A run inside a hidden one (a text box drawn in it) is hidden with it.
                 runs_.push_back((!runs_.empty() && runs_.back()) || estilos_.Oculto({}, EstiloDoParagrafo()));
-                return;
+                propriaDoRun_ = {};
+                return Formatar();
             case Elemento::Formatacao:
                 if (runs_.empty())
                     return x.Pular();
                 {
                     const bool pai = runs_.size() > 1 && runs_[runs_.size() - 2];
-                    runs_.back() = pai || estilos_.Oculto(LerPropriedadesRun(x), EstiloDoParagrafo());
+                    propriaDoRun_ = LerPropriedadesRun(x);
+                    runs_.back() = pai || estilos_.Oculto(propriaDoRun_, EstiloDoParagrafo());
                 }
-                return;
+                return Formatar();
             case Elemento::Texto:
                 ++emTexto_;
                 return;
@@ -291,6 +341,7 @@ class LeitorOoxml {
                 return;
             case Elemento::Vml:
                 vml_ = {};
+                ultimaFigura_.reset();
                 return;
             case Elemento::Pulado:
                 return x.Pular();
@@ -298,6 +349,9 @@ class LeitorOoxml {
                 return;
         }
     }
+
+    // The formatting of the run where the reader stands, for the text that follows.
+    void Formatar() { m_.Formatar(estilos_.Formatacao(propriaDoRun_, EstiloDoParagrafo())); }
 
     // Complex fields: their instruction is hidden, their result shown; fields nest.
     void Campo(std::string_view tipo) {
@@ -324,10 +378,6 @@ class LeitorOoxml {
                 } else if (e == Elemento::Run && !runs_.empty()) {
                     runs_.pop_back();
                 }
-                return;
-            case EspacoOoxml::M:
-                if (x.Nome() == "t")
-                    --emTexto_;
                 return;
             case EspacoOoxml::A:
                 if (x.Nome() == "blip" && blip_) {
@@ -446,7 +496,7 @@ class LeitorOoxml {
             f.chave =
                 r->second.alvo + "#" + std::to_string(exibido.largura) + "x" + std::to_string(exibido.altura);
         }
-        m_.Figura(std::move(f));
+        ultimaFigura_ = m_.Figura(std::move(f));
     }
 
     static long long Emu(const std::optional<std::string>& s) {
@@ -465,7 +515,8 @@ class LeitorOoxml {
     Texto causa_;  // a part past the limits or damaged: the whole bank is refused
     std::vector<Paragrafo> paragrafos_;
     Paragrafo descartado_;
-    std::vector<bool> runs_;  // the open runs (a text box's nest in its anchor's): hidden or not
+    std::vector<bool> runs_;        // the open runs (a text box's nest in its anchor's): hidden or not
+    PropriedadesRun propriaDoRun_;  // of the run where the reader stands
     int emTexto_ = 0;
     std::vector<bool> campos_;        // open fields: true once their shown result has begun
     int ocultos_ = 0;                 // open fields still in their instruction
@@ -475,6 +526,7 @@ class LeitorOoxml {
     std::unordered_map<const char*, Elemento> elementos_;
     EspacoOoxml espaco_ = EspacoOoxml::Outro;
     Tamanho extensao_, vml_;
+    std::optional<std::size_t> ultimaFigura_;  // the picture of the w:pict or w:object being read
 };
 
 // Reads a part the document needs: its bytes, or the refusal in `causa`. Absent: no bytes, no cause.

@@ -9,6 +9,11 @@ using No = LeitorXml::No;
 
 constexpr int kMaiorCadeia = 32;  // styles based on styles: a cycle ends here
 
+// An underline's w:val names its kind; "none" is none.
+bool Sublinhado(const std::optional<std::string>& val) {
+    return Ligado(val) && val != "none";
+}
+
 }  // namespace
 
 PropriedadesRun LerPropriedadesRun(LeitorXml& x) {
@@ -28,6 +33,21 @@ PropriedadesRun LerPropriedadesRun(LeitorXml& x) {
             r.estilo = x.Atributo("val", x.Espaco()).value_or("");
         } else if (n == "vanish") {
             r.oculto = Ligado(x.Atributo("val", x.Espaco()));
+        } else if (n == "b") {
+            r.formatacao.Define(comum::Formatacao::Negrito, Ligado(x.Atributo("val", x.Espaco())));
+        } else if (n == "i") {
+            r.formatacao.Define(comum::Formatacao::Italico, Ligado(x.Atributo("val", x.Espaco())));
+        } else if (n == "u") {
+            r.formatacao.Define(comum::Formatacao::Sublinhado, Sublinhado(x.Atributo("val", x.Espaco())));
+        } else if (n == "strike" || n == "dstrike") {
+            // Either strikes through; only the one set on says so when the other is off.
+            const bool v = Ligado(x.Atributo("val", x.Espaco()));
+            if (v || !r.formatacao.valores[static_cast<std::size_t>(comum::Formatacao::Tachado)])
+                r.formatacao.Define(comum::Formatacao::Tachado, v);
+        } else if (n == "vertAlign") {
+            const std::string v = x.Atributo("val", x.Espaco()).value_or("");
+            r.formatacao.Define(comum::Formatacao::Sobrescrito, v == "superscript");
+            r.formatacao.Define(comum::Formatacao::Subscrito, v == "subscript");
         } else if (n == "rPrChange") {
             x.Pular();
             --profundidade;
@@ -78,8 +98,10 @@ bool EstilosOoxml::Ler(std::string_view xml) {
     }
     for (auto& [id, e] : estilos_) {
         const Estilo* atual = &e;
-        for (int passos = 0; atual && !e.oculto && passos < kMaiorCadeia; ++passos) {
-            e.oculto = atual->propriedades.oculto;
+        for (int passos = 0; atual && passos < kMaiorCadeia; ++passos) {
+            if (!e.oculto)
+                e.oculto = atual->propriedades.oculto;
+            e.formatacao = e.formatacao.Sobre(atual->propriedades.formatacao);
             const auto base = atual->base.empty() ? estilos_.end() : estilos_.find(atual->base);
             atual = base == estilos_.end() ? nullptr : &base->second;
         }
@@ -102,6 +124,21 @@ bool EstilosOoxml::Oculto(const PropriedadesRun& run, std::string_view estiloPar
     if (const auto p = DoEstilo(estiloParagrafo.empty() ? std::string_view(estiloPadrao_) : estiloParagrafo))
         return *p;
     return padrao_.oculto.value_or(false);
+}
+
+FormatacaoParcial EstilosOoxml::FormatacaoDoEstilo(std::string_view id) const {
+    if (id.empty())
+        return {};
+    const auto e = estilos_.find(std::string(id));
+    return e == estilos_.end() ? FormatacaoParcial{} : e->second.formatacao;
+}
+
+Formatacoes EstilosOoxml::Formatacao(const PropriedadesRun& run, std::string_view estiloParagrafo) const {
+    Formatacoes r = padrao_.formatacao.Sobre(Formatacoes{});
+    r = FormatacaoDoEstilo(estiloParagrafo.empty() ? std::string_view(estiloPadrao_) : estiloParagrafo)
+            .Sobre(r);
+    r = FormatacaoDoEstilo(run.estilo).Sobre(r);
+    return run.formatacao.Sobre(r);
 }
 
 }  // namespace quizarno::leitura

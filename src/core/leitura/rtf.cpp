@@ -6,6 +6,8 @@
 
 #include "cp1252/conversao.h"
 #include "cp1252/percentuais.h"
+#include "leitura/formatacao_lida.h"
+#include "leitura/mensagens.h"
 #include "leitura/rtf_caracteres.h"
 #include "leitura/rtf_imagem.h"
 
@@ -62,8 +64,12 @@ constexpr Simbolo kPalavras[] = {
 
 struct Grupo {
     bool ignorar = false;
-    int uc = 1;           // fallback characters after a \uN
-    bool figura = false;  // a floating picture's shape (\shpinst): its \pict is read, nothing else
+    Formatacoes formatacao{};  // bold, italic, … as the group's control words set them
+    int uc = 1;                // fallback characters after a \uN
+    bool figura = false;       // a floating picture's shape (\shpinst): its \pict is read, nothing else
+    bool objeto = false;       // an embedded object (\object): only its \result shows
+    bool classe = false;       // the object's class name (\objclass), kept
+    bool resultado = false;    // inside an object's \result
 };
 
 // Word processors nest groups a few dozen levels deep; past this depth groups are only counted.
@@ -112,6 +118,7 @@ class Leitor {
             }
             inicioGrupo_ = false;
         }
+        tags_.Fecha(saida_);
         return std::move(saida_);
     }
 
@@ -119,8 +126,16 @@ class Leitor {
     Grupo& Atual() { return pilha_.back(); }
 
     void Emite(std::string_view s) {
-        if (!Atual().ignorar)
-            saida_ += s;
+        if (Atual().ignorar)
+            return;
+        // Every tag closes where a line ends; text opens what its group's formatting asks for.
+        if (figuras_ && s.ends_with("\n"))
+            tags_.Fecha(saida_);
+        else if (figuras_ && !cp1252::Apara(s).empty())
+            tags_.Ajusta(saida_, Atual().formatacao);
+        else if (figuras_)
+            tags_.AjustaFechando(saida_, Atual().formatacao);
+        saida_ += s;
     }
 
     // A displayed character, or one of a \uN's fallback characters.
@@ -129,8 +144,15 @@ class Leitor {
             --pular_;
             return;
         }
-        if (!Atual().ignorar)
-            saida_ += c;
+        if (Atual().classe)
+            classeDoObjeto_ += c;
+        if (Atual().ignorar)
+            return;
+        if (figuras_ && !cp1252::EhBranco(c))
+            tags_.Ajusta(saida_, Atual().formatacao);
+        else if (figuras_)
+            tags_.AjustaFechando(saida_, Atual().formatacao);
+        saida_ += c;
     }
 
     // A surrogate pair gives its one character; a surrogate left unpaired gives U+FFFD, as the text
@@ -152,8 +174,11 @@ class Leitor {
         } else {
             const bool alto = u >= 0xD800 && u <= 0xDBFF;
             alto_ = alto ? u : 0;
-            if (!Atual().ignorar)
+            if (!Atual().ignorar) {
+                if (figuras_)
+                    tags_.Ajusta(saida_, Atual().formatacao);
                 AcrescentaCodigo(saida_, alto || baixo ? kSubstituto : u);
+            }
         }
         pular_ = Atual().uc;
     }
@@ -235,7 +260,9 @@ class Leitor {
             --pular_;
             return;
         }
-        if (figuras_ && Figura(palavra))
+        if (figuras_ && (Figura(palavra) || Objeto(palavra)))
+            return;
+        if (figuras_ && Formatacao(palavra, !temNumero || numero != 0))
             return;
         if (std::find(kIgnorados.begin(), kIgnorados.end(), palavra) != kIgnorados.end()) {
             if (alemDoLimite_ == 0)
@@ -245,6 +272,60 @@ class Leitor {
         for (const Simbolo& s : kPalavras)
             if (s.palavra == palavra)
                 return Emite(s.texto);
+    }
+
+    // The character formatting words: \b, \i, \ul (and its kinds of line), \strike, \striked1, \super,
+    // \sub, each turned off by a 0; \ulnone, \nosupersub and \plain turn off.
+    bool Formatacao(std::string_view palavra, bool ligada) {
+        using comum::Formatacao;
+        Formatacoes& f = Atual().formatacao;
+        auto define = [&f](Formatacao qual, bool v) { f[static_cast<std::size_t>(qual)] = v; };
+        if (palavra == "b") {
+            define(Formatacao::Negrito, ligada);
+        } else if (palavra == "i") {
+            define(Formatacao::Italico, ligada);
+        } else if (palavra == "ulnone") {
+            define(Formatacao::Sublinhado, false);
+        } else if (palavra == "ul" || (palavra.starts_with("ul") && palavra.size() > 2 && palavra != "ulc")) {
+            define(Formatacao::Sublinhado, ligada);
+        } else if (palavra == "strike" || palavra == "striked") {
+            define(Formatacao::Tachado, ligada);
+        } else if (palavra == "super") {
+            define(Formatacao::Sobrescrito, ligada);
+            define(Formatacao::Subscrito, false);
+        } else if (palavra == "sub") {
+            define(Formatacao::Subscrito, ligada);
+            define(Formatacao::Sobrescrito, false);
+        } else if (palavra == "nosupersub") {
+            define(Formatacao::Sobrescrito, false);
+            define(Formatacao::Subscrito, false);
+        } else if (palavra == "plain") {
+            f = {};
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    // An embedded object ({\object … {\*\objclass NAME} … {\result …}}) shows as its result, usually a
+    // picture; a formula editor's object is named in a warning on that picture.
+    bool Objeto(std::string_view palavra) {
+        if (palavra == "object") {
+            Atual().ignorar = true;
+            Atual().objeto = true;
+            classeDoObjeto_.clear();
+        } else if (palavra == "objclass" && pilha_.size() > 1) {
+            Atual().ignorar = true;
+            Atual().classe = true;
+        } else if (palavra == "result" && pilha_.size() > 2 && pilha_[pilha_.size() - 2].objeto &&
+                   alemDoLimite_ == 0) {
+            Atual().ignorar = pilha_[pilha_.size() - 3].ignorar;
+            Atual().objeto = false;
+            Atual().resultado = true;
+        } else {
+            return false;
+        }
+        return true;
     }
 
     // The picture destinations: {\*\shppict{\pict …}}, {\pict …}, and a floating picture's
@@ -258,6 +339,9 @@ class Leitor {
             Atual().figura = !paiIgnorado;
         } else if (palavra == "pict" && (!Atual().ignorar || Atual().figura)) {
             i_ = figuras_->Ler(rtf_, i_, saida_);
+            const std::string classe(cp1252::Apara(classeDoObjeto_));
+            if (Atual().resultado && (classe.starts_with("Equation.") || classe.starts_with("MathType")))
+                figuras_->Aviso(Mensagem(kFormulaComoImagem, {figuras_->NomeDaUltima(), classe}));
         } else {
             return false;
         }
@@ -272,6 +356,8 @@ class Leitor {
     bool inicioGrupo_ = false;
     int pular_ = 0;
     char32_t alto_ = 0;
+    TagsAbertas tags_;
+    Texto classeDoObjeto_;
     Texto saida_;
 };
 

@@ -39,7 +39,9 @@ struct RtfLido {
 };
 
 // As RtfParaTexto, but each \pict group (also inside {\*\shppict} and a floating picture's \shpinst)
-// becomes a picture of the bank, its mark (import/imagem.h) where the group stood (rtf_imagem.h).
+// becomes a picture of the bank, its mark (comum/imagem.h) where the group stood (rtf_imagem.h), and the
+// character formatting (\b, \i, \ul and its kinds, \uldb, \strike, \striked1, \super, \sub, each off with a
+// 0; \ulnone, \nosupersub, \plain) becomes formatting marks (leitura/formatacao_lida.h).
 RtfLido LerRtf(std::string_view rtf);
 
 }  // namespace quizarno::leitura

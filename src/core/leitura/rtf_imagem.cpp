@@ -94,9 +94,14 @@ std::size_t FigurasRtf::Ler(std::string_view rtf, std::size_t i, Texto& saida) {
     figura.bytes = std::move(dados);
     figura.exibido = {Pixels(largura, escalaX), Pixels(altura, escalaY)};
     const leitura::ColecaoImagens::Posta posta = colecao_.Acrescentar(std::move(figura));
-    lugares_.push_back({saida.size(), posta.indice, posta.motivo});
+    lugares_.push_back({saida.size(), posta.indice, posta.motivo, {}});
     AcrescentaMarca(saida, posta.indice);
     return i;
+}
+
+void FigurasRtf::Aviso(Texto mensagem) {
+    if (!lugares_.empty())
+        lugares_.back().aviso = std::move(mensagem);
 }
 
 void FigurasRtf::Concluir(Texto& texto, Imagens& imagens, Achados& achados) {
@@ -111,6 +116,8 @@ void FigurasRtf::Concluir(Texto& texto, Imagens& imagens, Achados& achados) {
             imagens[l.imagem].linha = linha;
         if (!l.motivo.empty())
             achados.push_back({linha, {}, Gravidade::Erro, std::move(l.motivo)});
+        if (!l.aviso.empty())
+            achados.push_back({linha, {}, Gravidade::Aviso, std::move(l.aviso)});
     }
     if (texto.find(kMarcaImagem) == std::string::npos)
         return;

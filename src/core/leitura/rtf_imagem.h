@@ -25,6 +25,11 @@ class FigurasRtf {
     // brace, appends the picture's mark to `saida`, and gives the position of that brace (or the end).
     std::size_t Ler(std::string_view rtf, std::size_t inicio, Texto& saida);
 
+    // A warning about the picture just read (a formula editor's object shown as its picture), at its line.
+    void Aviso(Texto mensagem);
+    const std::string& NomeDaUltima() const { return colecao_.Lista()[lugares_.back().imagem].nome; }
+    bool Vazia() const { return lugares_.empty(); }
+
     // Sets the line of each picture and finding from where its mark stands in `texto` (the whole text
     // read), and hands them over. Any other 0x81 byte of `texto` (the file's own: a character Windows-1252
     // leaves undefined) is dropped, so that only the pictures' marks remain.
@@ -35,6 +40,7 @@ class FigurasRtf {
         std::size_t posicao;  // of the mark in the text
         std::size_t imagem;
         Texto motivo;  // when the picture stays out of the quiz
+        Texto aviso;   // about a picture that goes
     };
     leitura::ColecaoImagens colecao_;
     std::vector<Lugar> lugares_;

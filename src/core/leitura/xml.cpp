@@ -252,6 +252,18 @@ std::optional<std::string> LeitorXml::Atributo(std::string_view nome, std::strin
     return std::nullopt;
 }
 
+std::vector<LeitorXml::AtributoDoElemento> LeitorXml::Atributos() const {
+    std::vector<AtributoDoElemento> r;
+    const Evento& ev = e_->atual;
+    if (ev.tipo != No::Inicio)
+        return r;
+    for (std::uint32_t i = 0; i < ev.quantos; ++i) {
+        const AtributoLido& a = e_->atributos[ev.atributos + i];
+        r.push_back({std::string(Vista(a.nome)), std::string(e_->Texto(a.valor))});
+    }
+    return r;
+}
+
 std::string LeitorXml::EspacoDoPrefixo(std::string_view prefixo) const {
     for (auto i = e_->escopo.rbegin(); i != e_->escopo.rend(); ++i)
         if (i->first == prefixo)

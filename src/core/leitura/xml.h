@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quizarno::leitura {
 
@@ -43,6 +44,11 @@ class LeitorXml {
     std::string_view Valor() const;
     // An attribute of the current element by local name and namespace URI ("" for none).
     std::optional<std::string> Atributo(std::string_view nome, std::string_view espaco = {}) const;
+    // Every attribute of the current element, by local name (whatever its namespace), in document order.
+    struct AtributoDoElemento {
+        std::string nome, valor;
+    };
+    std::vector<AtributoDoElemento> Atributos() const;
     // The namespace URI bound to `prefixo` where the reader stands; empty when unbound.
     std::string EspacoDoPrefixo(std::string_view prefixo) const;
     // At an element's start: skips all it holds, its end included; the next Proximo gives what follows.

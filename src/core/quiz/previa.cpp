@@ -4,6 +4,7 @@
 
 #include "comum/decimal.h"
 #include "cp1252/conversao.h"
+#include "quiz/katex.h"
 #include "quiz/limpeza_html.h"
 #include "quiz/referencias.h"
 #include "quiz/tipo_imagem.h"
@@ -287,12 +288,19 @@ Previa MontarPrevia(std::string_view bytes, std::string_view titulo, const Opcoe
 
     std::string& pg = p.pagina;
     const std::string t = EscaparHtml(titulo);
+    // KaTeX goes into the page only when some question holds TeX (it is some hundreds of kilobytes).
+    bool tex = false;
+    for (const QuestaoPrevia& q : p.questoes)
+        tex = tex || TemTex(q.html);
     pg = "<!DOCTYPE html>\n<html lang=\"pt-BR\"><head><meta charset=\"utf-8\">"
          "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; img-src data:; "
-         "style-src 'unsafe-inline'; base-uri 'none'; form-action 'none'\">"
+         "style-src 'unsafe-inline'; " +
+         std::string(tex ? "script-src 'unsafe-inline'; font-src data:; " : "") +
+         "base-uri 'none'; form-action 'none'\">"
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
          "<title>Prévia: " +
-         t + "</title><style>" + std::string(kEstilo) + "</style></head><body>\n";
+         t + "</title><style>" + std::string(kEstilo) + "</style>" +
+         (tex ? KatexParaPagina() : std::string()) + "</head><body>\n";
     pg += "<nav><h2>Questões</h2><ol>";
     for (const QuestaoPrevia& q : p.questoes)
         pg += "<li class=\"" + std::string(q.importada ? "ok" : "falha") + "\"><a href=\"#q" +

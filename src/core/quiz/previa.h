@@ -1,8 +1,10 @@
 #pragma once
 // The quiz as Moodle shows it to a student, made from the quiz file's bytes (read back as Moodle reads
 // them): each question's name, text, lettered alternatives with the correct one marked, and general
-// feedback, beside the findings of the check. One standalone HTML page (UTF-8, pictures as data: URIs, no
-// script, nothing loaded from anywhere), and the same content question by question for a window.
+// feedback, beside the findings of the check. One standalone HTML page (UTF-8, pictures as data: URIs,
+// nothing loaded from anywhere; when some question holds TeX, KaTeX and its fonts embedded to typeset it
+// as Moodle's filter does, quiz/katex.h), and the same content question by question for a window (whose
+// page puts quiz::KatexParaPagina() in its head for the TeX of its questions).
 #include <cstddef>
 #include <string>
 #include <string_view>

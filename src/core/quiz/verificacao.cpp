@@ -10,7 +10,8 @@
 #include "quiz/erro_xml.h"
 #include "quiz/leitura.h"
 #include "quiz/php.h"
-#include "quiz/utf8.h"
+#include "quiz/tex.h"
+#include "quiz/utf8_valido.h"
 
 namespace quizarno::quiz {
 
@@ -478,6 +479,21 @@ Quiz Verificador::Verificar() {
                     (nenhuma ? std::string("não importa nenhuma questão")
                              : std::string("importa só as anteriores a ela")) +
                     "; corrija-a e importe de novo");
+    }
+    // Moodle imports a formula it cannot typeset as it is: the student sees its TeX.
+    for (Questao& q : quiz_.questoes) {
+        if (!q.lida)
+            continue;
+        auto confere = [&](const Campo& c, const std::string& onde) {
+            for (const ProblemaTex& p : ConferirTex(c.texto))
+                DaQuestao(q, Gravidade::Aviso, c.linha ? c.linha : q.linha,
+                          "a fórmula \"" + p.tex + "\" " + onde + " não será composta (" + p.motivo +
+                              "): o aluno verá o TeX como está escrito; corrija a fórmula");
+        };
+        confere(q.enunciado, "no texto da questão");
+        for (const Resposta& r : q.respostas)
+            confere(r.texto, "na alternativa " + r.texto.rotulo.substr(r.texto.rotulo.find(' ') + 1));
+        confere(q.feedbackGeral, "no feedback geral");
     }
 
     // A saved one-answer question whose best choice is under 100%, or several-answer one whose positive

@@ -8,6 +8,9 @@
 namespace quizarno::text {
 
 Texto FormatarArtigos(Texto texto);
+// The same with the closing rows applied one after the other: the reference FormatarArtigos, which
+// applies most of them in two scans, is checked against.
+Texto FormatarArtigosLiteral(Texto texto);
 
 // The 18 closing replacements, in order.
 extern const Tabela TabelaFechamentoArtigos;

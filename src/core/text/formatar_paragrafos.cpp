@@ -15,6 +15,7 @@ constexpr std::string_view kQuebra = "<br><br>";
 // what a row inserts ("<br><br>", after the separator) holds none of them.
 constexpr std::string_view kSeparadores = " ;.,:";
 constexpr std::array<std::string_view, 3> kTerminacoes = {" ", " -", "-"};
+constexpr std::string_view kLetrasRomanas = "IVXLC";
 
 constexpr std::array<Substituicao, 4> kTitulos = {{{"Explica\xE7\xE3o", " Explica\xE7\xE3o"},
                                                    {"EXPLICA\xC7\xC3O", " EXPLICA\xC7\xC3O"},
@@ -29,11 +30,22 @@ constexpr std::array<Substituicao, 6> kParagrafos = {{{"\xA7\xA7", "<br><br>****
                                                       {"Par\xE1grafo", "<br><br>Par\xE1grafo"},
                                                       {"PAR\xC1GRAFO", "<br><br>PAR\xC1GRAFO"}}};
 
+// What each byte may be for the numeral scan, looked up once per byte of the text.
+enum : unsigned char { kSeparador = 1, kLetraRomana = 2 };
+constexpr std::array<unsigned char, 256> kClasses = [] {
+    std::array<unsigned char, 256> t{};
+    for (const char c : kSeparadores)
+        t[static_cast<unsigned char>(c)] = kSeparador;
+    for (const char c : kLetrasRomanas)
+        t[static_cast<unsigned char>(c)] = kLetraRomana;
+    return t;
+}();
+
 bool EhSeparador(char c) {
-    return kSeparadores.find(c) != std::string_view::npos;
+    return kClasses[static_cast<unsigned char>(c)] == kSeparador;
 }
 bool EhLetraRomana(char c) {
-    return c == 'I' || c == 'V' || c == 'X' || c == 'L' || c == 'C';
+    return kClasses[static_cast<unsigned char>(c)] == kLetraRomana;
 }
 bool EhLetra(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -63,8 +75,10 @@ void PassoNumerais(const Texto& t, Texto& r) {
     std::size_t fimUltimoEspacoEspaco = std::string_view::npos;  // end of the last " N " matched
     std::string_view ultimoNumeral;
     const std::size_t n = t.size();
-    for (std::size_t i = 1; i < n; ++i) {
-        if (!EhLetraRomana(t[i]) || !EhSeparador(t[i - 1]))
+    // Numeral letters are capitals, few in a text: the scan hops from one to the next.
+    for (std::size_t i = cp1252::ProximoDeUm(t, kLetrasRomanas, 1); i < n;
+         i = cp1252::ProximoDeUm(t, kLetrasRomanas, i + 1)) {
+        if (!EhSeparador(t[i - 1]))
             continue;
         std::size_t j = i;
         while (j < n && EhLetraRomana(t[j]))
@@ -93,7 +107,7 @@ void PassoNumerais(const Texto& t, Texto& r) {
             r.append(kQuebra);
             copiadoAte = i;
         }
-        i = j - 1;
+        i = j - 1;  // the next numeral letter is looked for from j
     }
     r.append(t, copiadoAte, std::string_view::npos);
 }

@@ -1,6 +1,8 @@
 #include "text/formatar_texto.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace quizarno::text {
 namespace {
@@ -117,13 +119,101 @@ constexpr auto kImportacao = std::to_array<Substituicao>({
 
 constexpr auto kFechamento = std::to_array<Substituicao>({{"___", "."}, {"***", "-"}});
 
+constexpr std::string_view kQuebra = "<br><br>";
+constexpr std::string_view kNumerais[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"};
+
+bool EhLetraDeNumeral(char c) {
+    return c == 'I' || c == 'V' || c == 'X';
+}
+
+// The bytes at which a row of the import table can match: a quote, a "(", a numeral's first letter.
+constexpr std::array<bool, 256> kGatilhos = [] {
+    std::array<bool, 256> t{};
+    for (const char c : {'\x93', '\x94', '(', 'I', 'V', 'X'})
+        t[static_cast<unsigned char>(c)] = true;
+    return t;
+}();
+
+// The import table's rows before the last, in one scan. They never touch one another's work: a quote
+// is one byte no other row holds; a blank is "(", 0 or 2 to 5 spaces and ")"; a numeral row matches a
+// space, the whole run of I, V and X after it (the punctuation that must follow holds none of them)
+// and "-", " -", "." or " ."; and no replacement writes a space followed by a numeral letter, nor a
+// "(" or a quote. So the matches are the same in the text as it was at the start, and none overlaps
+// another: each is replaced where the scan meets it.
+void PassoImportacao(std::string_view t, Texto& r) {
+    r.clear();
+    std::size_t copiado = 0;
+    auto troca = [&](std::size_t de, std::size_t ate, std::string_view a, std::string_view b = {},
+                     std::string_view c = {}) {
+        if (r.empty())
+            r.reserve(t.size() + 64);
+        r.append(t.substr(copiado, de - copiado));
+        r.append(a);
+        r.append(b);
+        r.append(c);
+        copiado = ate;
+    };
+    const std::size_t n = t.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        while (i < n && !kGatilhos[static_cast<unsigned char>(t[i])])
+            ++i;
+        if (i == n)
+            break;
+        const char c = t[i];
+        if (c == '\x93' || c == '\x94') {
+            troca(i, i + 1, "\"");
+        } else if (c == '(') {
+            std::size_t j = i + 1;
+            while (j < n && t[j] == ' ')
+                ++j;
+            const std::size_t espacos = j - i - 1;
+            if (j < n && t[j] == ')' && espacos != 1 && espacos <= 5) {
+                troca(i, j + 1, kQuebra, "( )");
+                i = j;
+            }
+        } else if (i > 0 && t[i - 1] == ' ' && i - 1 >= copiado) {
+            std::size_t j = i;
+            while (j < n && EhLetraDeNumeral(t[j]))
+                ++j;
+            const std::string_view numeral(t.data() + i, j - i);
+            const bool conhecido =
+                std::find(std::begin(kNumerais), std::end(kNumerais), numeral) != std::end(kNumerais);
+            const bool espaco = j < n && t[j] == ' ';
+            const std::size_t p = espaco ? j + 1 : j;  // the punctuation
+            if (conhecido && p < n && (t[p] == '-' || t[p] == '.')) {
+                troca(i - 1, p + 1, kQuebra, numeral,
+                      t[p] == '-' ? (espaco ? " ***" : "***") : (espaco ? " ___" : "___"));
+                i = p;
+            } else {
+                i = j - 1;
+            }
+        }
+    }
+    if (!r.empty())
+        r.append(t.substr(copiado));
+}
+
 }  // namespace
 
 const Tabela TabelaTextoEditor{kEditor};
 const Tabela TabelaTextoImportacao{kImportacao};
 
 Texto FormatarTexto(Texto texto, Tabela tabela) {
-    return AplicaTabela(AplicaTabela(std::move(texto), tabela), kFechamento);
+    if (tabela.data() == kImportacao.data() && tabela.size() == kImportacao.size()) {
+        Texto r;
+        PassoImportacao(texto, r);
+        if (!r.empty())
+            texto.swap(r);
+        const Substituicao& ultima = kImportacao.back();
+        cp1252::SubstituiTodos(texto, ultima.busca, ultima.troca);
+    } else {
+        texto = AplicaTabela(std::move(texto), tabela);
+    }
+    return AplicaTabela(std::move(texto), kFechamento);
+}
+
+Texto FormatarTextoLiteral(Texto texto, Tabela tabela) {
+    return AplicaTabelaLiteral(AplicaTabelaLiteral(std::move(texto), tabela), kFechamento);
 }
 
 }  // namespace quizarno::text

@@ -10,6 +10,9 @@ extern const Tabela TabelaTextoEditor;
 extern const Tabela TabelaTextoImportacao;
 
 // Applies `tabela`, then turns the item markers back into punctuation ("___" to ".", then "***" to "-").
+// The import table's rows are applied in one scan of the text.
 Texto FormatarTexto(Texto texto, Tabela tabela);
+// The plain form, one replace-all per row: the reference FormatarTexto is checked against.
+Texto FormatarTextoLiteral(Texto texto, Tabela tabela);
 
 }  // namespace quizarno::text

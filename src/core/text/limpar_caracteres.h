@@ -8,8 +8,10 @@ namespace quizarno::text {
 extern const Tabela TabelaLimpezaEditor;      // "?" becomes " "
 extern const Tabela TabelaLimpezaImportacao;  // "?" becomes " <br>"
 
-inline Texto LimparCaracteres(Texto texto, Tabela tabela) {
-    return AplicaTabela(std::move(texto), tabela);
-}
+// The same as AplicaTabela(texto, tabela). Each row of the two tables above looks for one byte that no
+// replacement writes, so every byte is replaced at most once and the rows' order cannot matter: the
+// text is then rewritten where it stands (a whole bank is never copied when it has room for what the
+// replacements add, as the file reader leaves it), and a text without any of the bytes is not written.
+Texto LimparCaracteres(Texto texto, Tabela tabela);
 
 }  // namespace quizarno::text

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "apoio.h"
 
 namespace quizarno::cp1252 {
@@ -76,6 +78,31 @@ TEST(ContaByte, CountsEveryOccurrence) {
     EXPECT_EQ(ContaByte(std::string(1000, '\xFF'), '\xFF'), 1000u);
 }
 
+// The words it crosses at once must not hide a byte at any place of the word or past its end.
+TEST(ProximoNaoAscii, FindsTheFirstHighByteAtOrAfterTheStart) {
+    for (std::size_t tamanho = 0; tamanho < 40; ++tamanho) {
+        EXPECT_EQ(ProximoNaoAscii(std::string(tamanho, 'a')), tamanho);
+        for (std::size_t alto = 0; alto < tamanho; ++alto) {
+            std::string t(tamanho, 'a');
+            t[alto] = '\xE9';
+            for (std::size_t de = 0; de <= tamanho; ++de)
+                EXPECT_EQ(ProximoNaoAscii(t, de), de <= alto ? alto : tamanho) << tamanho << " " << alto;
+        }
+    }
+}
+
+TEST(ProximoDeUm, FindsWhatFindFirstOfFindsFromEveryStart) {
+    teste::TextosAleatorios textos({"a", "abcdefghijklmnopqrstu", "I", "V", "C", "\xE9", " "}, 7);
+    for (int vez = 0; vez < 400; ++vez) {
+        const std::string t = textos.Gerar(0, 12);
+        for (const std::string_view bytes : {"IVXLC", "I", "\xE9 ", "", "abcdefghi"})
+            for (std::size_t de = 0; de <= t.size() + 1; ++de)
+                ASSERT_EQ(ProximoDeUm(t, bytes, de),
+                          std::min(std::string_view(t).find_first_of(bytes, de), t.size()))
+                    << t << " " << bytes << " " << de;
+    }
+}
+
 TEST(QuebrasSaoCrLf, TrueOnlyWhenEveryCrAndLfStandsInAPair) {
     const std::pair<const char*, bool> casos[] = {
         {"", true},      {"abc", true},   {"a\r\nb\r\n", true}, {"\r\n\r\n", true},
@@ -84,6 +111,27 @@ TEST(QuebrasSaoCrLf, TrueOnlyWhenEveryCrAndLfStandsInAPair) {
     };
     for (const auto& [texto, esperado] : casos)
         EXPECT_EQ(QuebrasSaoCrLf(texto), esperado) << texto;
+}
+
+// Both are read sixteen bytes at a time: random texts of every length up to past the point where the
+// count's byte counters are summed (255 blocks), against the plain byte-by-byte forms.
+TEST(ContaByteEQuebras, AgreeWithTheByteByByteFormsOnRandomTexts) {
+    const auto quebrasLiteral = [](std::string_view t) {
+        for (std::size_t i = 0; i < t.size(); ++i)
+            if ((t[i] == '\r' && (i + 1 == t.size() || t[i + 1] != '\n')) ||
+                (t[i] == '\n' && (i == 0 || t[i - 1] != '\r')))
+                return false;
+        return true;
+    };
+    teste::TextosAleatorios curtos({"a", "\r\n", "\r\n", "\xE9", "abcdefghijklmno", "\r", "\n"}, 5);
+    teste::TextosAleatorios pares({"abcdefg", "\r\n", "x\r\ny", "\xFF"}, 6);
+    for (int vez = 0; vez < 3000; ++vez) {
+        const std::string t =
+            vez % 10 == 0 ? pares.Gerar(600, 1400) : (vez % 2 ? curtos : pares).Gerar(0, 40);
+        for (const char c : {'\n', '\r', 'a', '\xE9', '\xFF'})
+            ASSERT_EQ(ContaByte(t, c), static_cast<std::size_t>(std::count(t.begin(), t.end(), c))) << t;
+        ASSERT_EQ(QuebrasSaoCrLf(t), quebrasLiteral(t)) << t;
+    }
 }
 
 TEST(Cortes, OutOfRangeCutsTakeOrRemoveNothing) {

@@ -100,8 +100,18 @@ TEST(Documentos, ExampleBanksAsDocumentsGiveTheExampleQuizzes) {
     }
 }
 
+// The quiz with its formatting tags left out: a text export has no formatting.
+Texto SemFormatacao(Texto quiz) {
+    for (const std::string_view tag :
+         {"<b>", "</b>", "<i>", "</i>", "<u>", "</u>", "<s>", "</s>", "<sup>", "</sup>", "<sub>", "</sub>"})
+        for (std::size_t p = quiz.find(tag); p != Texto::npos; p = quiz.find(tag, p))
+            quiz.erase(p, tag.size());
+    return quiz;
+}
+
 // Hand-written ODF banks (documentos/odf/NOME.fodt, as LibreOffice writes them) against the same bank
-// typed as text (NOME.txt), LibreOffice's own text export of the document: the same lines, the same quiz.
+// typed as text (NOME.txt), LibreOffice's own text export of the document: the same lines, the same quiz
+// but for the document's formatting.
 TEST(Documentos, HandWrittenOdfBanksGiveTheQuizOfTheirText) {
     const struct {
         const char* nome;
@@ -122,7 +132,7 @@ TEST(Documentos, HandWrittenOdfBanksGiveTheQuizOfTheirText) {
         };
         const Texto esperado = quiz(txt);
         EXPECT_GE(Questoes(esperado), 1) << c.nome;
-        EXPECT_EQ(quiz(odf), esperado) << c.nome;
+        EXPECT_EQ(SemFormatacao(quiz(odf)), esperado) << c.nome;
     }
 }
 

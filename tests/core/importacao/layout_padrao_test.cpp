@@ -110,5 +110,75 @@ TEST(LerFeedback, TakesTheTextBetweenMarkersAndConsumesThroughTheEndLine) {
     EXPECT_EQ(f.PrimeiraLinha(), "x");
 }
 
+// The readers look at each line once and go to the end marker's line straight; on any queue they must
+// give, and leave, what the line-by-line forms below (as the layout's rules read) give and leave.
+namespace linha_a_linha {
+
+bool EmBranco(std::string_view l) {
+    return cp1252::Apara(l).empty();
+}
+void RemoveEmBranco(FilaOrigem& f) {
+    while (!f.Vazia() && EmBranco(f.PrimeiraLinha()))
+        f.RemoverPrimeira();
+}
+Texto Juntar(FilaOrigem& f, std::string_view m) {
+    Texto r;
+    while (!f.Vazia() && !cp1252::Contem(f.PrimeiraLinha(), m)) {
+        RemoveEmBranco(f);
+        if (cp1252::Contem(f.PrimeiraLinha(), m))
+            break;
+        cp1252::AcrescentaLinha(r, f.PrimeiraLinha());
+        f.RemoverPrimeira();
+    }
+    return r;
+}
+Texto Marcada(FilaOrigem& f, std::string_view m) {
+    Texto r;
+    while (!f.Vazia() && cp1252::Contem(f.PrimeiraLinha(), m)) {
+        RemoveEmBranco(f);
+        if (!cp1252::Contem(f.PrimeiraLinha(), m))
+            break;
+        const std::string_view l = cp1252::Apara(f.PrimeiraLinha());
+        r = Texto(cp1252::Esquerda(l, static_cast<long long>(cp1252::Pos(m, l)) - 1));
+        f.RemoverPrimeira();
+    }
+    return r;
+}
+Texto Feedback(FilaOrigem& f, std::string_view inicio, std::string_view fim) {
+    const Texto t(f.Texto());
+    const std::size_t s = cp1252::Pos(inicio, t), e = cp1252::Pos(fim, t);
+    Texto r;
+    if (s != 0 && e != 0 && s + 4 < e)
+        r = Texto(cp1252::Apara(std::string_view(t).substr(s + 3, e - s - 4)));
+    while (!f.Vazia() && !cp1252::Contem(f.PrimeiraLinha(), fim))
+        f.RemoverPrimeira();
+    f.RemoverPrimeira();
+    while (!f.Vazia() && f.PrimeiraLinha().empty())
+        f.RemoverPrimeira();
+    return r;
+}
+
+}  // namespace linha_a_linha
+
+TEST(LayoutPadrao, QueueReadersAgreeWithTheLineByLineFormsOnRandomQueues) {
+    teste::TextosAleatorios textos(
+        {"\r\n", "\r\n", " ", "\t", "x", "A)<**>", ")<**>", "f<*>", "f<**>", "a) um", "f<"}, 19);
+    for (int i = 0; i < 5000; ++i) {
+        const std::string t = textos.Gerar(0, 16);
+        for (const std::string_view m : {std::string_view(")<**>"), std::string_view("f<*>")}) {
+            FilaOrigem a = Com(t), b = Com(t);
+            ASSERT_EQ(JuntarLinhasAteMarcador(a, m), linha_a_linha::Juntar(b, m)) << t;
+            ASSERT_EQ(a.Texto(), b.Texto()) << t;
+            ASSERT_EQ(a.NumeroDaPrimeira(), b.NumeroDaPrimeira()) << t;
+            ASSERT_EQ(LerLinhaMarcada(a, m), linha_a_linha::Marcada(b, m)) << t;
+            ASSERT_EQ(a.Texto(), b.Texto()) << t;
+        }
+        FilaOrigem a = Com(t), b = Com(t);
+        ASSERT_EQ(LerFeedback(a, "f<*>", "f<**>"), linha_a_linha::Feedback(b, "f<*>", "f<**>")) << t;
+        ASSERT_EQ(a.Texto(), b.Texto()) << t;
+        ASSERT_EQ(a.Quantidade(), b.Quantidade()) << t;
+    }
+}
+
 }  // namespace
 }  // namespace quizarno::importacao

@@ -113,5 +113,25 @@ TEST(LimparRotulos, BlanksTheFortyFiveLabelsOnly) {
     EXPECT_EQ(t, W("a   b   c   d Vedu Fácil e VEDU  FÁCIL f VEDU - FÁCIL"));
 }
 
+// Labels are looked for only before the level words; on any text the result must be each label
+// replaced in table order, the space one leaves making the next ("VEDUVEDU FÁCILFÁCIL").
+TEST(LimparRotulos, AgreesWithEachLabelInTurnOnRandomTexts) {
+    std::vector<std::string> pecas = {"VEDU", "QUIRANTE", "MOLVEN", "TARVI", "GORMINASTERIA",
+                                      "\t",   " ",        "x",      "CIL",   "Á"};
+    for (const char* nivel : {"FÁCIL", "DIFÍCIL", "MÉDIO"})
+        pecas.push_back(W(nivel));
+    pecas[9] = W(pecas[9]);
+    teste::TextosAleatorios textos(std::move(pecas), 45);
+    for (int i = 0; i < 20000; ++i) {
+        const Texto t = textos.Gerar(0, 14);
+        Texto esperado = t;
+        for (const Texto& rotulo : RotulosDisciplinaNivel())
+            cp1252::SubstituiTodos(esperado, rotulo, " ");
+        Texto obtido = t;
+        LimparRotulos(obtido);
+        ASSERT_EQ(obtido, esperado) << t;
+    }
+}
+
 }  // namespace
 }  // namespace quizarno::importacao

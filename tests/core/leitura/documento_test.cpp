@@ -74,7 +74,14 @@ TEST(LerDocumento, MapsRunsBreaksAndTabsOfADocx) {
                "0\xC2\x81y") +
              "</w:p>",
          "x0y\n"},  // U+0081 would forge a picture's mark
-        {"<w:p><w:r><w:rPr><w:b/><w:t>não é texto</w:t></w:rPr><w:t>negrito</w:t></w:r></w:p>", "negrito\n"},
+        {"<w:p>" +
+             R("x\xC2\x8D"
+               "0\xC2\x8Dy\xC2\x8F"
+               "1\xC2\x8F") +
+             "</w:p>",
+         "x0y1\n"},  // and a formula's, a tag's
+        {"<w:p><w:r><w:rPr><w:b/><w:t>não é texto</w:t></w:rPr><w:t>negrito</w:t></w:r></w:p>",
+         "<b>negrito</b>\n"},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(Legivel(LerDocumento(Docx(c.corpo))), c.linhas) << c.corpo;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "comum/marca.h"
 #include "cp1252/conversao.h"
 #include "leitura/banco_lido.h"
 #include "leitura/documento.h"
@@ -16,6 +17,7 @@ inline constexpr std::string_view kEspacosW =
     R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships" )"
     R"(xmlns:wp="http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing" )"
     R"(xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" )"
+    R"(xmlns:v="urn:schemas-microsoft-com:vml" xmlns:o="urn:schemas-microsoft-com:office:office" )"
     R"(xmlns:mc="http://schemas.openxmlformats.org/markup-compatibility/2006")";
 
 // A .docx whose body is `corpo` (WordprocessingML with the prefixes of kEspacosW), with numbering.xml and
@@ -58,6 +60,7 @@ inline constexpr std::string_view kEspacosOdf =
     R"(xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" )"
     R"(xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0" )"
     R"(xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" )"
+    R"(xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0" )"
     R"(xmlns:xlink="http://www.w3.org/1999/xlink")";
 
 // A flat OpenDocument text with `estilos` in office:automatic-styles and `corpo` in office:text.
@@ -80,14 +83,25 @@ inline std::string Odt(std::string_view corpo, std::string_view estilos = {}, Pa
     return ZipEmMemoria(p);
 }
 
-// The reader's text as UTF-8 with LF line ends, each picture mark shown as "@N@".
+// The reader's text as UTF-8 with LF line ends, each picture mark shown as "@N@", each formula's as "$N$",
+// each formatting mark as its tag ("<b>", "</b>").
 inline std::string Legivel(std::string_view texto) {
     std::string r;
-    for (const char c : texto)
+    for (std::size_t i = 0; i < texto.size();) {
+        const auto m = comum::MarcaEm(texto, i);
+        if (m && m->tipo == comum::TipoMarca::Formatacao) {
+            r += (m->numero % 2 ? "</" : "<") + std::string(comum::kTagsFormatacao[m->numero / 2 % 6]) + ">";
+            i += m->tamanho;
+            continue;
+        }
+        const char c = texto[i++];
         if (c == '\x81')
             r += '@';
+        else if (c == '\x8D')
+            r += '$';
         else if (c != '\r')
             r += c;
+    }
     return cp1252::ParaUtf8(r);
 }
 

@@ -51,6 +51,19 @@ TEST(Previa, ShowsEachQuestionWithItsPictureAndTheCorrectAnswerMarked) {
     EXPECT_FALSE(Contem(p.pagina, "<script"));
 }
 
+TEST(Previa, APageWithTexCarriesKatexAndItsFontsAndOneWithoutCarriesNoScript) {
+    std::string quiz = Fixture("valido_com_imagem.xml");
+    const std::string primeira = "<p>A primeira<br></p>";
+    quiz.replace(quiz.find(primeira), primeira.size(), "<p>\\(\\frac{b}{2a}\\)<br></p>");
+    const Previa p = MontarPrevia(quiz, "q.xml");
+    EXPECT_TRUE(Contem(p.questoes[0].html, "\\(\\frac{b}{2a}\\)"));
+    EXPECT_TRUE(Contem(p.pagina, "script-src 'unsafe-inline'; font-src data:;"));
+    EXPECT_TRUE(Contem(p.pagina, "renderMathInElement(document.body"));
+    EXPECT_TRUE(Contem(p.pagina, "src:url(data:font/woff2;base64,"));
+    EXPECT_FALSE(Contem(p.pagina, "url(fonts/"));  // nothing to load from anywhere
+    EXPECT_FALSE(Contem(MontarPrevia(Fixture("valido_com_imagem.xml"), "q.xml").pagina, "font-src"));
+}
+
 TEST(Previa, BlankAlternativeIsDroppedAndTheOthersMoveUpALetter) {
     std::string quiz = Fixture("valido_com_imagem.xml");
     const std::string primeira = "<p>A primeira<br></p>";

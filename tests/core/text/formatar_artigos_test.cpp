@@ -39,6 +39,19 @@ TEST(FormatarArtigos, GivesTheDocumentedResults) {
         EXPECT_EQ(FormatarArtigos(W(c.entrada)), W(c.saida)) << c.entrada;
 }
 
+// Most closing rows run in two scans; on any text the result must be the rows' one after the other.
+TEST(FormatarArtigos, AgreesWithTheLiteralFormOnRandomTexts) {
+    teste::TextosAleatorios textos(
+        {" ", "o",    "e",   "E",      "A",         "a",      "rt.",  "Art.",     "art.",
+         ".", "inc.", "inc", "inciso", "Inciso",    "INCISO", "<br>", "<br><br>", "<br",
+         "_", "*",    "-",   " - ",    "<br>_<br>", " -*- ",  "II",   "x"},
+        31);
+    for (int i = 0; i < 30000; ++i) {
+        const std::string t = textos.Gerar(0, i < 29900 ? 20 : 500);
+        ASSERT_EQ(FormatarArtigos(t), FormatarArtigosLiteral(t)) << t;
+    }
+}
+
 TEST(FormatarArtigos, RepairLoopEndsOnALabelThatNeverQualifies) {
     // The first label is not doubled: every pass sees the same segment and the loop must still end.
     EXPECT_EQ(FormatarArtigos("x <br><br>II III - a <br><br>II II - b"),

@@ -60,7 +60,8 @@ TEST(FormatarParagrafos, AgreesWithTheLiteralFormOnRandomTexts) {
         pecas.push_back(W(palavra));
     teste::TextosAleatorios textos(std::move(pecas), 20261215);
     for (int i = 0; i < 4000; ++i) {
-        const std::string t = textos.Gerar(0, 15);
+        // Longer ones too, so that the scans cross their sixteen-byte steps.
+        const std::string t = i % 8 == 0 ? textos.Gerar(20, 90) : textos.Gerar(0, 15);
         ASSERT_EQ(FormatarParagrafos(t, RomanosPreenchidos()),
                   FormatarParagrafosLiteral(t, RomanosPreenchidos()))
             << '"' << t << '"';

@@ -55,5 +55,19 @@ TEST(FormatarTexto, EditorThenImportFormatsNoItemTwice) {
               W("Julgue: <br><br>I- a; <br><br>II. b; <br><br>( ) c <br><br>( ) d <br><br>( ) e"));
 }
 
+// The import table is applied in one scan; on any text both tables must give what the rows applied one
+// after the other give.
+TEST(FormatarTexto, AgreesWithTheLiteralFormOnRandomTexts) {
+    teste::TextosAleatorios textos(
+        {" ", "I", "V",    "X",    "II",   "IX",   "VIII",     "-", ".", " -", " .",
+         "(", ")", "(  )", "\x93", "\x94", "<br>", "<br><br>", "*", "_", "a",  "L"},
+        20261231);
+    for (int i = 0; i < 20000; ++i) {
+        const std::string t = textos.Gerar(0, i < 19900 ? 25 : 600);
+        for (const Tabela tabela : {TabelaTextoImportacao, TabelaTextoEditor})
+            ASSERT_EQ(FormatarTexto(t, tabela), FormatarTextoLiteral(t, tabela)) << t;
+    }
+}
+
 }  // namespace
 }  // namespace quizarno::text

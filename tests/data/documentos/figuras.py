@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the small pictures the document fixtures embed: PNG, JPEG, GIF and SVG made here, byte for
+"""Writes the small pictures the document fixtures embed: PNG, JPEG, GIF, SVG, WMF and EMF made here, byte for
 byte the same on every run, so that the fixtures can be made again without any picture tool.
 Usage: figuras.py PASTA"""
 import os
@@ -86,10 +86,62 @@ SVG = (b'<?xml version="1.0" encoding="UTF-8"?>\n'
        b'<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30" viewBox="0 0 40 30">'
        b'<rect width="40" height="30" fill="#2a6"/><circle cx="20" cy="15" r="10" fill="#fff"/></svg>\n')
 
+def wmf(largura, altura):
+    """A placeable Windows metafile: a green rectangle with a white ellipse in it, as a formula editor's
+    preview is drawn (in logical units of 1/1440 inch)."""
+    registros = b''
+
+    def registro(funcao, *parametros):
+        return struct.pack('<IH', 3 + len(parametros), funcao) + struct.pack('<%dh' % len(parametros), *parametros)
+
+    x, y = largura * 15, altura * 15  # pixels at 96 dpi to twips
+    registros += registro(0x020B, 0, 0)  # SetWindowOrg
+    registros += registro(0x020C, y, x)  # SetWindowExt
+    registros += struct.pack('<IHHIH', 7, 0x02FC, 0, 0x0066AA22, 0)  # CreateBrushIndirect, solid green
+    registros += registro(0x012D, 0)  # SelectObject
+    registros += registro(0x041B, y, x, 0, 0)  # Rectangle
+    registros += struct.pack('<IHHIH', 7, 0x02FC, 0, 0x00FFFFFF, 0)  # a white brush
+    registros += registro(0x012D, 1)
+    registros += registro(0x0418, y * 5 // 6, x * 3 // 4, y // 6, x // 4)  # Ellipse
+    # The formula's letter, as the editors draw their glyphs: a font, then TextOut.
+    fonte = struct.pack('<5h8B', -y // 2, 0, 0, 0, 400, 1, 0, 0, 0, 0, 0, 0, 0) + b'Times New Roman'.ljust(32, b'\0')
+    registros += struct.pack('<IH', 3 + len(fonte) // 2, 0x02FB) + fonte
+    registros += registro(0x012D, 2)
+    registros += struct.pack('<IHH', 3 + 1 + 1 + 2, 0x0521, 1) + b'x\0' + struct.pack('<hh', y * 2 // 3, x // 2)
+    registros += registro(0x0000)  # EOF
+    cabeca = struct.pack('<HHHIHIH', 1, 9, 0x0300, (18 + len(registros)) // 2, 3, 3 + len(fonte) // 2, 0)
+    colocavel = struct.pack('<IHhhhhHI', 0x9AC6CDD7, 0, 0, 0, x, y, 1440, 0)
+    soma = 0
+    for (palavra,) in struct.iter_unpack('<H', colocavel):
+        soma ^= palavra
+    return colocavel + struct.pack('<H', soma) + cabeca + registros
+
+
+def emf(largura, altura):
+    """An enhanced metafile of the same drawing (device units of one pixel)."""
+    registros = [
+        struct.pack('<III', 39, 24, 1) + struct.pack('<III', 0, 0x0066AA22, 0),  # CreateBrushIndirect
+        struct.pack('<III', 37, 12, 1),  # SelectObject
+        struct.pack('<II4i', 43, 24, 0, 0, largura, altura),  # Rectangle
+        struct.pack('<III', 39, 24, 2) + struct.pack('<III', 0, 0x00FFFFFF, 0),
+        struct.pack('<III', 37, 12, 2),
+        struct.pack('<II4i', 42, 24, largura // 4, altura // 6, largura * 3 // 4, altura * 5 // 6),  # Ellipse
+        struct.pack('<IIIII', 14, 20, 0, 16, 20),  # EOF
+    ]
+    corpo = b''.join(registros)
+    total = 88 + len(corpo)
+    cabeca = (struct.pack('<II', 1, 88) + struct.pack('<4i', 0, 0, largura, altura) +
+              struct.pack('<4i', 0, 0, largura * 2646 // 100, altura * 2646 // 100) +  # 0.01 mm at 96 dpi
+              struct.pack('<IIIIHHIII', 0x464D4520, 0x10000, total, len(registros) + 1, 3, 0, 0, 0, 0) +
+              struct.pack('<2i', 1024, 768) + struct.pack('<2i', 271, 203))
+    return cabeca + corpo
+
+
 if __name__ == '__main__':
     pasta = sys.argv[1]
     os.makedirs(pasta, exist_ok=True)
     for nome, dados in (('triangulo.png', png(24, 16, (0x22, 0x44, 0xCC))), ('grafico.jpg', jpeg(16, 16, 200)),
-                        ('listras.gif', gif(20, 10)), ('selo.svg', SVG)):
+                        ('listras.gif', gif(20, 10)), ('selo.svg', SVG), ('formula.wmf', wmf(48, 24)),
+                        ('formula.emf', emf(48, 24))):
         with open(os.path.join(pasta, nome), 'wb') as f:
             f.write(dados)

@@ -1,4 +1,4 @@
-#include "quiz/utf8.h"
+#include "quiz/utf8_valido.h"
 
 #include "cp1252/utf8.h"
 
