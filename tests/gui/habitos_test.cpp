@@ -339,6 +339,10 @@ class HabitosTest : public QObject {
         QVERIFY(cor != QColor(Qt::red));
         QVERIFY(cor != Filho<QLabel>(janela, "LabelMsg")->palette().color(QPalette::WindowText));
         QVERIFY(cor.green() > cor.red());
+        const QString fotos = qEnvironmentVariable("QUIZARNO_GUI_GUARDAR");
+        if (!fotos.isEmpty()) {
+            janela.grab().save(fotos + QStringLiteral("/importacao-salvo.png"));
+        }
 
         QTest::mouseClick(Filho<QPushButton>(janela, "BitBtnVisualizar"), Qt::LeftButton);
         QTRY_COMPARE(apoio::Janelas<TFormPrevia>().size(), std::size_t{1});

@@ -18,7 +18,7 @@ namespace quizarno::gui {
 namespace {
 
 // The box's width in characters of its font; the height follows the text, up to the screen's.
-constexpr int kLarguraEmLetras = 64;
+constexpr int kLarguraEmLetras = 84;
 constexpr int kLinhasVisiveis = 8;
 
 QLabel* Rotulo(const QString& texto, const char* nome, QWidget* pai) {
@@ -129,7 +129,7 @@ CaixaVerificacao::CaixaVerificacao(const ResumoVerificacao& resumo, const QStrin
 
     // As wide as a few dozen words, as tall as the list needs up to its first lines; never more than
     // the screen has room for (the list scrolls, the buttons stay).
-    const int largura = fontMetrics().averageCharWidth() * kLarguraEmLetras;
+    const int largura = fontMetrics().horizontalAdvance(QString(kLarguraEmLetras, u'n'));
     const QScreen* tela =
         pai != nullptr && pai->screen() != nullptr ? pai->screen() : QApplication::primaryScreen();
     const QRect area = tela->availableGeometry();
