@@ -120,6 +120,11 @@ class TelaTest : public QObject {
         QVERIFY(figura.width() >= ajuda.width() && figura.width() <= ajuda.width() + 10);
         TFormGeraImportMoodle importacao;
         ConfereDentro(importacao);
+        // Maximised, it is as wide as its controls need at the least; a desktop does not shrink it below.
+        QVERIFY2(
+            importacao.minimumSizeHint().width() + importacao.frameGeometry().width() - importacao.width() <=
+                Area().width(),
+            qPrintable(QString::number(importacao.minimumSizeHint().width())));
         TFormFonte fonte;
         ConfereDentro(fonte);
     }

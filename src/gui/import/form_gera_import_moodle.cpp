@@ -179,13 +179,16 @@ TFormGeraImportMoodle::TFormGeraImportMoodle(QWidget* pai) : QWidget(pai, Qt::Wi
 
     LabeledEditNomeDiretorio = CaixaRotulada(QStringLiteral("LabeledEditNomeDiretorio"),
                                              QStringLiteral("Localizar arquivo"), faixa, *grade, 0);
-    LabeledEditNomeDiretorio->setMinimumWidth(380);
+    LabeledEditNomeDiretorio->setMinimumWidth(340);
     LabeledEditNomeDiretorio->setToolTip(
         QStringLiteral("Digite o caminho de um banco e tecle Enter, ou arraste o arquivo para a janela"));
     BotaoRecentes = new QToolButton(faixa);
     BotaoRecentes->setObjectName(QStringLiteral("BotaoRecentes"));
+    // An arrow beside the box, as a combo box has: the row is as wide as the screen at 150% allows.
     BotaoRecentes->setText(QStringLiteral("Recentes"));
-    BotaoRecentes->setToolTip(QStringLiteral("Os últimos bancos importados"));
+    BotaoRecentes->setArrowType(Qt::DownArrow);
+    BotaoRecentes->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    BotaoRecentes->setToolTip(QStringLiteral("Recentes: os últimos bancos importados"));
     BotaoRecentes->setPopupMode(QToolButton::InstantPopup);
     MenuRecentes = new QMenu(BotaoRecentes);
     MenuRecentes->setObjectName(QStringLiteral("MenuRecentes"));
