@@ -3,7 +3,8 @@
 // a sum with limits, a function over a matrix) as Word writes them. quizarno-cli imports each file whole,
 // in turns, as a user runs it; the table shows the processor seconds (user + system) and the peak
 // memory of each, the best of five runs, and their ratio. Goal: the equations within 1.5 times the time
-// of the plain text.
+// of the plain text. A third bank holds the equations' very XML in a namespace the reader does not know:
+// what reading that XML costs before any of it is converted.
 // Usage: formulas [--cli PROGRAMA] [QUESTOES]
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "cp1252/conversao.h"
 #include "leitura/zip_em_memoria.h"
 #include "texto_exame.h"
 
@@ -26,24 +28,25 @@ using namespace quizarno;
 
 constexpr int kRepeticoes = 5;
 
-std::string Xml(std::string_view cp1252) {
+// The exam text (Windows-1252) as the document's UTF-8 character data.
+std::string Xml(std::string_view texto) {
     std::string r;
-    for (const unsigned char c : cp1252) {
+    for (const char c : cp1252::ParaUtf8(texto)) {
         if (c == '<')
             r += "&lt;";
         else if (c == '>')
             r += "&gt;";
         else if (c == '&')
             r += "&amp;";
-        else if (c >= 0x80)  // Latin-1 letters of the exam text
-            r += static_cast<char>(0xC0 | (c >> 6)), r += static_cast<char>(0x80 | (c & 0x3F));
         else
-            r += static_cast<char>(c);
+            r += c;
     }
     return r;
 }
 
-const std::string kProps =
+// Word names the math font in every run, and marks the control properties italic.
+const std::string kProps = R"(<w:rPr><w:rFonts w:ascii="Cambria Math" w:hAnsi="Cambria Math"/></w:rPr>)";
+const std::string kPropsControle =
     R"(<w:rPr><w:rFonts w:ascii="Cambria Math" w:hAnsi="Cambria Math"/><w:i/></w:rPr>)";
 
 std::string Mr(std::string_view t) {
@@ -60,7 +63,7 @@ struct Equacao {
 
 std::vector<Equacao> Equacoes(unsigned semente) {
     const std::string n = std::to_string(semente % 9 + 2);
-    const std::string ctrl = "<m:ctrlPr>" + kProps + "</m:ctrlPr>";
+    const std::string ctrl = "<m:ctrlPr>" + kPropsControle + "</m:ctrlPr>";
     return {
         {E("oMath",
            Mr("x=") +
@@ -94,8 +97,15 @@ std::string P(std::string_view runs) {
     return R"(<w:p w:rsidR="00A1B2C3"><w:pPr><w:jc w:val="both"/></w:pPr>)" + std::string(runs) + "</w:p>";
 }
 
-// The bank as a .docx: with the equations as OMML, or with their characters as plain runs.
-std::string Docx(int questoes, bool comFormulas) {
+enum class Variante {
+    Texto,         // each equation's characters as a plain run
+    Formulas,      // the equations as Word writes them
+    Desconhecidas  // the same XML in a namespace the reader does not know: read through, not converted
+};
+
+// The bank's document part.
+std::string Documento(int questoes, Variante variante) {
+    const bool comFormulas = variante != Variante::Texto;
     std::string corpo;
     for (int q = 1; q <= questoes; ++q) {
         const auto u = static_cast<unsigned>(q);
@@ -109,15 +119,20 @@ std::string Docx(int questoes, bool comFormulas) {
                                bench::TextoDeExame(90, u * 4 + static_cast<unsigned>(a)))));
         corpo += P(Run(Xml("f<*> " + bench::TextoDeExame(300, u + 7) + " f<**>")));
     }
+    return R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" xmlns:m=")" +
+           std::string(variante == Variante::Desconhecidas
+                           ? "urn:quizarno:bench:desconhecido"
+                           : "http://schemas.openxmlformats.org/officeDocument/2006/math") +
+           "\"><w:body>" + corpo + "</w:body></w:document>";
+}
+
+std::string Docx(const std::string& documento) {
     const std::string tipo = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
     return leitura::ZipEmMemoria({
         {"_rels/.rels",
          R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="r1" Type=")" +
              tipo + R"(officeDocument" Target="word/document.xml"/></Relationships>)"},
-        {"word/document.xml",
-         R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" )"
-         R"(xmlns:m="http://schemas.openxmlformats.org/officeDocument/2006/math"><w:body>)" +
-             corpo + "</w:body></w:document>"},
+        {"word/document.xml", documento},
     });
 }
 
@@ -169,31 +184,44 @@ int main(int argc, char** argv) {
     const std::filesystem::path pasta =
         std::filesystem::temp_directory_path() / ("formulas-" + std::to_string(getpid()));
     std::filesystem::create_directories(pasta);
-    const std::string comFormulas = (pasta / "com-formulas.docx").string(),
-                      semFormulas = (pasta / "texto.docx").string();
-    std::ofstream(comFormulas, std::ios::binary) << Docx(questoes, true);
-    std::ofstream(semFormulas, std::ios::binary) << Docx(questoes, false);
-    Medida formulas, texto;
-    for (int i = 0; i < kRepeticoes; ++i) {
-        Rodar(cli, semFormulas, (pasta / "texto.xml").string(), texto);
-        Rodar(cli, comFormulas, (pasta / "formulas.xml").string(), formulas);
+    struct Caso {
+        const char* nome;
+        Variante variante;
+        std::string banco, quiz;
+        double mb = 0;
+        Medida medida;
+    } casos[] = {{"equações como texto", Variante::Texto, "texto", "", 0, {}},
+                 {"equações do Word", Variante::Formulas, "formulas", "", 0, {}},
+                 {"lidas, não convertidas", Variante::Desconhecidas, "desconhecidas", "", 0, {}}};
+    for (Caso& c : casos) {
+        const std::string documento = Documento(questoes, c.variante);
+        c.mb = static_cast<double>(documento.size()) / 1e6;
+        c.quiz = (pasta / (c.banco + ".xml")).string();
+        c.banco = (pasta / (c.banco + ".docx")).string();
+        std::ofstream(c.banco, std::ios::binary) << Docx(documento);
     }
-    const std::size_t spans = Conta((pasta / "formulas.xml").string(), "\\(");
-    const std::size_t questoesLidas = Conta((pasta / "formulas.xml").string(), "<question ");
-    std::printf(
-        "%d questões, 3 equações em cada (%zu fórmulas escritas como TeX); .docx de %.1f MB e %.1f MB.\n",
-        questoes, spans, static_cast<double>(std::filesystem::file_size(comFormulas)) / 1e6,
-        static_cast<double>(std::filesystem::file_size(semFormulas)) / 1e6);
+    for (int i = 0; i < kRepeticoes; ++i)
+        for (Caso& c : casos)
+            Rodar(cli, c.banco, c.quiz, c.medida);
+    const Caso &texto = casos[0], &formulas = casos[1];
+    const std::size_t spans = Conta(formulas.quiz, "\\(");
+    const std::size_t questoesLidas = Conta(formulas.quiz, "<question ");
+    std::printf("%d questões, 3 equações em cada (%zu fórmulas escritas como TeX)\n", questoes, spans);
     std::printf(
         "quizarno-cli importar, processo inteiro, o melhor de %d: tempo de processador (usuário + sistema)\n",
         kRepeticoes);
-    std::printf("%-22s %10s %10s\n", "", "segundos", "pico MB");
-    std::printf("%-22s %10.3f %10.1f\n", "equações como texto", texto.segundos, texto.picoMb);
-    std::printf("%-22s %10.3f %10.1f\n", "equações do Word", formulas.segundos, formulas.picoMb);
-    std::printf("razão %.2fx (meta: até 1,5x)\n", formulas.segundos / texto.segundos);
+    std::printf("%-24s %14s %10s %10s %8s\n", "", "document.xml MB", "segundos", "pico MB", "razão");
+    for (const Caso& c : casos)
+        std::printf("%-24s %14.1f %10.3f %10.1f %7.2fx\n", c.nome, c.mb, c.medida.segundos, c.medida.picoMb,
+                    c.medida.segundos / texto.medida.segundos);
+    std::printf("razão das equações do Word: %.2fx (meta: até 1,5x)\n",
+                formulas.medida.segundos / texto.medida.segundos);
     if (!std::getenv("QUIZARNO_MANTER"))
         std::filesystem::remove_all(pasta);
-    if (!formulas.ok || !texto.ok || questoesLidas != static_cast<std::size_t>(questoes) ||
+    bool ok = true;
+    for (const Caso& c : casos)
+        ok = ok && c.medida.ok;
+    if (!ok || questoesLidas != static_cast<std::size_t>(questoes) ||
         spans != 3 * static_cast<std::size_t>(questoes)) {
         std::fprintf(stderr, "an import failed or lost formulas\n");
         return 1;

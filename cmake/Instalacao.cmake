@@ -19,6 +19,12 @@ install(FILES ${QUIZARNO_MAN_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/exemplos/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/exemplos
         PATTERN "gerar*" EXCLUDE)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The browser edition, with a menu entry that opens it in the default browser.
+if(QUIZARNO_PAGINA)
+  install(FILES ${QUIZARNO_PAGINA_HTML} DESTINATION ${CMAKE_INSTALL_DATADIR}/quizarno)
+  install(FILES ${QUIZARNO_LINUX}/quizarno-navegador.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quizarno)

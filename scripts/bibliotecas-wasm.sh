@@ -3,8 +3,8 @@
 # source packages: the page then runs the very code the command line runs. Each library is pinned to
 # the source version of the Debian package the native build links (its -dev package must be
 # installed), fetched with `apt-get source` through a private sources list (the system's apt is left
-# alone), built once and cached in DEST. A library is built again only when its version, its flags or
-# this script change.
+# alone), built once and cached in DEST. A library is built again only when its version, its flags,
+# the way it is built or a library listed before it change.
 #
 # Usage: bibliotecas-wasm.sh DEST      (DEST/prefixo receives include/ and lib/)
 #
@@ -29,7 +29,6 @@ export CFLAGS="-O2"
 # Debian's emscripten runs its JavaScript tools with the Node.js found on PATH; another Node.js than
 # Debian's does not look into Debian's module folder by itself.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
-assinatura_script="$(sha256sum "$0" | cut -c1-16)"
 
 for programa in emcmake emconfigure emmake make cmake dpkg-source; do
   command -v "$programa" >/dev/null || {
@@ -136,6 +135,8 @@ construir_libxml2() {
     -DLIBXML2_WITH_ICU=OFF -DLIBXML2_WITH_ICONV=ON -DLIBXML2_WITH_MODULES=OFF -DLIBXML2_WITH_THREADS=ON
 }
 
+# Read whole: `head` closing the pipe early makes emcc fail on a broken pipe, now and then.
+versao_emcc="$(emcc --version | sed -n 1p)"
 for linha in "${bibliotecas[@]}"; do
   read -r nome dev <<< "$linha"
   versao="$(dpkg-query -W -f='${source:Version}' "$dev" 2>/dev/null || true)"
@@ -144,7 +145,9 @@ for linha in "${bibliotecas[@]}"; do
     exit 1
   fi
   selo="$prefixo/.$nome.selo"
-  chave="$nome $versao $CFLAGS $assinatura_script $(emcc --version | head -1)"
+  receita="$(declare -f cmake_wasm "construir_$nome" | sha256sum | cut -c1-16)"
+  chave="$nome $versao $CFLAGS $receita $versao_emcc ${anteriores:-}"
+  anteriores="$(printf '%s' "$chave" | sha256sum | cut -c1-16)"
   if [ -f "$selo" ] && [ "$(cat "$selo")" = "$chave" ]; then
     continue
   fi

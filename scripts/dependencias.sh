@@ -14,7 +14,7 @@ set -euo pipefail
 grupo_programa=(
   cmake ninja-build g++ pkg-config qt6-base-dev
   qt6-translations-l10n      # Qt's own dialogs and menus in Brazilian Portuguese
-  libicu-dev libxml2-dev libzip-dev
+  libxml2-dev libzip-dev
   libwmf-dev libemf2svg-dev  # WMF and EMF pictures (a formula editor's previews) drawn again as SVG
   libjs-katex python3        # the preview page typesets TeX with KaTeX, embedded at build time by a script
 )
@@ -27,6 +27,7 @@ grupo_testes=(
   locales                    # localedef: the decimal tests run under a Brazilian locale
   php-cli php-xml            # Moodle's import check (tests/moodle/moodle-check.php)
   chromium                   # the preview page and quizarno.html, drawn headless as a browser shows them
+  firefox-esr                # quizarno.html opened from disk in Firefox too
   emscripten nodejs npm make # quizarno.html: the core built for wasm (zlib builds with make); its tests
                              # (nodejs also runs KaTeX: every TeX the tests write must typeset)
   dpkg-dev file desktop-file-utils appstream   # the .deb (CPack's shlibdeps runs file) and its checks

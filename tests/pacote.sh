@@ -37,4 +37,11 @@ for caso in "padrao/banco-utf8.txt|Direito Administrativo" "padrao/banco.rtf|Dir
   echo "installed example $banco: same quiz"
 done
 desktop-file-validate "$r/share/applications/quizarno.desktop" && echo "desktop-file-validate: ok"
+# The page, when the build made it: installed whole, and its menu entry opens that very file.
+if [ -f "$build/quizarno.html" ]; then
+  cmp "$build/quizarno.html" "$r/share/quizarno/quizarno.html"
+  desktop-file-validate "$r/share/applications/quizarno-navegador.desktop"
+  grep -qx 'Exec=xdg-open /usr/share/quizarno/quizarno.html' "$r/share/applications/quizarno-navegador.desktop"
+  echo "installed page: quizarno.html and its menu entry"
+fi
 appstreamcli validate --no-net "$r/share/metainfo/io.github.quizarno.quizarno.metainfo.xml"

@@ -66,17 +66,20 @@ Resultado Converter(const Pedido& pedido) {
             }
         };
     }
-    const importacao::ResultadoImportacao resumo = importacao::Importar(importacao);
+    importacao::ResultadoImportacao resumo = importacao::Importar(importacao);
 
-    std::filesystem::create_directories(pedido.pastaSaida);
-    const std::string caminho = (std::filesystem::path(pedido.pastaSaida) / kNomeQuiz).string();
-    // The command line's save plan, with the command line's choices.
     Resultado r;
     std::string erro;
-    std::string semResposta = "[]", omitidas = "[]", acima = "[";
+    std::string omitidas = "[]", acima = "[";
     if (!resumo.lido) {
         erro = cp1252::ParaUtf8(resumo.erroDeLeitura);
+    } else if (!pedido.omitirSemResposta && pedido.dividir == 0) {
+        // The whole quiz, as `importar` writes it without its plan's options: nothing checked first.
+        r.arquivos.push_back({std::string(kNomeQuiz), cp1252::QuizParaSaida(resumo.quiz.texto)});
     } else {
+        // The command line's save plan, with the command line's choices.
+        std::filesystem::create_directories(pedido.pastaSaida);
+        const std::string caminho = (std::filesystem::path(pedido.pastaSaida) / kNomeQuiz).string();
         const format::PlanoDeGravacao plano(
             resumo.quiz.Repartido(), quiz::Verificar(cp1252::QuizParaSaida(resumo.quiz.texto)), caminho);
         format::EscolhasGravacao escolhas;
@@ -84,7 +87,6 @@ Resultado Converter(const Pedido& pedido) {
         escolhas.dividir = pedido.dividir != 0;
         escolhas.limite = pedido.dividir != 0 ? pedido.dividir : format::kLimiteDeEnvioPadrao;
         const format::GravacaoFeita feita = plano.Gravar(escolhas);
-        semResposta = Numeros(resumo.quiz, plano.DeixadasDeFora());
         if (escolhas.deixarDeFora)
             omitidas = Numeros(resumo.quiz, plano.DeixadasDeFora());
         if (feita.falha)
@@ -106,21 +108,26 @@ Resultado Converter(const Pedido& pedido) {
                ",\n\"achados\": " + comum::AchadosEmJson(resumo.achados) +
                ",\n\"relatorio\": " + comum::TextoJson(cp1252::ParaUtf8(resumo.relatorio)) +
                ",\n\"conclusao\": " + comum::TextoJson(cp1252::ParaUtf8(resumo.conclusao)) +
-               ",\n\"mensagens\": " + Lista(resumo.mensagens) + ",\n\"semResposta\": " + semResposta +
-               ",\n\"omitidas\": " + omitidas + ",\n\"acimaDoLimite\": " + acima + "]}\n";
+               ",\n\"mensagens\": " + Lista(resumo.mensagens) + ",\n\"omitidas\": " + omitidas +
+               ",\n\"acimaDoLimite\": " + acima + "]}\n";
+    r.quiz = std::move(resumo.quiz);
     return r;
 }
 
-Exame Examinar(const std::string& quiz, std::string_view nome, std::size_t limiteEnvio) {
+Exame Examinar(const importacao::QuizImportado& importado, std::string_view nome, std::size_t limiteEnvio) {
+    const std::string quiz = cp1252::QuizParaSaida(importado.texto);
     quiz::OpcoesVerificacao opcoes;
     opcoes.limiteEnvio = limiteEnvio;
     opcoes.nomeArquivo = std::string(nome);
     const quiz::Quiz verificado = quiz::Verificar(quiz, opcoes);
+    // "Deixar de fora" as the save plan sees it; its target is never written here.
+    const format::PlanoDeGravacao plano(importado.Repartido(), verificado, std::string(nome));
     Exame e;
     e.pagina = quiz::MontarPrevia(quiz, nome, opcoes).pagina;
     e.resumo = "{\"aceito\": " + std::string(verificado.aceito ? "true" : "false") +
                ", \"resumo\": " + comum::TextoJson(cp1252::ParaUtf8(quiz::ResumoDaVerificacao(verificado))) +
-               ", \"tamanho\": " + std::to_string(verificado.tamanho) + "}\n";
+               ", \"tamanho\": " + std::to_string(verificado.tamanho) +
+               ", \"semResposta\": " + Numeros(importado, plano.DeixadasDeFora()) + "}\n";
     return e;
 }
 

@@ -4,6 +4,8 @@
 #include <emscripten.h>
 
 #include <cstddef>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,7 @@ using quizarno::web::Arquivo;
 
 std::vector<std::string> saidas;
 quizarno::editor::Editor editorDaPagina;
-std::string ultimoQuiz;  // the last whole quiz converted, for the check and the preview
+std::optional<quizarno::importacao::QuizImportado> ultimoQuiz;  // the last whole quiz, for Examinar
 
 // The worker's progress bar; a page without one ignores it.
 EM_JS(void, AvisarProgresso, (double fracao), {
@@ -32,6 +34,17 @@ int Saidas(std::vector<std::string> novas) {
 }  // namespace
 
 extern "C" {
+
+// 1 when a C++ exception thrown here is caught here: the core relies on that (a failed question, a quiz
+// Moodle stops reading), and the worker checks it once before its first request.
+EMSCRIPTEN_KEEPALIVE int quizarno_excecoes() {
+    try {
+        throw std::runtime_error("teste");
+    } catch (const std::exception&) {
+        return 1;
+    }
+    return 0;
+}
 
 // Output `i` of the last call: its bytes and their count.
 EMSCRIPTEN_KEEPALIVE const char* quizarno_saida(int i) {
@@ -53,19 +66,22 @@ EMSCRIPTEN_KEEPALIVE int quizarno_converter(const char* banco, int tipo, const c
     p.dividir = static_cast<std::size_t>(dividir);
     p.progresso = AvisarProgresso;
     quizarno::web::Resultado r = quizarno::web::Converter(p);
+    ultimoQuiz.reset();
+    if (!p.omitirSemResposta && !p.dividir && r.arquivos.size() == 1)
+        ultimoQuiz = std::move(r.quiz);
     std::vector<std::string> novas{std::move(r.resumo)};
     for (Arquivo& a : r.arquivos) {
         novas.push_back(std::move(a.nome));
         novas.push_back(std::move(a.bytes));
     }
-    ultimoQuiz = !p.omitirSemResposta && !p.dividir && r.arquivos.size() == 1 ? novas[2] : std::string();
     return Saidas(std::move(novas));
 }
 
 // The check and the preview of the last whole quiz converted. Outputs: the JSON, the page.
 EMSCRIPTEN_KEEPALIVE int quizarno_examinar(double limiteEnvio) {
     quizarno::web::Exame e =
-        quizarno::web::Examinar(ultimoQuiz, "quiz.xml", static_cast<std::size_t>(limiteEnvio));
+        quizarno::web::Examinar(ultimoQuiz ? *ultimoQuiz : quizarno::importacao::QuizImportado{}, "quiz.xml",
+                                static_cast<std::size_t>(limiteEnvio));
     return Saidas({std::move(e.resumo), std::move(e.pagina)});
 }
 

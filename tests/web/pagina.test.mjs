@@ -75,7 +75,7 @@ const problemas = [];         // requests that left the page, page errors, polic
 
 before(async () => {
   pastaDownloads = mkdtempSync(join(tmpdir(), "quizarno-downloads-"));
-  const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+  const args = ["--lang=pt-BR", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
     "--disable-component-update", "--disable-sync"];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");  // Chromium refuses root otherwise
   browser = await puppeteer.launch({ executablePath: chromium(), headless: true, args });
@@ -244,6 +244,78 @@ test("um banco solto em qualquer lugar da página é convertido", { timeout: 600
   await page.close();
 });
 
+// A Padrão bank of `n` questions, each with its answer key.
+function bancoDe(pasta, nome, n) {
+  let t = "";
+  for (let i = 1; i <= n; i++)
+    t += i + ")<*> Questão " + i + ": segundo o art. " + i + " da Lei 8.112/1990, o servidor público é o quê?\n" +
+      "C)<**>\na) nomeado\nb) eleito\nc) empossado\nd) contratado\nf<*> Art. " + i + ". f<**>\n";
+  const banco = join(pasta, nome);
+  writeFileSync(banco, t);
+  return banco;
+}
+
+test("um banco grande mostra o andamento da conversão, e um segundo Converter substitui o primeiro", { timeout: 120000 }, async () => {
+  const pasta = mkdtempSync(join(tmpdir(), "quizarno-andamento-"));
+  const grande = bancoDe(pasta, "grande.txt", 1500), pequeno = bancoDe(pasta, "pequeno.txt", 3);
+  const page = await abrir(pathToFileURL(pagina).href);
+  // Every value the progress bar takes, with whether the bar was shown then; and a gate on the workers:
+  // while it is closed, a conversion posted to a worker is held back, as a long run still going.
+  await page.evaluate(() => {
+    window.andamentos = [];
+    const valor = Object.getOwnPropertyDescriptor(HTMLProgressElement.prototype, "value");
+    Object.defineProperty(document.getElementById("progresso"), "value", {
+      get() { return valor.get.call(this); },
+      set(v) { window.andamentos.push([v, !document.getElementById("andamento").hidden]); valor.set.call(this, v); },
+    });
+    window.convertidos = window.examinados = 0;
+    document.addEventListener("quizarno:convertido", () => { window.convertidos++; });
+    document.addEventListener("quizarno:examinado", () => { window.examinados++; });
+    window.retidas = [];
+    window.encerrados = 0;
+    const postar = Worker.prototype.postMessage, encerrar = Worker.prototype.terminate;
+    Worker.prototype.postMessage = function (m, t) {
+      if (window.portaoFechado && m.tipo === "converter") window.retidas.push(() => postar.call(this, m, t));
+      else postar.call(this, m, t);
+    };
+    Worker.prototype.terminate = function () { window.encerrados++; encerrar.call(this); };
+  });
+
+  await escolherBanco(page, grande, "0");
+  await converter(page);
+  assert.deepEqual(await baixarTudo(page), importarNaCli(grande, "padrao").arquivos);
+  const andamentos = await page.evaluate(() => window.andamentos);
+  const meio = andamentos.filter(([v]) => v > 0 && v < 1);
+  assert.ok(meio.length >= 10, "a barra andou " + meio.length + " vezes: " + JSON.stringify(andamentos.slice(0, 5)));
+  assert.ok(meio.every(([, visivel]) => visivel), "a barra estava à vista enquanto andava");
+  assert.ok(meio.every(([v], i) => i === 0 || v >= meio[i - 1][0]), "a barra só avança");
+  assert.equal(await page.$eval("#andamento", (e) => e.hidden), true);
+
+  // Once its preview is drawn, the large bank's run again, held at the gate; then the small bank chosen and
+  // converted.
+  await page.waitForFunction(() => window.examinados === 1);
+  await page.evaluate(() => {
+    window.portaoFechado = true;
+    window.convertidos = window.examinados = 0;
+    document.getElementById("converter").click();
+  });
+  await page.waitForFunction(() => window.retidas.length === 1);
+  await page.evaluate(() => { window.portaoFechado = false; });
+  assert.equal(await page.evaluate(() => window.encerrados), 0);
+  await escolherBanco(page, pequeno, "0");
+  await converter(page);
+  assert.equal(await page.evaluate(() => window.encerrados), 1, "o trabalho da primeira conversão é encerrado");
+  // The held run let through now goes to a worker that no longer exists: only the second run is shown.
+  await page.evaluate(() => { window.retidas.shift()(); });
+  await page.waitForFunction(() => window.examinados === 1);
+  assert.equal(await page.evaluate(() => window.convertidos), 1);
+  assert.equal(await texto(page, "escolhido"), "Banco: pequeno.txt");
+  assert.deepEqual(await baixarTudo(page), importarNaCli(pequeno, "padrao").arquivos);
+  assert.equal(await texto(page, "titulo-problemas"), "Problemas (0)");
+  await page.close();
+  rmSync(pasta, { recursive: true, force: true });
+});
+
 // The editor's boxes for one question; its last alternatives are three, so the assembly asks.
 const kQuestoes = [
   { numero: "7", gabarito: "B", texto: "Qual é a capital do Brasil?\nResponda.", alternativas: "a) Rio de Janeiro\nb) Brasília\nc) Salvador\nd) São Paulo", feedback: "Brasília é a capital desde 1960." },
@@ -339,10 +411,32 @@ test("a 1366×768 e com zoom de 200% nada sai da largura da tela", { timeout: 12
     if (process.env.QUIZARNO_IMAGENS) {
       mkdirSync(process.env.QUIZARNO_IMAGENS, { recursive: true });
       await page.screenshot({ path: join(process.env.QUIZARNO_IMAGENS, "pagina-" + nome + ".png") });
-      await page.screenshot({ path: join(process.env.QUIZARNO_IMAGENS, "pagina-" + nome + "-inteira.png"), fullPage: true });
+      // A full-page capture leaves the frame blank: the preview is captured in view.
+      await page.$eval("#titulo-problemas", (e) => e.scrollIntoView());
+      await page.screenshot({ path: join(process.env.QUIZARNO_IMAGENS, "pagina-" + nome + "-resultado.png") });
     }
     await page.close();
   }
+});
+
+test("a prévia compõe as fórmulas com o KaTeX embutido, sem rede", { timeout: 60000 }, async () => {
+  const banco = join(raiz, "tests", "data", "documentos", "docx", "tabela-e-quebras.docx");  // a Word formula, x=2
+  const page = await abrir(pathToFileURL(pagina).href);
+  await escolherBanco(page, banco, "0");
+  await converter(page);
+  await page.waitForFunction(() => document.getElementById("previa").srcdoc !== "");
+  const previa = page.frames().find((f) => f !== page.mainFrame());
+  await previa.waitForSelector(".katex");
+  assert.equal(await previa.$eval(".katex annotation", (e) => e.textContent), "x=2");
+  assert.equal(await previa.$$eval(".katex-error", (e) => e.length), 0);
+  // The glyphs are KaTeX's own fonts, embedded in the page.
+  assert.ok(await previa.evaluate(async () => { await document.fonts.ready; return document.fonts.check("16px KaTeX_Main"); }));
+  await page.close();
+});
+
+test("a página é um arquivo só, de menos de 3 MB", () => {
+  const tamanho = statSync(pagina).size;
+  assert.ok(tamanho < 3 * 1024 * 1024, "quizarno.html tem " + (tamanho / 1048576).toFixed(2) + " MB");
 });
 
 test("nenhuma requisição saiu das páginas, nenhum erro e nenhuma violação da política de segurança", () => {

@@ -18,22 +18,26 @@ const ElementoXml* ElementoXml::Filho(std::string_view n) const {
 
 ElementoXml LerElemento(LeitorXml& x, int profundidade, PularElemento pular) {
     // A formula names two or three namespaces in its hundreds of elements: each URI is kept once.
+    // The parser gives the same URI at the same address while it reads a part: the last one is kept.
     auto espacos = std::make_shared<std::vector<std::unique_ptr<std::string>>>();
-    auto espaco = [&espacos](std::string_view uri) -> std::string_view {
+    std::string_view lido, ultimo;
+    auto espaco = [&](std::string_view uri) -> std::string_view {
+        if (uri.data() == lido.data() && uri.size() == lido.size())
+            return ultimo;
+        lido = uri;
         for (const auto& e : *espacos)
             if (*e == uri)
-                return *e;
+                return ultimo = *e;
         espacos->push_back(std::make_unique<std::string>(uri));
-        return *espacos->back();
+        return ultimo = *espacos->back();
     };
     ElementoXml raiz{std::string(x.Nome()), espaco(x.Espaco()), x.Atributos(), {}, {}, espacos};
     std::vector<ElementoXml*> pilha{&raiz};
-    int alem = 0;  // open elements past the depth kept
     while (!pilha.empty() && x.Proximo()) {
         switch (x.Tipo()) {
             case LeitorXml::No::Inicio:
-                if (alem > 0 || static_cast<int>(pilha.size()) >= profundidade || (pular && pular(x))) {
-                    ++alem;
+                if (static_cast<int>(pilha.size()) >= profundidade || (pular && pular(x))) {
+                    x.Pular();
                     break;
                 }
                 pilha.back()->filhos.push_back(
@@ -41,14 +45,10 @@ ElementoXml LerElemento(LeitorXml& x, int profundidade, PularElemento pular) {
                 pilha.push_back(&pilha.back()->filhos.back());
                 break;
             case LeitorXml::No::Fim:
-                if (alem > 0)
-                    --alem;
-                else
-                    pilha.pop_back();
+                pilha.pop_back();
                 break;
             case LeitorXml::No::Texto:
-                if (alem == 0)
-                    pilha.back()->texto += x.Valor();
+                pilha.back()->texto += x.Valor();
                 break;
             case LeitorXml::No::Outro:
                 break;

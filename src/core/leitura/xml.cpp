@@ -257,6 +257,7 @@ std::vector<LeitorXml::AtributoDoElemento> LeitorXml::Atributos() const {
     const Evento& ev = e_->atual;
     if (ev.tipo != No::Inicio)
         return r;
+    r.reserve(ev.quantos);
     for (std::uint32_t i = 0; i < ev.quantos; ++i) {
         const AtributoLido& a = e_->atributos[ev.atributos + i];
         r.push_back({std::string(Vista(a.nome)), std::string(e_->Texto(a.valor))});

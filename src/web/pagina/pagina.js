@@ -24,6 +24,13 @@ const pronto = new Promise((resolver, rejeitar) => {
     }
   });
 });
+// A browser without WebAssembly's exceptions and SIMD cannot run the core: say so where the author looks.
+pronto.catch(() => {
+  const aviso = "Este navegador é antigo demais para o Quizarno: atualize-o (Chrome ou Edge 95, Firefox 100, " +
+    "Safari 15.2 ou mais novos).";
+  $("falta").textContent = aviso;
+  $("ed-caixas").textContent = aviso;
+});
 
 function novoTrabalhador(aoResponder) {
   const t = new Worker(urlTrabalhador);
@@ -39,7 +46,7 @@ let escolha = Promise.resolve();  // the reading of the last choice, which "Conv
 let trabalhadorImportacao = null;
 let rodando = null;            // id of the conversion running, null when none
 let proximoId = 1;
-let ultimo = null;             // {pedido, resumo}: the last whole conversion, for the save plan's offers
+let ultimo = null;             // {resumo, tamanho, semResposta}: the last whole conversion, for the save plan's offers
 const urlsBaixar = [];
 
 function nomeDoBanco(arquivos) {
@@ -104,11 +111,14 @@ function mostrarProblemas(achados) {
   }
 }
 
+let examinando = null;          // id of the conversion whose check and preview are being made
+
 function converter(opcoes) {
-  if (rodando !== null && trabalhadorImportacao) {
-    // A new conversion replaces the one running.
+  if ((rodando !== null || examinando !== null) && trabalhadorImportacao) {
+    // A new conversion replaces the one running, and the preview still being made.
     trabalhadorImportacao.terminate();
     trabalhadorImportacao = null;
+    examinando = null;
   }
   if (!trabalhadorImportacao) trabalhadorImportacao = novoTrabalhador(respostaDaImportacao);
   const pedido = Object.assign({}, opcoes.pedido, { omitir: opcoes.omitir, dividir: opcoes.dividir });
@@ -127,7 +137,14 @@ function respostaDaImportacao(m) {
     $("progresso").value = m.fracao;
     return;
   }
-  if (m.id !== rodando && m.tipo !== "examinado") return;
+  if (m.tipo === "examinado") {
+    if (m.id === examinando) {
+      examinando = null;
+      mostrarExame(m);
+    }
+    return;
+  }
+  if (m.id !== rodando) return;
   if (m.tipo === "falha") {
     rodando = null;
     $("andamento").hidden = true;
@@ -140,8 +157,6 @@ function respostaDaImportacao(m) {
     $("andamento").hidden = true;
     mostrarConversao(m);
     document.dispatchEvent(new CustomEvent("quizarno:convertido", { detail: { id: m.id } }));
-  } else if (m.tipo === "examinado") {
-    mostrarExame(m);
   }
 }
 
@@ -155,18 +170,26 @@ function mostrarConversao(m) {
   if (r.lido) mostrarDownloads(m.arquivos); else limparDownloads();
   if (inteira) {
     mostrarProblemas(r.achados);
-    ultimo = { resumo: r, tamanho: r.lido ? m.arquivos[0].bytes.length : 0 };
+    // What "Deixar de fora" would leave out comes with the check, after the download link.
+    ultimo = { resumo: r, tamanho: r.lido ? m.arquivos[0].bytes.length : 0, semResposta: [] };
     $("plano").hidden = true;
     $("previa").srcdoc = "";
-    if (r.lido) trabalhadorImportacao.postMessage({ tipo: "examinar", id: m.id, limite: limiteDeEnvio() });
+    if (r.lido) {
+      examinando = m.id;
+      trabalhadorImportacao.postMessage({ tipo: "examinar", id: m.id, limite: limiteDeEnvio() });
+    }
   }
   mostrarPlano();
 }
 
 function mostrarExame(m) {
+  // Told once the preview is drawn: a large quiz takes the browser a while.
+  $("previa").addEventListener("load", () => document.dispatchEvent(new CustomEvent("quizarno:examinado")), { once: true });
   $("previa").srcdoc = m.pagina;
   const frase = m.resumo.resumo;
   $("veredito").textContent = frase.charAt(0).toUpperCase() + frase.slice(1) + ".";
+  if (ultimo) ultimo.semResposta = m.resumo.semResposta;
+  mostrarPlano();
   $("plano").hidden = false;
 }
 
@@ -187,7 +210,7 @@ function mostrarPlano() {
     $("grupo-omitir").hidden = $("grupo-dividir").hidden = true;
     return;
   }
-  const sem = ultimo.resumo.semResposta;
+  const sem = ultimo.semResposta;
   $("grupo-omitir").hidden = sem.length === 0 || sem.length === ultimo.resumo.questoes;
   $("rotulo-omitir").textContent = "Deixar de fora " + (sem.length === 1 ? "a questão " : "as " + sem.length + " questões ") +
     "sem alternativa de 100% (" + (sem.length === 1 ? "questão " : "questões ") + sem.join(", ") + ")";
@@ -211,7 +234,7 @@ async function aoConverter(e) {
     $("tipo").value === "" ? "Selecione um tipo." : "";
   $("falta").textContent = falta;
   if (falta) return;
-  await pronto;
+  if (!(await pronto.then(() => true, () => false))) return;
   pedidoAtual = pedidoDoFormulario();
   opcoesAtuais = { omitir: false, dividir: 0 };
   $("omitir").checked = false;
@@ -315,7 +338,7 @@ function mostrarEditor(m) {
 
 async function aoAdicionar(e) {
   e.preventDefault();
-  await pronto;
+  if (!(await pronto.then(() => true, () => false))) return;
   if (!trabalhadorEditor) trabalhadorEditor = novoTrabalhador(() => {});
   const caixas = caixasDoEditor();
   let m = await pedirAoEditor({ tipo: "adicionar", caixas });

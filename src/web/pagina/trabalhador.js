@@ -45,6 +45,7 @@ function guardarArquivos(q, arquivos) {
 
 async function atender(m) {
   const q = await quizarno;
+  if (q._quizarno_excecoes() !== 1) throw new Error("as exceções do núcleo não funcionam neste navegador");
   if (m.tipo === "converter") {
     guardarArquivos(q, m.arquivos);
     const n = q.ccall("quizarno_converter", "number",
