@@ -24,10 +24,18 @@ struct Imagem {
     int largura = 0;    // displayed size in pixels; 0 when the document gives none
     int altura = 0;
     std::size_t linha = 0;  // where it stands in the bank (1-based line or paragraph)
+    // The name the author gave it (an <img> src, the file a document links to), as every message names
+    // it, in Windows-1252 as the bank's text; empty when the author gave none, and then `nome` serves.
+    std::string original;
     bool operator==(const Imagem&) const = default;
 };
 
 using Imagens = std::vector<Imagem>;
+
+// The name a message calls the picture by: the author's own when there is one.
+inline const std::string& NomeMostrado(const Imagem& imagem) {
+    return imagem.original.empty() ? imagem.nome : imagem.original;
+}
 
 // Appends the mark of picture `indice` (its index in the bank's list, from 0) to `texto`.
 inline void AcrescentaMarca(std::string& texto, std::size_t indice) {

@@ -38,9 +38,14 @@ ImagemInserida InserirImagem(Editor& e, const std::string& caminho) {
     leitura::FiguraLida figura;
     figura.nome = nome;
     figura.bytes = std::move(*lido.bytes);
-    const std::size_t indice = colecao.Acrescentar(std::move(figura)).indice;
+    const leitura::ColecaoImagens::Posta posta = colecao.Acrescentar(std::move(figura));
     e.imagens = std::move(colecao.Lista());
-    return {indice, {}};
+    // A picture the quiz cannot hold (an SVG that cannot be read) is not inserted: the author is told why.
+    if (!posta.motivo.empty()) {
+        e.imagens.pop_back();
+        return {std::nullopt, posta.motivo};
+    }
+    return {posta.indice, {}};
 }
 
 Texto RotuloDaImagem(const Editor& e, std::size_t indice) {

@@ -49,7 +49,7 @@ std::string_view OutroFormato(const Layout& escolhido, std::string_view texto, c
 }
 
 // The reader's findings about pictures (one that stays out of the quiz, one that is a picture of a
-// formula) get the question they stood in. The
+// formula, an SVG made safe) get the question they stood in. The
 // reader's findings (the first `doLeitor` of the list) are in line order, so each picture's are found by a
 // search, not a walk through them all.
 void NomearQuestao(Achados& achados, std::size_t doLeitor, const Imagens& imagens,
@@ -60,7 +60,8 @@ void NomearQuestao(Achados& achados, std::size_t doLeitor, const Imagens& imagen
             std::equal_range(achados.begin(), fim, Achado{imagens[i].linha, {}, {}, {}},
                              [](const Achado& a, const Achado& b) { return a.linha < b.linha; });
         for (auto a = de; a != ate; ++a)
-            if (a->questao.empty() && a->mensagem.find('"' + imagens[i].nome + '"') != Texto::npos)
+            if (a->questao.empty() &&
+                a->mensagem.find('"' + comum::NomeMostrado(imagens[i]) + '"') != Texto::npos)
                 a->questao = numero;
     }
 }
@@ -89,7 +90,8 @@ void AchadosDeImagensPerdidas(const Imagens& imagens, const std::vector<bool>& e
             achados.push_back({imagens[i].linha,
                                {},
                                Gravidade::Aviso,
-                               leitura::Mensagem(leitura::kImagemSemQuestao, {imagens[i].nome})});
+                               leitura::Mensagem(leitura::kImagemSemQuestao,
+                                                 {cp1252::ParaUtf8(comum::NomeMostrado(imagens[i]))})});
 }
 
 // The bank as the author reads it: each picture's mark written "[imagem NOME]", a formula's as its TeX
@@ -109,7 +111,7 @@ std::shared_ptr<const Texto> BancoParaMostrar(std::string_view lido, const Image
                 continue;
             }
             if (m->tipo == comum::TipoMarca::Imagem && m->numero < imagens.size())
-                *banco += "[imagem " + imagens[m->numero].nome + "]";
+                *banco += "[imagem " + comum::NomeMostrado(imagens[m->numero]) + "]";
             else if (m->tipo == comum::TipoMarca::Formula && m->numero < formulas.size())
                 *banco += cp1252::DeUtf8("\\(" + formulas[m->numero].tex + "\\)");
             i += m->tamanho;

@@ -140,7 +140,8 @@ ArquivoCarregado CarregarBytes(std::string bytes, const std::string& caminho,
                 r.achados.push_back({imagem.linha,
                                      {},
                                      Gravidade::Erro,
-                                     leitura::Mensagem(leitura::kImagemDeixada, {imagem.nome})});
+                                     leitura::Mensagem(leitura::kImagemDeixada,
+                                                       {cp1252::ParaUtf8(comum::NomeMostrado(imagem))})});
     }
     std::stable_sort(r.achados.begin(), r.achados.end(),
                      [](const Achado& a, const Achado& b) { return a.linha < b.linha; });

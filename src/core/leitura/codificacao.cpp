@@ -5,6 +5,7 @@
 
 #include "cp1252/conversao.h"
 #include "cp1252/reserva.h"
+#include "cp1252/utf8.h"
 #include "leitura/mensagens.h"
 
 namespace quizarno::leitura {
@@ -17,40 +18,6 @@ constexpr char32_t kSubstituto = 0xFFFD;
 
 std::uint8_t Byte(std::string_view s, std::size_t i) {
     return static_cast<std::uint8_t>(s[i]);
-}
-
-// The well-formed UTF-8 sequence of two to four bytes that starts at s[i]: its length, and its code
-// point in `c`; 0 when none starts there (a lone continuation byte, a truncated or overlong sequence, a
-// surrogate, a value past U+10FFFF).
-std::size_t SequenciaUtf8(std::string_view s, std::size_t i, char32_t& c) {
-    const std::uint8_t b = Byte(s, i);
-    std::size_t n = 0;
-    std::uint8_t menor = 0x80, maior = 0xBF;  // the range of the second byte
-    if (b >= 0xC2 && b <= 0xDF) {
-        n = 2;
-        c = b & 0x1F;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-        n = 3;
-        c = b & 0x0F;
-        menor = b == 0xE0 ? 0xA0 : 0x80;
-        maior = b == 0xED ? 0x9F : 0xBF;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-        n = 4;
-        c = b & 0x07;
-        menor = b == 0xF0 ? 0x90 : 0x80;
-        maior = b == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (s.size() - i < n)
-        return 0;
-    for (std::size_t k = 1; k < n; ++k) {
-        const std::uint8_t d = Byte(s, i + k);
-        if (d < (k == 1 ? menor : 0x80) || d > (k == 1 ? maior : 0xBF))
-            return 0;
-        c = c << 6 | (d & 0x3F);
-    }
-    return n;
 }
 
 bool Substituto(char32_t u) {
@@ -175,10 +142,9 @@ TextoDecodificado DeUtf8Misto(std::string_view s) {
             ++i;
             continue;
         }
-        char32_t c = 0;
-        if (const std::size_t n = SequenciaUtf8(s, i, c); n > 0) {
-            AcrescentaCodigo(r.texto, c);
-            i += n;
+        if (const cp1252::CaractereUtf8 c = cp1252::LerUtf8(s, i); c.valido) {
+            AcrescentaCodigo(r.texto, c.codigo);
+            i += c.bytes;
             continue;
         }
         r.texto += static_cast<char>(b);
@@ -205,10 +171,9 @@ Codificacao Detecta(std::string_view bytes) {
     std::size_t sequencias = 0, avulsos = 0;
     for (std::size_t i = cp1252::ProximoNaoAscii(bytes); i < bytes.size();
          i = cp1252::ProximoNaoAscii(bytes, i)) {
-        char32_t c = 0;
-        if (const std::size_t n = SequenciaUtf8(bytes, i, c); n > 0) {
+        if (const cp1252::CaractereUtf8 c = cp1252::LerUtf8(bytes, i); c.valido) {
             ++sequencias;
-            i += n;
+            i += c.bytes;
         } else {
             ++avulsos;
             ++i;

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 
+#include "cp1252/conversao.h"
 #include "cp1252/utf8.h"
 #include "leitura/mensagens.h"
 #include "leitura/metarquivo.h"
+#include "leitura/svg_seguro.h"
 
 namespace quizarno::leitura {
 namespace {
@@ -65,12 +68,18 @@ Tamanho Exibido(Tamanho exibido, Tamanho proprio) {
     return proprio;
 }
 
+std::string ComTamanho(const std::string& chave, Tamanho t) {
+    return chave + "#" + std::to_string(t.largura) + "x" + std::to_string(t.altura);
+}
+
 }  // namespace
 
 ColecaoImagens::ColecaoImagens(comum::Imagens existentes) : imagens_(std::move(existentes)) {
     motivos_.resize(imagens_.size());
-    for (const comum::Imagem& i : imagens_)
+    for (const comum::Imagem& i : imagens_) {
         nomes_.insert(Minusculas(i.nome));
+        guardados_ += i.bytes.size();
+    }
 }
 
 std::string ColecaoImagens::NomeUnico(std::string_view nome, std::string_view extensao) {
@@ -91,11 +100,23 @@ std::string ColecaoImagens::NomeUnico(std::string_view nome, std::string_view ex
 
 ColecaoImagens::Posta ColecaoImagens::Acrescentar(FiguraLida figura) {
     if (!figura.chave.empty()) {
-        if (const auto it = porChave_.find(figura.chave); it != porChave_.end())
-            return {it->second, motivos_[it->second]};
+        if (const auto p = porChave_.find(figura.chave); p != porChave_.end()) {
+            if (!figura.bytes || imagens_[p->second].bytes == *figura.bytes) {
+                if (const auto t = porTamanho_.find(ComTamanho(figura.chave, figura.exibido));
+                    t != porTamanho_.end())
+                    return {t->second, motivos_[t->second], {}};
+                return DaFonte(p->second, figura);
+            }
+            figura.chave.clear();  // other bytes under a name already met: another picture
+        }
     }
     comum::Imagem imagem;
-    Texto motivo;
+    imagem.original = std::move(figura.original);
+    Texto motivo, aviso;
+    if (figura.bytes && figura.bytes->size() > porImagem_) {
+        figura.bytes.reset();
+        figura.falta = Falta::GrandeDemais;
+    }
     if (figura.bytes) {
         FormatoImagem formato = FormatoPorConteudo(*figura.bytes);
         // A browser shows no WMF or EMF: they go as the SVG drawn from them.
@@ -110,15 +131,30 @@ ColecaoImagens::Posta ColecaoImagens::Acrescentar(FiguraLida figura) {
         const Tamanho t = Exibido(figura.exibido, TamanhoProprio(*figura.bytes, formato));
         imagem.largura = t.largura;
         imagem.altura = t.altura;
+        const std::string mostrado = cp1252::ParaUtf8(comum::NomeMostrado(imagem));
         if (Incorporavel(formato)) {
-            imagem.bytes = std::move(*figura.bytes);
+            if (formato == FormatoImagem::Svg) {
+                SvgSeguro svg = TornarSvgSeguro(*figura.bytes);
+                if (!svg.bytes)
+                    motivo = Mensagem(kImagemSvgIlegivel, {mostrado});
+                else if (svg.alterado)
+                    aviso = Mensagem(kImagemSvgLimpa, {mostrado});
+                if (svg.bytes)
+                    figura.bytes = std::move(svg.bytes);
+            }
+            if (motivo.empty() && guardados_ + figura.bytes->size() > total_) {
+                motivo = Mensagem(kImagensDemais, {mostrado, std::to_string(total_ >> 20)});
+            } else if (motivo.empty()) {
+                guardados_ += figura.bytes->size();
+                imagem.bytes = std::move(*figura.bytes);
+            }
         } else if (formato == FormatoImagem::Desconhecido) {
-            motivo = Mensagem(kImagemDesconhecida, {imagem.nome});
+            motivo = Mensagem(kImagemDesconhecida, {mostrado});
         } else {
             std::string sigla(NomeDoFormato(formato));
             for (char& c : sigla)
                 c = cp1252::MaiusculaAscii(c);
-            motivo = Mensagem(kImagemFormato, {imagem.nome, sigla});
+            motivo = Mensagem(kImagemFormato, {mostrado, sigla});
         }
     } else {
         // Named as the document names it, extension kept, so the author recognises it.
@@ -133,14 +169,46 @@ ColecaoImagens::Posta ColecaoImagens::Acrescentar(FiguraLida figura) {
                                         : figura.falta == Falta::ForaDaPasta  ? kImagemForaDaPasta
                                         : figura.falta == Falta::GrandeDemais ? kImagemGrande
                                                                               : kImagemAusente;
-        motivo = Mensagem(modelo, {imagem.nome});
+        motivo = Mensagem(modelo, {cp1252::ParaUtf8(comum::NomeMostrado(imagem))});
     }
+    Posta posta = Guardar(std::move(imagem), std::move(motivo), figura.chave, figura.exibido);
+    posta.aviso = std::move(aviso);
+    return posta;
+}
+
+std::string ColecaoImagens::ChaveDosBytes(std::string_view bytes) {
+    return "bytes:" + std::to_string(bytes.size()) + ":" +
+           std::to_string(std::hash<std::string_view>{}(bytes));
+}
+
+// The picture of a source already held, at another size: the same bytes under a name of its own, called
+// in the messages as the first one is.
+ColecaoImagens::Posta ColecaoImagens::DaFonte(std::size_t primeira, const FiguraLida& figura) {
+    comum::Imagem imagem = imagens_[primeira];
+    imagem.original = comum::NomeMostrado(imagens_[primeira]);
+    const std::string_view base = Base(imagem.nome);
+    const std::size_t ponto = base.rfind('.');
+    imagem.nome = NomeUnico(imagem.nome, ponto != std::string_view::npos ? base.substr(ponto) : "");
+    const Tamanho t =
+        imagem.bytes.empty()
+            ? figura.exibido
+            : Exibido(figura.exibido, TamanhoProprio(imagem.bytes, FormatoPorConteudo(imagem.bytes)));
+    imagem.largura = t.largura;
+    imagem.altura = t.altura;
+    imagem.linha = 0;
+    return Guardar(std::move(imagem), motivos_[primeira], figura.chave, figura.exibido);
+}
+
+ColecaoImagens::Posta ColecaoImagens::Guardar(comum::Imagem imagem, Texto motivo, const std::string& chave,
+                                              Tamanho pedido) {
     const std::size_t indice = imagens_.size();
     imagens_.push_back(std::move(imagem));
     motivos_.push_back(motivo);
-    if (!figura.chave.empty())
-        porChave_.emplace(std::move(figura.chave), indice);
-    return {indice, std::move(motivo)};
+    if (!chave.empty()) {
+        porChave_.emplace(chave, indice);
+        porTamanho_.emplace(ComTamanho(chave, pedido), indice);
+    }
+    return {indice, std::move(motivo), {}};
 }
 
 }  // namespace quizarno::leitura

@@ -79,21 +79,39 @@ std::optional<Tag> LerTag(std::string_view t, std::size_t inicio) {
     return std::nullopt;
 }
 
-bool EhUrl(std::string_view src) {
-    if (src.starts_with("//"))
-        return true;
-    // A scheme of two letters or more ("http:", "data:", "file:"); "C:" is a Windows drive.
+// The URL's scheme, lower-cased ("http", "data", "file"): two letters or more, so that "C:" stays a
+// Windows drive; empty when the src has none.
+std::string Esquema(std::string_view src) {
     std::size_t i = 0;
     while (i < src.size() && (std::isalnum(static_cast<unsigned char>(src[i])) || src[i] == '+' ||
                               src[i] == '-' || src[i] == '.'))
         ++i;
-    return i >= 2 && i < src.size() && src[i] == ':' && std::isalpha(static_cast<unsigned char>(src[0]));
+    if (i < 2 || i >= src.size() || src[i] != ':' || !std::isalpha(static_cast<unsigned char>(src[0])))
+        return {};
+    std::string r(src.substr(0, i));
+    for (char& c : r)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return r;
+}
+
+// A src that points at a file of this computer or of another one on the network (file:…, //host/…,
+// \\host\…): a student's browser cannot reach it, so it is a picture outside the bank's folder.
+bool ArquivoDeFora(std::string_view src) {
+    return Esquema(src) == "file" || src.starts_with("//") || src.starts_with("\\\\");
+}
+
+// A URL of the web (http:, data:, …) is the author's to keep: left as written, never fetched.
+bool EhUrl(std::string_view src) {
+    return !Esquema(src).empty() && !ArquivoDeFora(src);
 }
 
 // The src as a relative path from the bank's folder: entities and percent escapes decoded, Windows
-// separators turned; absent when it is absolute or climbs out with "..".
+// separators turned, "." and ".." steps taken as a browser takes them ("sub/../a.png" is "a.png"); absent
+// when it is absolute or climbs out of the folder.
 std::optional<fs::path> CaminhoRelativo(std::string src) {
     cp1252::SubstituiTodos(src, "&amp;", "&");
+    // A percent escape stands for a byte of the path's UTF-8, as a browser takes it.
+    src = cp1252::ParaUtf8(src);
     std::string d;
     for (std::size_t i = 0; i < src.size(); ++i) {
         const auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
@@ -108,19 +126,19 @@ std::optional<fs::path> CaminhoRelativo(std::string src) {
     d = d.substr(0, d.find_first_of("?#"));
     if (d.empty() || d.starts_with("/") || (d.size() > 1 && d[1] == ':'))
         return std::nullopt;
-    const fs::path p(cp1252::ParaUtf8(d));
-    for (const fs::path& passo : p)
-        if (passo == "..")
-            return std::nullopt;
+    const fs::path p = fs::path(d).lexically_normal();
+    if (p.empty() || p == "." || *p.begin() == "..")
+        return std::nullopt;
     return p;
 }
 
 leitura::FiguraLida Figura(const std::string& src, const Tag& tag, const fs::path& pasta,
-                           std::uint64_t limite) {
+                           std::uint64_t limite, const leitura::ColecaoImagens& colecao) {
     leitura::FiguraLida f;
-    f.nome = src;
+    f.nome = cp1252::ParaUtf8(src);
+    f.original = src;
     f.exibido = tag.tamanho;
-    const std::optional<fs::path> relativo = CaminhoRelativo(src);
+    const std::optional<fs::path> relativo = ArquivoDeFora(src) ? std::nullopt : CaminhoRelativo(src);
     if (!relativo) {
         f.falta = leitura::Falta::ForaDaPasta;
         return f;
@@ -138,18 +156,22 @@ leitura::FiguraLida Figura(const std::string& src, const Tag& tag, const fs::pat
         f.falta = leitura::Falta::ForaDaPasta;
         return f;
     }
+    // A file the bank shows again is read once.
+    f.chave = real.string();
+    if (colecao.Conhecida(f.chave))
+        return f;
     if (fs::file_size(real, ec) > limite || ec) {
+        f.chave.clear();
         f.falta = leitura::Falta::GrandeDemais;
         return f;
     }
     std::ifstream in(real, std::ios::binary);
     if (!in.is_open()) {
+        f.chave.clear();
         f.falta = leitura::Falta::NaoEncontrada;
         return f;
     }
     f.bytes = std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    f.chave =
-        real.string() + "#" + std::to_string(tag.tamanho.largura) + "x" + std::to_string(tag.tamanho.altura);
     return f;
 }
 
@@ -178,12 +200,14 @@ void SubstituirImagensHtml(Texto& texto, const fs::path& pasta, Imagens& imagens
                                                      texto.begin() + static_cast<std::ptrdiff_t>(p), '\n'));
         contado = p;
         const leitura::ColecaoImagens::Posta posta =
-            colecao.Acrescentar(Figura(*tag->src, *tag, pasta, limite));
+            colecao.Acrescentar(Figura(*tag->src, *tag, pasta, limite, colecao));
         Imagem& imagem = colecao.Lista()[posta.indice];
         if (imagem.linha == 0)
             imagem.linha = linha;
         if (!posta.motivo.empty())
             achados.push_back({linha, {}, Gravidade::Erro, posta.motivo});
+        if (!posta.aviso.empty())
+            achados.push_back({linha, {}, Gravidade::Aviso, posta.aviso});
         AcrescentaMarca(r, posta.indice);
         i = tag->fim;
     }

@@ -34,6 +34,9 @@ inline constexpr std::string_view kCausaEntradas =
     "o arquivo compactado tem mais de %s partes, muito além de um banco de questões";
 inline constexpr std::string_view kCausaParteGrande =
     "a parte \"%s\" do documento passa de %s MB descompactada, muito além de um banco de questões";
+inline constexpr std::string_view kCausaExpansao =
+    "a parte \"%s\" do documento se expande a mais de %s vezes o seu tamanho compactado, como nenhum "
+    "documento de texto, e não pode ser lida";
 inline constexpr std::string_view kCausaTextoGrande =
     "o texto do documento passa de %s MB, muito além de um banco de questões";
 inline constexpr std::string_view kCausaTotal =
@@ -55,6 +58,15 @@ inline constexpr std::string_view kImagemForaDaPasta =
     "copie-a para a pasta do banco.";
 inline constexpr std::string_view kImagemGrande =
     "A imagem \"%s\" é grande demais para um questionário e não vai para ele; reduza-a e insira-a de novo.";
+inline constexpr std::string_view kImagensDemais =
+    "A imagem \"%s\" passaria o total de %s MB das imagens de um questionário e não vai para ele; "
+    "reduza as imagens do banco.";
+inline constexpr std::string_view kImagemSvgIlegivel =
+    "A imagem \"%s\" é um SVG que não pode ser lido e não vai para o questionário; salve-a como PNG e "
+    "insira-a de novo.";
+inline constexpr std::string_view kImagemSvgLimpa =
+    "A imagem \"%s\" tinha scripts ou referências a outros arquivos, que o Moodle serviria como estão, "
+    "e foi incluída sem eles; confira-a.";
 inline constexpr std::string_view kImagemDeixada =
     "A imagem \"%s\" foi deixada de fora: o questionário é gravado sem imagens.";
 inline constexpr std::string_view kImagemSemQuestao =

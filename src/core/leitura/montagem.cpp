@@ -13,13 +13,12 @@ namespace quizarno::leitura {
 using comum::Achado;
 
 bool Montagem::Excedeu() const {
-    std::uint64_t n = saida_.size();
-    for (std::size_t i = 0; i < profundidade_; ++i)
-        n += pilha_[i].texto.size();
-    return n > limite_;
+    return saida_.size() + abaixo_ + (profundidade_ > 0 ? Atual().texto.size() : 0) > limite_;
 }
 
 void Montagem::AbrirParagrafo() {
+    if (profundidade_ > 0)
+        abaixo_ += Atual().texto.size();
     if (pilha_.size() == profundidade_)
         pilha_.emplace_back();
     Paragrafo& p = pilha_[profundidade_++];
@@ -55,7 +54,12 @@ void Montagem::FecharParagrafo(std::string_view rotulo) {
     saida_ += p.texto;
     saida_ += cp1252::kCrLf;
     linhas_ += 1 + p.quebras;
-    --profundidade_;
+    Sair();
+}
+
+void Montagem::Sair() {
+    if (--profundidade_ > 0)
+        abaixo_ -= Atual().texto.size();
 }
 
 void Montagem::DescartarParagrafo() {
@@ -64,7 +68,7 @@ void Montagem::DescartarParagrafo() {
     for (const Pendente& q : Atual().pendentes)
         if (q.tipo == Tipo::Achado)
             achados_[q.indice].linha = linhas_ + 1;
-    --profundidade_;
+    Sair();
 }
 
 bool Montagem::Vazio() const {
@@ -124,6 +128,8 @@ std::size_t Montagem::Figura(FiguraLida figura) {
     p.pendentes.push_back({Tipo::Imagem, posta.indice, p.quebras});
     if (!posta.motivo.empty())
         Achado(comum::Gravidade::Erro, posta.motivo);
+    if (!posta.aviso.empty())
+        Achado(comum::Gravidade::Aviso, posta.aviso);
     if (propria)
         FecharParagrafo();
     return posta.indice;

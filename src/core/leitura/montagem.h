@@ -50,6 +50,8 @@ class Montagem {
     // Gives the picture's index in the bank's list.
     std::size_t Figura(FiguraLida figura);
     const comum::Imagem& Imagem(std::size_t indice) const { return imagens_.Lista()[indice]; }
+    // The bytes of the picture source `chave` are held already (ColecaoImagens::Conhecida).
+    bool FiguraConhecida(const std::string& chave) const { return imagens_.Conhecida(chave); }
 
     // A formula at this place (its TeX, and whether the document shows it as display): its mark. A
     // formula that turns out alone in its paragraph is display too. Outside any paragraph it gets a line of
@@ -89,9 +91,13 @@ class Montagem {
     void FechaFormatacao() { Atual().tags.Fecha(Atual().texto); }
     Paragrafo& Atual() { return pilha_[profundidade_ - 1]; }
     const Paragrafo& Atual() const { return pilha_[profundidade_ - 1]; }
+    void Sair();  // the innermost paragraph is done with
 
     std::vector<Paragrafo> pilha_;  // kept between paragraphs, so their buffers are reused
     std::size_t profundidade_ = 0;
+    // The bytes of the open paragraphs under the innermost one, which only the innermost is written
+    // to: what the limit counts is known at once, however deep text boxes nest.
+    std::uint64_t abaixo_ = 0;
     std::uint64_t limite_;
     Texto saida_;
     std::size_t linhas_ = 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cp1252/conversao.h"
 #include "cp1252/texto.h"
 #include "leitura/arvore_xml.h"
 #include "leitura/base64.h"
@@ -53,10 +54,29 @@ class LeitorOdf {
     // The text has grown past the limit: the reading stopped there.
     bool Excedeu() const { return m_.Excedeu(); }
 
-    // Reads one XML part (styles.xml, content.xml, or the whole flat document). False when it is not
-    // well-formed.
+    // Reads one XML part (styles.xml, content.xml, or the whole flat document), held whole or read as it
+    // is inflated. False when it is not well-formed, or cannot be had.
     bool Ler(std::string_view xml) {
         LeitorXml x(xml);
+        return Ler(x);
+    }
+    bool Ler(Fluxo& fluxo) {
+        LeitorXml x([&fluxo](char* destino, std::size_t n) { return fluxo.Ler(destino, n); });
+        return Ler(x);
+    }
+
+    BancoLido Concluir() {
+        if (!causa_.empty())
+            return Recusado(std::move(causa_));
+        if (m_.Excedeu())
+            return Recusado(Mensagem(kCausaTextoGrande, {std::to_string(limite_ >> 20)}));
+        if (!temTexto_)
+            return Recusado(Mensagem(kCausaSemDocumento));
+        return m_.Concluir();
+    }
+
+  private:
+    bool Ler(LeitorXml& x) {
         while (causa_.empty() && !m_.Excedeu() && x.Proximo()) {
             switch (x.Tipo()) {
                 case No::Inicio:
@@ -75,17 +95,6 @@ class LeitorOdf {
         return !x.Erro();
     }
 
-    BancoLido Concluir() {
-        if (!causa_.empty())
-            return Recusado(std::move(causa_));
-        if (m_.Excedeu())
-            return Recusado(Mensagem(kCausaTextoGrande, {std::to_string(limite_ >> 20)}));
-        if (!temTexto_)
-            return Recusado(Mensagem(kCausaSemDocumento));
-        return m_.Concluir();
-    }
-
-  private:
     enum class Contexto { Paragrafo, Desenho };
     struct Paragrafo {
         cp1252::Texto rotulo;
@@ -302,6 +311,8 @@ class LeitorOdf {
                     FiguraLida f;
                     f.exibido = quadro_;
                     f.bytes = DeBase64(binario_);
+                    if (f.bytes)
+                        f.chave = ColecaoImagens::ChaveDosBytes(*f.bytes);
                     f.nome = nomeQuadro_.empty() ? "imagem" : nomeQuadro_;
                     Figura(std::move(f));
                 }
@@ -427,8 +438,9 @@ class LeitorOdf {
         const auto oculto =
             estilos_.ParagrafoOculto(AtributoOdf(x, EspacoOdf::Text, "style-name").value_or(""));
         contextos_.push_back(Contexto::Paragrafo);
-        paragrafos_.push_back({std::move(rotulo)});
-        paragrafos_.back().oculto = dentroDeOculto || oculto.value_or(false);
+        Paragrafo& p = paragrafos_.emplace_back();
+        p.rotulo = std::move(rotulo);
+        p.oculto = dentroDeOculto || oculto.value_or(false);
         m_.AbrirParagrafo();
     }
 
@@ -463,16 +475,19 @@ class LeitorOdf {
         f.exibido = quadro_;
         f.nome = href;
         if (!pacote_ || ForaDoPacote(href)) {
+            f.original = cp1252::DeUtf8(href);
             f.falta = Falta::Vinculada;
         } else {
-            const std::string parte = ResolverAlvo("", href);
-            Entrada e = pacote_->Ler(parte);
-            if (!e.erro.empty()) {
-                causa_ = std::move(e.erro);
-                return;
+            // A picture the document shows again is read from the package once.
+            f.chave = ResolverAlvo("", href);
+            if (!m_.FiguraConhecida(f.chave)) {
+                Entrada e = pacote_->Ler(f.chave);
+                if (!e.erro.empty()) {
+                    causa_ = std::move(e.erro);
+                    return;
+                }
+                f.bytes = std::move(e.bytes);
             }
-            f.bytes = std::move(e.bytes);
-            f.chave = parte + "#" + std::to_string(quadro_.largura) + "x" + std::to_string(quadro_.altura);
         }
         Figura(std::move(f));
     }
@@ -534,7 +549,10 @@ BancoLido LerOdf(PacoteZip& pacote) {
         manifesto && manifesto->find("encryption-data") != std::string::npos)
         return Recusado(Mensagem(kCausaSenha));
     const auto estilos = ler("styles.xml", causa);
-    const auto conteudo = ler("content.xml", causa);
+    if (!causa.empty())
+        return Recusado(std::move(causa));
+    // The main part, the largest, is parsed as it is inflated.
+    const std::unique_ptr<Fluxo> conteudo = pacote.AbrirPrincipal("content.xml", causa);
     if (!causa.empty())
         return Recusado(std::move(causa));
     if (!conteudo)
@@ -542,7 +560,10 @@ BancoLido LerOdf(PacoteZip& pacote) {
     LeitorOdf leitor(&pacote, pacote.Limites().total);
     if (estilos && !leitor.Ler(*estilos) && !leitor.Excedeu())
         return Recusado(Mensagem(kCausaXmlInvalido, {"styles.xml"}));
-    if (!leitor.Ler(*conteudo) && !leitor.Excedeu())
+    const bool lido = leitor.Ler(*conteudo);
+    if (!conteudo->Erro().empty())
+        return Recusado(conteudo->Erro());
+    if (!lido && !leitor.Excedeu())
         return Recusado(Mensagem(kCausaXmlInvalido, {"content.xml"}));
     return leitor.Concluir();
 }

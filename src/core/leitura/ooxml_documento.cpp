@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "cp1252/conversao.h"
 #include "cp1252/texto.h"
 #include "leitura/arvore_xml.h"
 #include "leitura/medidas.h"
@@ -483,18 +484,21 @@ class LeitorOoxml {
             f.nome = id;
         } else if (r->second.externa || vinculada) {
             f.nome = r->second.alvo;
+            f.original = cp1252::DeUtf8(r->second.alvo);
             f.falta = Falta::Vinculada;
         } else {
-            Entrada e = pacote_.Ler(r->second.alvo);
-            if (!e.erro.empty()) {
-                causa_ = std::move(e.erro);
-                return;
-            }
+            // A picture the document shows again (a logo in every question) is read from the package
+            // once.
             f.nome = r->second.alvo;
-            f.bytes = std::move(e.bytes);
-            // The same picture at the same size is one picture of the bank.
-            f.chave =
-                r->second.alvo + "#" + std::to_string(exibido.largura) + "x" + std::to_string(exibido.altura);
+            f.chave = r->second.alvo;
+            if (!m_.FiguraConhecida(f.chave)) {
+                Entrada e = pacote_.Ler(r->second.alvo);
+                if (!e.erro.empty()) {
+                    causa_ = std::move(e.erro);
+                    return;
+                }
+                f.bytes = std::move(e.bytes);
+            }
         }
         ultimaFigura_ = m_.Figura(std::move(f));
     }
@@ -573,7 +577,8 @@ BancoLido LerOoxml(PacoteZip& pacote) {
             return Recusado(Mensagem(kCausaXmlInvalido, {r->alvo}));
     }
     // The main part, the largest, is parsed as it is inflated.
-    const std::unique_ptr<Fluxo> documento = causa.empty() ? pacote.AbrirParte(principal, causa) : nullptr;
+    const std::unique_ptr<Fluxo> documento =
+        causa.empty() ? pacote.AbrirPrincipal(principal, causa) : nullptr;
     if (!causa.empty())
         return Recusado(std::move(causa));
     if (!documento)

@@ -60,8 +60,8 @@ bool PacoteZip::Tem(std::string_view nome) const {
 
 class PacoteZip::FluxoZip final : public Fluxo {
   public:
-    FluxoZip(PacoteZip& pacote, zip_file_t* f, std::string nome)
-        : pacote_(pacote), f_(f), nome_(std::move(nome)) {}
+    FluxoZip(PacoteZip& pacote, zip_file_t* f, std::string nome, Teto teto)
+        : pacote_(pacote), f_(f), nome_(std::move(nome)), teto_(std::move(teto)) {}
     ~FluxoZip() override { zip_fclose(f_); }
 
     long long Ler(char* destino, std::size_t tamanho) override {
@@ -73,14 +73,15 @@ class PacoteZip::FluxoZip final : public Fluxo {
             return -1;
         }
         const auto u = static_cast<std::uint64_t>(lido);
-        if (lidos_ + u > pacote_.limites_.porEntrada)
-            erro_ = Mensagem(kCausaParteGrande, {nome_, Mb(pacote_.limites_.porEntrada)});
-        else if (pacote_.lidos_ + u > pacote_.limites_.total)
+        if (lidos_ + u > teto_.bytes)
+            erro_ = teto_.erro;
+        else if (teto_.noTotal && pacote_.lidos_ + u > pacote_.limites_.total)
             erro_ = Mensagem(kCausaTotal, {Mb(pacote_.limites_.total)});
         if (!erro_.empty())
             return -1;
         lidos_ += u;
-        pacote_.lidos_ += u;
+        if (teto_.noTotal)
+            pacote_.lidos_ += u;
         return lido;
     }
 
@@ -90,24 +91,48 @@ class PacoteZip::FluxoZip final : public Fluxo {
     PacoteZip& pacote_;
     zip_file_t* f_;
     std::string nome_;
+    Teto teto_;
     std::uint64_t lidos_ = 0;
     Texto erro_;
 };
 
 std::unique_ptr<Fluxo> PacoteZip::AbrirParte(std::string_view nome, Texto& erro, std::uint64_t* declarado) {
+    return Abrir(nome, erro, declarado, false);
+}
+
+std::unique_ptr<Fluxo> PacoteZip::AbrirPrincipal(std::string_view nome, Texto& erro) {
+    return Abrir(nome, erro, nullptr, true);
+}
+
+std::unique_ptr<Fluxo> PacoteZip::Abrir(std::string_view nome, Texto& erro, std::uint64_t* declarado,
+                                        bool principal) {
     const std::string n(nome);
     const zip_int64_t i = zip_name_locate(zip_->z, n.c_str(), ZIP_FL_NOCASE);
     if (i < 0)
         return nullptr;
     zip_stat_t st;
     zip_stat_init(&st);
-    if (zip_stat_index(zip_->z, static_cast<zip_uint64_t>(i), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE)) {
+    const bool comStat = zip_stat_index(zip_->z, static_cast<zip_uint64_t>(i), 0, &st) == 0;
+    Teto teto{limites_.porEntrada, Mensagem(kCausaParteGrande, {n, Mb(limites_.porEntrada)}), true};
+    if (principal) {
+        // The compressed size is read from the file: the inflater reads no more than that.
+        const std::uint64_t compactado = comStat && (st.valid & ZIP_STAT_COMP_SIZE) ? st.comp_size : 0;
+        const std::uint64_t porRazao =
+            compactado > limites_.principal / std::max<std::uint64_t>(limites_.razao, 1)
+                ? limites_.principal
+                : std::max(limites_.porEntrada, limites_.razao * compactado);
+        teto =
+            porRazao < limites_.principal
+                ? Teto{porRazao, Mensagem(kCausaExpansao, {n, std::to_string(limites_.razao)}), false}
+                : Teto{limites_.principal, Mensagem(kCausaParteGrande, {n, Mb(limites_.principal)}), false};
+    }
+    if (comStat && (st.valid & ZIP_STAT_SIZE)) {
         // The declared size may lie; it only lets a plainly oversized entry be refused before inflating.
-        if (st.size > limites_.porEntrada) {
-            erro = Mensagem(kCausaParteGrande, {n, Mb(limites_.porEntrada)});
+        if (st.size > teto.bytes) {
+            erro = teto.erro;
             return nullptr;
         }
-        if (lidos_ + st.size > limites_.total) {
+        if (teto.noTotal && lidos_ + st.size > limites_.total) {
             erro = Mensagem(kCausaTotal, {Mb(limites_.total)});
             return nullptr;
         }
@@ -123,7 +148,7 @@ std::unique_ptr<Fluxo> PacoteZip::AbrirParte(std::string_view nome, Texto& erro,
         erro = senha ? Mensagem(kCausaSenha) : Mensagem(kCausaParteDanificada, {n});
         return nullptr;
     }
-    return std::make_unique<FluxoZip>(*this, f, n);
+    return std::make_unique<FluxoZip>(*this, f, n, std::move(teto));
 }
 
 Entrada PacoteZip::Ler(std::string_view nome) {

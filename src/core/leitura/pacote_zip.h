@@ -47,11 +47,22 @@ class PacoteZip {
     // The same, a block at a time, for a part read as it is inflated. Null when there is no such entry,
     // or (with `erro` set) when it cannot be read; `declarado` gets the size its directory declares.
     std::unique_ptr<Fluxo> AbrirParte(std::string_view nome, Texto& erro, std::uint64_t* declarado = nullptr);
+    // The main document part, a block at a time, within the main part's limits (limites.h); it does not
+    // count against the total.
+    std::unique_ptr<Fluxo> AbrirPrincipal(std::string_view nome, Texto& erro);
     const LimitesPacote& Limites() const { return limites_; }
 
   private:
     struct Zip;
     class FluxoZip;
+    // What one stream may inflate to, and the refusal past it.
+    struct Teto {
+        std::uint64_t bytes;
+        Texto erro;
+        bool noTotal;  // counted against the package's total
+    };
+    std::unique_ptr<Fluxo> Abrir(std::string_view nome, Texto& erro, std::uint64_t* declarado,
+                                 bool principal);
     PacoteZip(std::unique_ptr<Zip> zip, const LimitesPacote& limites);
     std::unique_ptr<Zip> zip_;
     LimitesPacote limites_;

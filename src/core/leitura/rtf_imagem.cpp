@@ -27,8 +27,12 @@ int Pixels(long twips, long escala) {
 }  // namespace
 
 std::size_t FigurasRtf::Ler(std::string_view rtf, std::size_t i, Texto& saida) {
+    // Past the size a picture may have its data is read through, not kept.
+    constexpr std::size_t kPorImagem = leitura::ColecaoImagens::kPorImagem;
     std::string dados;
-    int meio = -1;  // a hexadecimal digit waiting for its pair
+    bool grande = false;
+    std::string_view extensao;  // of its kind, for a picture whose bytes are not kept
+    int meio = -1;              // a hexadecimal digit waiting for its pair
     long largura = 0, altura = 0, escalaX = 100, escalaY = 100;
     int profundidade = 0;  // inside groups of the picture's properties ({\*\picprop …}), skipped
     while (i < rtf.size()) {
@@ -65,8 +69,19 @@ std::size_t FigurasRtf::Ler(std::string_view rtf, std::size_t i, Texto& saida) {
                 continue;
             if (palavra == "bin" && n > 0) {  // n raw bytes of picture data
                 const std::size_t k = std::min<std::size_t>(static_cast<std::size_t>(n), rtf.size() - i);
-                dados.append(rtf.substr(i, k));
+                if (dados.size() + k > kPorImagem)
+                    grande = true;
+                else
+                    dados.append(rtf.substr(i, k));
                 i += k;
+            } else if (palavra == "pngblip") {
+                extensao = ".png";
+            } else if (palavra == "jpegblip") {
+                extensao = ".jpg";
+            } else if (palavra == "emfblip") {
+                extensao = ".emf";
+            } else if (palavra == "wmetafile") {
+                extensao = ".wmf";
             } else if (palavra == "picwgoal") {
                 largura = n;
             } else if (palavra == "pichgoal") {
@@ -84,17 +99,26 @@ std::size_t FigurasRtf::Ler(std::string_view rtf, std::size_t i, Texto& saida) {
             if (meio < 0) {
                 meio = h;
             } else {
-                dados += static_cast<char>(meio * 16 + h);
+                if (dados.size() < kPorImagem)
+                    dados += static_cast<char>(meio * 16 + h);
+                else
+                    grande = true;
                 meio = -1;
             }
         }
     }
     leitura::FiguraLida figura;
-    figura.nome = "imagem";
-    figura.bytes = std::move(dados);
+    figura.nome = "imagem" + std::string(extensao);
+    if (grande) {
+        figura.falta = leitura::Falta::GrandeDemais;
+    } else {
+        // The same picture drawn again (a logo in every question) is one picture of the bank.
+        figura.chave = leitura::ColecaoImagens::ChaveDosBytes(dados);
+        figura.bytes = std::move(dados);
+    }
     figura.exibido = {Pixels(largura, escalaX), Pixels(altura, escalaY)};
-    const leitura::ColecaoImagens::Posta posta = colecao_.Acrescentar(std::move(figura));
-    lugares_.push_back({saida.size(), posta.indice, posta.motivo, {}});
+    leitura::ColecaoImagens::Posta posta = colecao_.Acrescentar(std::move(figura));
+    lugares_.push_back({saida.size(), posta.indice, std::move(posta.motivo), std::move(posta.aviso)});
     AcrescentaMarca(saida, posta.indice);
     return i;
 }

@@ -2,7 +2,8 @@
 // The pictures of an RTF file: each \pict group's data (hexadecimal digits, or \binN raw bytes) becomes a
 // picture of the bank, and its mark stands in the text where the group stood. \pngblip and \jpegblip
 // pictures are kept; any other kind (\wmetafile, \emfblip, a device-independent bitmap) is named in a
-// finding instead, as the reader of documents does.
+// finding instead, as the reader of documents does. The limits of every reader hold (colecao_imagens.h): a
+// picture past 64 MB is read through without being kept, and the same picture drawn again is one.
 #include <cstddef>
 #include <string_view>
 #include <vector>
@@ -40,7 +41,7 @@ class FigurasRtf {
         std::size_t posicao;  // of the mark in the text
         std::size_t imagem;
         Texto motivo;  // when the picture stays out of the quiz
-        Texto aviso;   // about a picture that goes
+        Texto aviso;   // about a picture that goes (an SVG made safe, a formula editor's object)
     };
     leitura::ColecaoImagens colecao_;
     std::vector<Lugar> lugares_;

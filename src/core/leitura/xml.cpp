@@ -24,7 +24,8 @@ struct Trecho {
 
 struct AtributoLido {
     const xmlChar* nome;
-    const xmlChar* espaco;  // null for none
+    const xmlChar* prefixo;  // null for none
+    const xmlChar* espaco;   // null for none
     Trecho valor;
 };
 
@@ -32,6 +33,7 @@ struct Evento {
     LeitorXml::No tipo = LeitorXml::No::Outro;
     // Names and URIs live in the parser's dictionary for the whole part.
     const xmlChar* nome = nullptr;
+    const xmlChar* prefixo = nullptr;
     const xmlChar* espaco = nullptr;
     Trecho texto;                               // of a text node
     std::uint32_t atributos = 0, quantos = 0;   // of a start: its attributes in `atributos_`
@@ -39,6 +41,36 @@ struct Evento {
 };
 
 constexpr std::size_t kBloco = 1 << 16;
+
+void Nada(void*, const char*, ...) {}
+void NadaEstruturado(void*, xmlErrorPtr) {}
+
+// While it lives, libxml2 prints nothing of its own in this thread: a few of its errors (a part that
+// cannot be converted from the encoding it declares) bypass the parser's handlers and would go to the
+// standard error, in English. The handlers before it are put back.
+class SemImpressao {
+  public:
+    SemImpressao()
+        : generico_(xmlGenericError),
+          contextoGenerico_(xmlGenericErrorContext),
+          estruturado_(xmlStructuredError),
+          contextoEstruturado_(xmlStructuredErrorContext) {
+        xmlSetGenericErrorFunc(nullptr, Nada);
+        xmlSetStructuredErrorFunc(nullptr, NadaEstruturado);
+    }
+    ~SemImpressao() {
+        xmlSetGenericErrorFunc(contextoGenerico_, generico_);
+        xmlSetStructuredErrorFunc(contextoEstruturado_, estruturado_);
+    }
+    SemImpressao(const SemImpressao&) = delete;
+    SemImpressao& operator=(const SemImpressao&) = delete;
+
+  private:
+    xmlGenericErrorFunc generico_;
+    void* contextoGenerico_;
+    xmlStructuredErrorFunc estruturado_;
+    void* contextoEstruturado_;
+};
 
 }  // namespace
 
@@ -81,19 +113,21 @@ struct LeitorXml::Estado {
         return *static_cast<Estado*>(static_cast<xmlParserCtxtPtr>(ctx)->_private);
     }
 
-    static void Inicio(void* ctx, const xmlChar* nome, const xmlChar*, const xmlChar* uri, int nEspacos,
-                       const xmlChar** espacos, int nAtributos, int, const xmlChar** atributos) {
+    static void Inicio(void* ctx, const xmlChar* nome, const xmlChar* prefixo, const xmlChar* uri,
+                       int nEspacos, const xmlChar** espacos, int nAtributos, int,
+                       const xmlChar** atributos) {
         Estado& e = De(ctx);
         Evento ev;
         ev.tipo = No::Inicio;
         ev.nome = nome;
+        ev.prefixo = prefixo;
         ev.espaco = uri;
         ev.atributos = static_cast<std::uint32_t>(e.atributos.size());
         ev.quantos = static_cast<std::uint32_t>(nAtributos);
         for (int i = 0; i < nAtributos; ++i) {
             const xmlChar** a = atributos + 5 * i;  // local name, prefix, URI, value, end of value
             const auto* v = reinterpret_cast<const char*>(a[3]);
-            e.atributos.push_back({a[0], a[2], e.Guarda(v, static_cast<std::size_t>(a[4] - a[3]))});
+            e.atributos.push_back({a[0], a[1], a[2], e.Guarda(v, static_cast<std::size_t>(a[4] - a[3]))});
         }
         ev.espacos = static_cast<std::uint32_t>(e.declaracoes.size());
         ev.declarados = static_cast<std::uint32_t>(nEspacos);
@@ -102,10 +136,11 @@ struct LeitorXml::Estado {
         e.eventos.push_back(ev);
     }
 
-    static void Fim(void* ctx, const xmlChar* nome, const xmlChar*, const xmlChar* uri) {
+    static void Fim(void* ctx, const xmlChar* nome, const xmlChar* prefixo, const xmlChar* uri) {
         Evento ev;
         ev.tipo = No::Fim;
         ev.nome = nome;
+        ev.prefixo = prefixo;
         ev.espaco = uri;
         De(ctx).eventos.push_back(ev);
     }
@@ -128,9 +163,10 @@ struct LeitorXml::Estado {
     // Parse errors are values here: nothing is printed.
     static void Silencio(void*, xmlErrorPtr) {}
 
-    void Criar() {
+    void Criar(Doctype doctype = Doctype::Recusado) {
         static std::once_flag iniciado;
         std::call_once(iniciado, [] { xmlInitParser(); });
+        const SemImpressao semImpressao;
         xmlSAXHandler h;
         std::memset(&h, 0, sizeof h);
         h.initialized = XML_SAX2_MAGIC;
@@ -138,8 +174,10 @@ struct LeitorXml::Estado {
         h.endElementNs = Fim;
         h.characters = Caracteres;
         h.cdataBlock = Caracteres;
-        h.internalSubset = Recusa;
-        h.externalSubset = Recusa;
+        // A document type taken is only skipped: its external subset is never loaded, and the entities it
+        // declares are never defined (so a reference to one is refused).
+        h.internalSubset = doctype == Doctype::Recusado ? Recusa : nullptr;
+        h.externalSubset = doctype == Doctype::Recusado ? Recusa : nullptr;
         h.reference = Referencia;
         h.serror = Silencio;
         ctx = xmlCreatePushParserCtxt(&h, nullptr, nullptr, 0, nullptr);
@@ -175,6 +213,7 @@ struct LeitorXml::Estado {
                 memoria.remove_prefix(n);
             }
             fim = n == 0;
+            const SemImpressao semImpressao;
             if (xmlParseChunk(ctx, dados, static_cast<int>(n), fim ? 1 : 0) != 0 || !ctx->wellFormed)
                 erro = true;
         }
@@ -182,9 +221,9 @@ struct LeitorXml::Estado {
     }
 };
 
-LeitorXml::LeitorXml(std::string_view xml) : e_(std::make_unique<Estado>()) {
+LeitorXml::LeitorXml(std::string_view xml, Doctype doctype) : e_(std::make_unique<Estado>()) {
     e_->memoria = xml;
-    e_->Criar();
+    e_->Criar(doctype);
 }
 
 LeitorXml::LeitorXml(Fonte fonte) : e_(std::make_unique<Estado>()) {
@@ -234,6 +273,28 @@ std::string_view LeitorXml::Nome() const {
 
 std::string_view LeitorXml::Espaco() const {
     return Vista(e_->atual.espaco);
+}
+
+std::string_view LeitorXml::Prefixo() const {
+    return Vista(e_->atual.prefixo);
+}
+
+std::size_t LeitorXml::QuantosAtributos() const {
+    return e_->atual.tipo == No::Inicio ? e_->atual.quantos : 0;
+}
+
+LeitorXml::AtributoXml LeitorXml::AtributoNumero(std::size_t i) const {
+    const AtributoLido& a = e_->atributos[e_->atual.atributos + i];
+    return {Vista(a.nome), Vista(a.prefixo), Vista(a.espaco), e_->Texto(a.valor)};
+}
+
+std::size_t LeitorXml::QuantasDeclaracoes() const {
+    return e_->atual.tipo == No::Inicio ? e_->atual.declarados : 0;
+}
+
+LeitorXml::DeclaracaoXml LeitorXml::DeclaracaoNumero(std::size_t i) const {
+    const auto& [prefixo, uri] = e_->declaracoes[e_->atual.espacos + i];
+    return {Vista(prefixo), Vista(uri)};
 }
 
 std::string_view LeitorXml::Valor() const {

@@ -19,7 +19,9 @@ done
 printf '\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1%0504d' 0 > "$tmp/antigo.doc"
 head -c 3000 "$doc/docx/padrao-digitado.docx" > "$tmp/cortado.docx"
 printf 'PK\003\004 não é um zip' > "$tmp/falso.odt"
-for f in antigo.doc cortado.docx falso.odt; do
+# A flat ODF whose bytes are not in the encoding it declares: libxml2 says nothing of its own.
+sed '1s/encoding="UTF-8"/encoding="Shift_JIS"/; s/indevidamente/\xff\xfe\x80/' "$doc/odf/espacos.fodt" > "$tmp/codificacao.fodt"
+for f in antigo.doc cortado.docx falso.odt codificacao.fodt; do
   rm -f "$tmp/quiz.xml"
   "$cli" importar --tipo padrao -o "$tmp/quiz.xml" "$tmp/$f" > /dev/null 2> "$tmp/err"
   saida_esperada "importar $f: refused" 2 $?

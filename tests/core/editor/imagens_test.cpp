@@ -66,6 +66,12 @@ TEST(InserirImagem, RefusesWhatIsNotAPictureMoodleShows) {
     EXPECT_FALSE(r.indice);
     EXPECT_EQ(r.erro, W("O arquivo \"" + texto.substr(texto.find_last_of('/') + 1) +
                         "\" não é uma imagem PNG, JPEG, GIF, SVG ou WebP."));
+    // An SVG that cannot be read as XML: nothing of it could be checked, so it is not taken.
+    const ImagemInserida svg =
+        InserirImagem(e, Temporario("quebrado.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><g></svg>"));
+    EXPECT_FALSE(svg.indice);
+    EXPECT_NE(cp1252::ParaUtf8(svg.erro).find("é um SVG que não pode ser lido"), std::string::npos)
+        << cp1252::ParaUtf8(svg.erro);
     const ImagemInserida ausente = InserirImagem(e, Figura("nao-existe.png"));
     EXPECT_FALSE(ausente.indice);
     EXPECT_NE(ausente.erro.find("nao-existe.png"), Texto::npos);

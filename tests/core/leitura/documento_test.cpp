@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -231,7 +232,8 @@ TEST(LerDocumento, PicturesThatStayOutAreFindingsAtTheirParagraph) {
         {3, "A imagem \"desenho.emf\" está no formato EMF"},
         {3, "A imagem \"scan.tif\" está no formato TIFF"},
         {5,
-         "A imagem \"mapa.jpg\" está vinculada a um arquivo fora do documento e não vai para o questionário; "
+         "A imagem \"file:///C:/Users/prof/fotos/mapa.jpg\" está vinculada a um arquivo fora do documento e "
+         "não vai para o questionário; "
          "insira-a no próprio documento."},
         {5, "A imagem \"sumiu.png\" não foi encontrada"},
     };
@@ -375,22 +377,44 @@ TEST(LerDocumento, RefusesWhatIsNotABankItCanRead) {
     EXPECT_TRUE(LerDocumento(valido).texto);
 }
 
+// A part that cannot be converted from the encoding it declares is refused as damaged, and libxml2's own
+// English lines ("encoding error : input conversion failed…") never reach the terminal.
+TEST(LerDocumento, LibxmlPrintsNothingOfItsOwn) {
+    std::string fodt = Fodt("<text:p>x\xFF\xFE\x80\x81</text:p>");
+    fodt.replace(0, fodt.find("?>"), "<?xml version=\"1.0\" encoding=\"Shift_JIS\"");
+    for (const std::string& d : {fodt, Docx(R("x\xFF\xFE"))}) {
+        testing::internal::CaptureStderr();
+        const BancoLido b = LerDocumento(d);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_FALSE(b.texto);
+        EXPECT_NE(cp1252::ParaUtf8(b.causa).find("não é XML válido"), std::string::npos) << Legivel(b);
+    }
+}
+
 TEST(LerDocumento, RefusesAZipBombHavingInflatedNoMoreThanTheLimit) {
     // 1 GiB of zeros in about 1 MB, declared honestly: refused by its declared size, before inflating.
     const BancoLido honesta = LerDocumento(ZipBomba(1ull << 30, 1ull << 30, "word/document.xml"));
     EXPECT_FALSE(honesta.texto);
-    EXPECT_NE(
-        cp1252::ParaUtf8(honesta.causa).find("a parte \"word/document.xml\" do documento passa de 64 MB"),
-        std::string::npos)
+    EXPECT_NE(cp1252::ParaUtf8(honesta.causa)
+                  .find("a parte \"word/document.xml\" do documento se expande a mais de 256 vezes"),
+              std::string::npos)
         << Legivel(honesta);
     // 1 GiB of blanks (XML so far, so the parser does not stop it) declaring 100 bytes: inflated up to
-    // the limit (here 4 MB) at most, then refused.
+    // the limit (here 4 MB: the entry limit, as twice its compressed size is less) at most, then refused.
     LimitesPacote limites;
     limites.porEntrada = 4 << 20;
+    limites.razao = 2;
     const BancoLido mentirosa = LerDocumento(ZipBomba(1ull << 30, 100, "word/document.xml", ' '), limites);
     EXPECT_FALSE(mentirosa.texto);
-    EXPECT_NE(cp1252::ParaUtf8(mentirosa.causa).find("passa de 4 MB"), std::string::npos)
+    EXPECT_NE(cp1252::ParaUtf8(mentirosa.causa).find("se expande a mais de 2 vezes"), std::string::npos)
         << Legivel(mentirosa);
+    // Any other part keeps the entry limit, however little it is compressed.
+    limites.porEntrada = 1 << 20;
+    const BancoLido estilos = LerDocumento(Docx("<w:p/>", {}, std::string(2 << 20, ' ')), limites);
+    EXPECT_FALSE(estilos.texto);
+    EXPECT_NE(cp1252::ParaUtf8(estilos.causa).find("a parte \"word/styles.xml\" do documento passa de 1 MB"),
+              std::string::npos)
+        << Legivel(estilos);
 
     // Many parts each under the limit, together over the total.
     limites.porEntrada = 1 << 20;
@@ -413,6 +437,121 @@ TEST(LerDocumento, RefusesAZipBombHavingInflatedNoMoreThanTheLimit) {
     EXPECT_NE(cp1252::ParaUtf8(total.causa).find("o documento passa de 3 MB descompactado"),
               std::string::npos)
         << Legivel(total);
+}
+
+// A picture the document shows in every question (a logo) is read from the package once: it counts once
+// against the total, however often it is drawn, and is one picture of the bank at each size it is shown.
+TEST(LerDocumento, APictureShownAgainIsReadOnce) {
+    LimitesPacote limites;
+    limites.total = 1 << 20;
+    std::string png("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\0\x18\0\0\0\x10", 24);
+    png.resize(300 << 10, 'x');
+    std::string corpoDocx, corpoOdt;
+    for (int i = 0; i < 50; ++i) {
+        const std::string cx = i == 49 ? "228600" : "114300";  // the last one drawn twice as large
+        corpoDocx += "<w:p><w:r><w:t>" + std::to_string(i + 1) +
+                     ")</w:t></w:r><w:r><w:drawing><wp:inline>"
+                     "<wp:extent cx=\"" +
+                     cx + "\" cy=\"76200\"/><a:blip r:embed=\"logo\"/></wp:inline></w:drawing></w:r></w:p>";
+        corpoOdt += "<text:p>" + std::to_string(i + 1) + ") <draw:frame svg:width=\"" +
+                    (i == 49 ? "0.5in" : "0.25in") +
+                    "\"><draw:image xlink:href=\"Pictures/logo.png\"/></draw:frame></text:p>";
+    }
+    const BancoLido docx = LerDocumento(
+        Docx(
+            corpoDocx, {}, {}, {{"word/media/logo.png", png}},
+            R"(<Relationship Id="logo" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="media/logo.png"/>)"),
+        limites);
+    const BancoLido odt = LerDocumento(Odt(corpoOdt, {}, {{"Pictures/logo.png", png}}), limites);
+    for (const BancoLido* b : {&docx, &odt}) {
+        ASSERT_TRUE(b->texto) << Legivel(*b);
+        ASSERT_EQ(b->imagens.size(), 2u);
+        EXPECT_EQ(b->imagens[0].bytes, png);
+        EXPECT_EQ(b->imagens[1].bytes, png);
+        EXPECT_EQ(b->imagens[1].largura, 2 * b->imagens[0].largura);
+        EXPECT_EQ(b->imagens[0].linha, 1u);
+        EXPECT_EQ(b->imagens[1].linha, 50u);
+        EXPECT_TRUE(b->achados.empty());
+        EXPECT_EQ(std::count(b->texto->begin(), b->texto->end(), '\x81'), 100);
+    }
+}
+
+// The main part is read as it is inflated: it may grow past the entry limit (a bank of tens of thousands
+// of questions) as long as it shrinks like a document when compressed, up to the largest bank taken.
+TEST(LerDocumento, TheMainPartMayGrowPastTheEntryLimit) {
+    LimitesPacote limites;
+    limites.porEntrada = 256 << 10;
+    limites.total = 1 << 20;  // the text the document gives
+    limites.principal = 1536 << 10;
+    limites.razao = 64;
+    // About 768 KB of text that compresses as prose does: varied words.
+    std::string texto;
+    unsigned x = 12345;
+    while (texto.size() < (768u << 10)) {
+        x = x * 1103515245 + 12345;
+        const std::size_t n = 2 + (x >> 16) % 9;
+        for (std::size_t i = 0; i < n; ++i) {
+            x = x * 1103515245 + 12345;
+            texto += static_cast<char>('a' + (x >> 16) % 26);
+        }
+        texto += (x >> 8) % 11 == 0 ? ".\n" : " ";
+    }
+    std::string docx, odf;
+    std::size_t linhas = 0;
+    for (std::size_t i = 0; i < texto.size();) {
+        const std::size_t fim = std::min(texto.find('\n', i), texto.size());
+        docx += "<w:p>" + R(texto.substr(i, fim - i)) + "</w:p>";
+        odf += "<text:p>" + texto.substr(i, fim - i) + "</text:p>";
+        ++linhas;
+        i = fim + 1;
+    }
+    for (const std::string& d : {Docx(docx), Odt(odf)}) {
+        const BancoLido b = LerDocumento(d, limites);
+        ASSERT_TRUE(b.texto) << Legivel(b);
+        EXPECT_EQ(static_cast<std::size_t>(std::count(b.texto->begin(), b.texto->end(), '\n')), linhas);
+    }
+    // Past the largest bank taken.
+    limites.principal = 512 << 10;
+    for (const std::string& d : {Docx(docx), Odt(odf)})
+        EXPECT_NE(cp1252::ParaUtf8(LerDocumento(d, limites).causa).find("descompactada"), std::string::npos);
+    // Text that shrinks more than documents do, past the entry limit: the same paragraph over and over.
+    limites.principal = 1536 << 10;
+    std::string repetido;
+    for (int i = 0; i < 10'000; ++i)
+        repetido += "<w:p>" + R("a mesma frase de novo") + "</w:p>";
+    EXPECT_NE(cp1252::ParaUtf8(LerDocumento(Docx(repetido), limites).causa)
+                  .find("a parte \"word/document.xml\" do documento se expande a mais de 64 vezes"),
+              std::string::npos);
+}
+
+// Text boxes nested thousands deep (each a paragraph holding the next) give their lines innermost first,
+// and the text still open in the outer paragraphs counts against the limit.
+TEST(LerDocumento, DeeplyNestedTextBoxes) {
+    constexpr int kNiveis = 20'000;
+    const std::string abre =
+        "<w:p>" + R("fora ") + "<w:r><w:pict><v:shape style=\"width:10pt\"><v:textbox><w:txbxContent>";
+    const std::string fecha = "</w:txbxContent></v:textbox></v:shape></w:pict></w:r></w:p>";
+    std::string corpo;
+    for (int i = 0; i < kNiveis; ++i)
+        corpo += abre;
+    corpo += "<w:p>" + R("dentro") + "</w:p>";
+    for (int i = 0; i < kNiveis; ++i)
+        corpo += fecha;
+    const std::string docx = ZipEmMemoria({
+        {"word/document.xml",
+         "<w:document " + std::string(teste::kEspacosW) + "><w:body>" + corpo + "</w:body></w:document>"},
+    });
+    const BancoLido b = LerDocumento(docx);
+    ASSERT_TRUE(b.texto) << Legivel(b);
+    std::string esperado = "dentro\r\n";
+    for (int i = 0; i < kNiveis; ++i)
+        esperado += "fora \r\n";
+    EXPECT_EQ(*b.texto, esperado);
+    // 20,000 open paragraphs of 5 bytes each: 100,000 bytes before any paragraph is written.
+    LimitesPacote limites;
+    limites.total = 50'000;
+    EXPECT_EQ(cp1252::ParaUtf8(LerDocumento(docx, limites).causa),
+              "o texto do documento passa de 0 MB, muito além de um banco de questões");
 }
 
 // A few bytes of XML may ask for many characters: the text a document gives is bounded too.

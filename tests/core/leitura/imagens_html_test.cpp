@@ -77,28 +77,68 @@ TEST_F(ImagensHtml, NeverTakesAFileFromOutsideTheFolder) {
     Texto texto =
         W("a <img src=\"../fora.jpg\">\r\nb <img src=\"atalho.jpg\">\r\nc <img src=\"/etc/hostname\">\r\n"
           "d <img src=\"C:\\fotos\\x.png\">\r\ne <img src=\"sub/../../fora.jpg\">\r\n"
-          "f <img src=\"nao-existe.png\"> <img src=\"equacao.wmf\">");
+          "f <img src=\"nao-existe.png\"> <img src=\"equacao.wmf\">\r\n"
+          "g <img src=\"file:///tmp/fig.png\"> <img src=\"FILE:fig.png\"> <img "
+          "src=\"//servidor/fotos/fig.png\">");
     Imagens imagens;
     Achados achados;
     SubstituirImagensHtml(texto, pasta(), imagens, achados, 1 << 20);
-    ASSERT_EQ(imagens.size(), 7u);
+    ASSERT_EQ(imagens.size(), 10u);
     for (const Imagem& i : imagens)
         EXPECT_TRUE(i.bytes.empty()) << i.nome;
-    ASSERT_EQ(achados.size(), 7u);
+    ASSERT_EQ(achados.size(), 10u);
+    // Each named as the author wrote it.
     const std::pair<std::size_t, const char*> esperados[] = {
-        {1, "A imagem \"fora.jpg\" não está na pasta do banco"},
+        {1, "A imagem \"../fora.jpg\" não está na pasta do banco"},
         {2, "A imagem \"atalho.jpg\" não está na pasta do banco"},
-        {3, "A imagem \"hostname\" não está na pasta do banco"},
-        {4, "A imagem \"x.png\" não está na pasta do banco"},
-        {5, "A imagem \"fora-2.jpg\" não está na pasta do banco"},
+        {3, "A imagem \"/etc/hostname\" não está na pasta do banco"},
+        {4, "A imagem \"C:\\fotos\\x.png\" não está na pasta do banco"},
+        {5, "A imagem \"sub/../../fora.jpg\" não está na pasta do banco"},
         {6, "A imagem \"nao-existe.png\" não foi encontrada"},
         {6, "A imagem \"equacao.wmf\" está no formato WMF"},
+        {7, "A imagem \"file:///tmp/fig.png\" não está na pasta do banco"},
+        {7, "A imagem \"FILE:fig.png\" não está na pasta do banco"},
+        {7, "A imagem \"//servidor/fotos/fig.png\" não está na pasta do banco"},
     };
     for (std::size_t i = 0; i < achados.size(); ++i) {
         EXPECT_EQ(achados[i].linha, esperados[i].first) << i;
         EXPECT_TRUE(cp1252::ParaUtf8(achados[i].mensagem).starts_with(esperados[i].second))
             << cp1252::ParaUtf8(achados[i].mensagem);
     }
+}
+
+// A path that steps into a folder and back stays inside the bank's folder, as a browser reads it; the
+// picture keeps the name the author gave it in what the program says of it, and a file shown again is
+// the same picture.
+TEST_F(ImagensHtml, StepsThatStayInsideTheFolderAndTheAuthorsNames) {
+    fs::copy_file(pasta() / "fig.png", pasta() / "gráfico 1.png");
+    Texto texto =
+        W("a <img src=\"sub/../fig.png\"> <img src=\"./sub/./dentro.gif\"> "
+          "<img src=\"nao-ha/../fig.png\">\r\n"
+          "b <img src=\"gráfico 1.png\"> <img src=\"gr%C3%A1fico%201.png\"> <img src=\"sumiu/../nada.png\">");
+    Imagens imagens;
+    Achados achados;
+    SubstituirImagensHtml(texto, pasta(), imagens, achados, 1 << 20);
+    EXPECT_EQ(texto,
+              "a \x81"
+              "0\x81 \x81"
+              "1\x81 \x81"
+              "0\x81\r\n"
+              "b \x81"
+              "2\x81 \x81"
+              "2\x81 \x81"
+              "3\x81");
+    ASSERT_EQ(imagens.size(), 4u);
+    EXPECT_EQ(imagens[0].bytes, Ler(pasta() / "fig.png"));
+    EXPECT_EQ(imagens[1].bytes, Ler(pasta() / "sub" / "dentro.gif"));
+    EXPECT_EQ(imagens[2].nome, "grafico_1.png");  // the file name in the quiz
+    EXPECT_EQ(imagens[2].original, W("gráfico 1.png"));
+    EXPECT_EQ(imagens[2].bytes, Ler(pasta() / "fig.png"));
+    ASSERT_EQ(achados.size(), 1u);
+    EXPECT_EQ(achados[0].linha, 2u);
+    EXPECT_EQ(cp1252::ParaUtf8(achados[0].mensagem),
+              "A imagem \"sumiu/../nada.png\" não foi encontrada e não vai para o questionário; insira-a de "
+              "novo.");
 }
 
 TEST_F(ImagensHtml, AFilePastTheLimitStaysOut) {

@@ -120,6 +120,32 @@ TEST(LerRtf, APictureMoodleCannotShowIsAFindingAtItsLine) {
     EXPECT_NE(r.achados[0].mensagem.find("WMF"), std::string::npos);
 }
 
+// The rules of every reader: the same picture drawn again (a logo in each question) is one picture of
+// the bank, and a picture past 64 MB is read through, not kept, and named in an error at its line.
+TEST(LerRtf, PicturesFollowTheLimitsOfEveryReader) {
+    const std::string logo = "{\\pict\\pngblip " + Hex(kPng) + "}";
+    std::string rtf = "{\\rtf1 ";
+    for (int i = 0; i < 3; ++i)
+        rtf += "q" + std::to_string(i) + " " + logo + "\\par ";
+    const std::size_t grande = (64u << 20) + 1;
+    rtf += "enorme {\\pict\\pngblip\\bin" + std::to_string(grande) + " " + kPng +
+           std::string(grande - kPng.size(), 'x') + "} fim\\par}";
+    const RtfLido r = LerRtf(rtf);
+    EXPECT_EQ(r.texto,
+              "q0 \x81"
+              "0\x81\r\nq1 \x81"
+              "0\x81\r\nq2 \x81"
+              "0\x81\r\nenorme \x81"
+              "1\x81 fim\r\n");
+    ASSERT_EQ(r.imagens.size(), 2u);
+    EXPECT_EQ(r.imagens[0].bytes, kPng);
+    EXPECT_EQ(r.imagens[0].linha, 1u);
+    EXPECT_TRUE(r.imagens[1].bytes.empty());
+    ASSERT_EQ(r.achados.size(), 1u);
+    EXPECT_EQ(r.achados[0].linha, 4u);
+    EXPECT_NE(r.achados[0].mensagem.find("grande demais"), std::string::npos);
+}
+
 TEST(LerRtf, TheFilesOwnByte81CannotPassForAMark) {
     const RtfLido r = LerRtf(
         "{\\rtf1 a\\'81"
