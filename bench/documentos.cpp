@@ -1,8 +1,10 @@
 // A bank saved as .docx against the same bank as plain text: 2,000 "Padrão" questions, the alternatives
 // an automatically numbered list (one restarted numbering instance per question, as a word processor
-// saves it) and every paragraph in runs with their formatting, as Word writes them. Prints the time to
-// read each file into the bank's lines and to import it whole, best of several runs, and the ratios
-// (the goal: the .docx within 3 times the text's time).
+// saves it) and every paragraph in runs with their formatting, as Word writes them. The goal (the .docx
+// within 3 times the text's time) is measured as a user meets it: quizarno-cli importing each file into a
+// quiz, whole processes in turn (bench/processo.h), the median of the pair-by-pair ratios of processor
+// time. Inside this process, for finding where the time goes: the best of several runs of reading each
+// file into the bank's lines and of importing it whole.
 // Usage: documentos [QUESTOES] (default 2000)
 #include <time.h>
 
@@ -18,6 +20,7 @@
 #include "importacao/execucao.h"
 #include "importacao/layouts.h"
 #include "leitura/carregamento.h"
+#include "processo.h"
 
 namespace {
 
@@ -49,6 +52,8 @@ std::pair<double, double> Melhores(int vezes, A&& a, B&& b) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (auto r = bench::LancarSePedido(argc, argv))
+        return *r;
     const int questoes = argc > 1 ? std::atoi(argv[1]) : 2000;
     const bench::BancoDocx b = bench::GerarBancoDocx(questoes);
     const auto pasta = std::filesystem::temp_directory_path();
@@ -90,11 +95,24 @@ int main(int argc, char** argv) {
         static_cast<double>(b.documento) / 1e6, kVezes);
     std::printf("%-9s %10s %10s %8s\n", "", "texto ms", ".docx ms", "razão");
     std::printf("%-9s %10.1f %10.1f %7.2fx\n", "ler", lerTxt, lerDocx, lerDocx / lerTxt);
-    std::printf("%-9s %10.1f %10.1f %7.2fx   (meta: até 3x)\n", "importar", impTxt, impDocx,
-                impDocx / impTxt);
+    std::printf("%-9s %10.1f %10.1f %7.2fx\n", "importar", impTxt, impDocx, impDocx / impTxt);
+
+    const std::string quiz = (pasta / ("quizarno_bench_" + std::to_string(questoes) + ".xml")).string();
+    auto comando = [&](const std::string& banco) {
+        return bench::Comando{{QUIZARNO_CLI, "importar", "--tipo", "padrao", "-o", quiz, banco}};
+    };
+    constexpr int kProcessos = 9;
+    const bench::Par p = bench::EmTurnos(comando(docx), comando(txt), kProcessos);
+    std::printf(
+        "%-9s %10.1f %10.1f %7.2fx   (quizarno-cli, processos inteiros em turnos, medianas de %d; "
+        "meta: até 3x)\n",
+        "processo", 1e3 * p.CpuB(), 1e3 * p.CpuA(), p.Razao(&bench::Medida::cpu), kProcessos);
     if (std::getenv("QUIZARNO_BENCH_MANTER") == nullptr)
-        std::filesystem::remove(txt);
-    if (std::getenv("QUIZARNO_BENCH_MANTER") == nullptr)
-        std::filesystem::remove(docx);
-    return impDocx <= 3 * impTxt ? 0 : 2;
+        for (const std::string& arquivo : {txt, docx, quiz})
+            std::filesystem::remove(arquivo);
+    if (!p.ok) {
+        std::fprintf(stderr, "quizarno-cli failed on a bank\n");
+        return 1;
+    }
+    return p.Razao(&bench::Medida::cpu) <= 3 ? 0 : 2;
 }

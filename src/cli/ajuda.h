@@ -65,6 +65,8 @@ inline constexpr const char* kAjuda =
     "             (sem ela: a entrada em UTF-8, UTF-16 ou Windows-1252 é detectada e a saída é UTF-8)\n"
     "  --help     mostra esta ajuda\n"
     "\n"
-    "Saída 0 em caso de sucesso; 2 para uma opção errada ou um arquivo que não pode ser lido.\n";
+    "Saída 0 em caso de sucesso; 1 quando \"importar\" não lê nenhuma questão do banco (\"o banco não tem\n"
+    "nenhuma questão\"; nada é gravado); 2 para uma opção errada ou um arquivo que não pode ser lido ou\n"
+    "gravado. Interrompido (Ctrl-C, SIGTERM, SIGHUP), o programa apaga o arquivo temporário que gravava.\n";
 
 }  // namespace quizarno::cli

@@ -64,10 +64,14 @@ Opcoes LerOpcoes(const std::vector<std::string>& args) {
             o.padrao = valor(i);
         } else if (a == "-o") {
             o.saida = valor(i);
+            if (o.saida.empty())
+                throw ErroDeUso("-o precisa de um nome de arquivo (\"-\" é a saída padrão)");
         } else if (a == "--detalhes") {
             o.detalhes = true;
         } else if (a == "--json") {
             o.json = valor(i);
+            if (o.json.empty())
+                throw ErroDeUso("--json precisa de um nome de arquivo (\"-\" é a saída de erros)");
         } else if (a == "--omitir-sem-resposta") {
             o.omitirSemResposta = true;
         } else if (a == "--dividir") {
@@ -158,9 +162,9 @@ Texto Removidas(const std::vector<std::string>& removidas) {
     return cp1252::DeUtf8(r);
 }
 
-// Writes the quiz as it comes, holding the opening line back until a question or the closing line
-// follows: a bank that cannot be read then writes nothing at all (standard output stays empty). A
-// failed write stops the import before its next question.
+// Writes the quiz as it comes, holding the opening line back until a question follows: a bank that
+// cannot be read, or that gives no question, then writes nothing at all (standard output stays empty).
+// A failed write stops the import before its next question.
 class SaidaCli final : public format::DestinoQuiz {
   public:
     SaidaCli(format::EscritorQuiz& escritor, std::atomic<bool>& parar) : escritor_(escritor), parar_(parar) {}
@@ -170,6 +174,8 @@ class SaidaCli final : public format::DestinoQuiz {
             abertura_ = Texto(pedaco.texto);
             return;
         }
+        if (pedaco.tipo == format::TipoPedaco::Fechamento && !abertura_.empty())
+            return;  // no question came: a quiz without one is not written
         if (!abertura_.empty()) {
             escritor_.Escrever(abertura_);
             abertura_.clear();
@@ -224,7 +230,7 @@ int ExecutarImportar(const Contexto& ctx) {
             if (auto falha = format::NaoEhAOrigem(o.json, o.arquivo))
                 throw ErroDeUso(*falha);
     }
-    if (!o.json.empty() && o.json != "-" && (o.json == saida || arquivo::MesmoArquivo(o.json, saida)))
+    if (!o.json.empty() && o.json != "-" && saida != "-" && arquivo::MesmoDestino(o.json, saida))
         throw ErroDeUso("--json e -o nomeiam o mesmo arquivo \"" + o.json + "\"; escolha nomes diferentes");
 
     // Without a choice of the save plan the quiz is written as it is made (standard output without -o,
@@ -249,7 +255,9 @@ int ExecutarImportar(const Contexto& ctx) {
     }
     std::optional<format::GravacaoFeita> feita;
     Texto omitidas;
-    if (comPlano) {
+    if (!resumo.Gravavel())
+        gravacao.Abandonar();
+    else if (comPlano) {
         const format::PlanoDeGravacao plano(resumo.quiz.Repartido(),
                                             quiz::Verificar(cp1252::QuizParaSaida(resumo.quiz.texto)), saida,
                                             FormaDoQuiz(ctx));
@@ -257,6 +265,12 @@ int ExecutarImportar(const Contexto& ctx) {
         escolhas.deixarDeFora = o.omitirSemResposta;
         escolhas.dividir = o.dividir != 0;
         escolhas.limite = o.dividir != 0 ? o.dividir : format::kLimiteDeEnvioPadrao;
+        // The findings never go over a part of the split either.
+        if (!o.json.empty() && o.json != "-")
+            for (const format::ParteGravada& parte : plano.Partes(escolhas))
+                if (arquivo::MesmoDestino(o.json, parte.caminho))
+                    throw ErroDeUso("--json e -o nomeiam o mesmo arquivo \"" + o.json +
+                                    "\" (uma parte da divisão); escolha nomes diferentes");
         feita = plano.Gravar(escolhas, o.arquivo == "-" ? std::string() : o.arquivo);
         if (feita->falha)
             throw ErroDeUso(*feita->falha);
@@ -285,15 +299,25 @@ int ExecutarImportar(const Contexto& ctx) {
     if (o.detalhes)
         EscreverAchados(ctx, stderr, o.arquivo, resumo.achados);
     if (!o.json.empty()) {
-        const std::string json = "{\n\"arquivo\": " + TextoJson(o.arquivo) +
-                                 ",\n\"questoes\": " + std::to_string(resumo.Questoes()) +
-                                 ",\n\"falhas\": " + std::to_string(resumo.Falhas()) +
-                                 ",\n\"achados\": " + AchadosEmJson(resumo.achados) + "\n}\n";
+        std::string json = "{\n\"arquivo\": " + TextoJson(o.arquivo) +
+                           ",\n\"questoes\": " + std::to_string(resumo.Questoes()) +
+                           ",\n\"falhas\": " + std::to_string(resumo.Falhas());
+        if (!resumo.erro.empty())
+            json += ",\n\"erro\": " + TextoJson(cp1252::ParaUtf8(resumo.erro));
+        json += ",\n\"achados\": " + AchadosEmJson(resumo.achados) + "\n}\n";
         if (o.json == "-") {
             std::fwrite(json.data(), 1, json.size(), stderr);
         } else if (auto falha = arquivo::GravarAtomicamente(o.json, json)) {
             throw ErroDeUso(*falha);
         }
+    }
+    if (!resumo.erro.empty()) {
+        // Nothing was written: told last, where the eye falls.
+        const std::string linha =
+            "quizarno-cli: " + (o.arquivo == "-" ? std::string("a entrada padrão") : o.arquivo) + ": " +
+            cp1252::ParaUtf8(resumo.erro) + "\n";
+        std::fwrite(linha.data(), 1, linha.size(), stderr);
+        return 1;
     }
     return 0;
 }

@@ -2,9 +2,13 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
+#include <new>
 #include <string>
 #include <string_view>
 
+#include "arquivo/erros.h"
+#include "arquivo/interrupcao.h"
 #include "cli/ajuda.h"
 #include "cli/comum.h"
 #include "cli/quiz.h"
@@ -61,11 +65,21 @@ int main(int argc, char** argv) {
     // Past a file-size limit a write fails with EFBIG instead of killing the program, so a save can
     // clean up its temporary file and say why.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Ctrl-C, SIGTERM or SIGHUP during a save take its temporary file with them.
+    quizarno::arquivo::InstalarLimpezaAoInterromper();
     try {
         return Principal(argc, argv);
     } catch (const ErroDeUso& e) {
         std::fprintf(stderr, "quizarno-cli: %s\n", e.what());
         return 2;
+    } catch (const std::filesystem::filesystem_error& e) {
+        // The library's own words are English: the cause is said as every other file failure is.
+        std::fprintf(stderr, "quizarno-cli: erro: \"%s\": %s\n", e.path1().c_str(),
+                     quizarno::arquivo::DescreverErro(e.code().value()).c_str());
+        return 1;
+    } catch (const std::bad_alloc&) {
+        std::fputs("quizarno-cli: erro: faltou memória\n", stderr);
+        return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quizarno-cli: erro: %s\n", e.what());
         return 1;

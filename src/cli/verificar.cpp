@@ -62,7 +62,10 @@ OpcoesDeQuiz LerOpcoesDeQuiz(const std::vector<std::string>& args, std::string_v
             o.json = true;
         } else if (auto it = std::find(outras.begin(), outras.end(), std::string_view(a));
                    it != outras.end()) {
-            o.valores[static_cast<std::size_t>(it - outras.begin())] = valor(i);
+            std::string& v = o.valores[static_cast<std::size_t>(it - outras.begin())];
+            v = valor(i);
+            if (v.empty())
+                throw ErroDeUso(a + " precisa de um nome de arquivo (\"-\" é a saída padrão)");
         } else if (a.starts_with("-") && a != "-") {
             throw ErroDeUso("opção desconhecida para \"" + sub + "\": " + a);
         } else if (o.arquivo.empty()) {

@@ -12,6 +12,10 @@ namespace quizarno::cli {
 int ExecutarVisualizar(const Contexto& ctx) {
     const OpcoesDeQuiz o = LerOpcoesDeQuiz(ctx.argumentos, "visualizar", false, {"-o"});
     const std::string& saida = o.valores[0];
+    // The page never replaces the quiz it shows, whatever path names it.
+    if (!saida.empty() && saida != "-" && arquivo::MesmoDestino(saida, o.arquivo))
+        throw ErroDeUso("não foi possível gravar \"" + saida +
+                        "\": é o próprio quiz que a prévia mostra, que ficaria perdido; escolha outro nome");
     const arquivo::Lido lido = arquivo::LerBytes(o.arquivo);
     if (!lido.bytes)
         throw ErroDeUso(lido.erro);

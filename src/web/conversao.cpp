@@ -73,6 +73,8 @@ Resultado Converter(const Pedido& pedido) {
     std::string omitidas = "[]", acima = "[";
     if (!resumo.lido) {
         erro = cp1252::ParaUtf8(resumo.erroDeLeitura);
+    } else if (!resumo.erro.empty()) {
+        erro = cp1252::ParaUtf8(resumo.erro);  // no question: nothing to save, the findings say why
     } else if (!pedido.omitirSemResposta && pedido.dividir == 0) {
         // The whole quiz, as `importar` writes it without its plan's options: nothing checked first.
         r.arquivos.push_back({std::string(kNomeQuiz), cp1252::QuizParaSaida(resumo.quiz.texto)});

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Pathological banks through every layout: each import must end (CTest's timeout bounds the whole
-# script) with a complete quiz. Usage: patologicos.sh CLI
+# script) with a complete quiz, or, when the layout reads no question from the bank, with that error
+# and no file. Usage: patologicos.sh CLI
 set -u
 cli="$1"
 tmp="$(mktemp -d)"
@@ -45,11 +46,14 @@ for arquivo in "$tmp"/*.txt; do
   nome="$(basename "$arquivo" .txt)"
   [ "$nome" = padrao_vazio ] && continue
   for tipo in padrao html texto; do
+    rm -f "$tmp/out.xml"
     inicio=$(date +%s.%N)
     "$cli" importar --tipo "$tipo" -o "$tmp/out.xml" "$arquivo" 2> "$tmp/err"
     rc=$?
     fim=$(date +%s.%N)
-    if [ $rc -ne 0 ] || [ "$(tail -c 9 "$tmp/out.xml" | od -An -c | tr -s ' ')" != " < / q u i z > \r \n" ]; then
+    if [ $rc -eq 1 ] && [ ! -e "$tmp/out.xml" ] && tail -n 1 "$tmp/err" | grep -q 'o banco não tem nenhuma questão$'; then
+      printf 'ok   %-24s %-7s %6.2fs (no question)\n' "$nome" "$tipo" "$(echo "$fim - $inicio" | bc)"
+    elif [ $rc -ne 0 ] || [ "$(tail -c 9 "$tmp/out.xml" | od -An -c | tr -s ' ')" != " < / q u i z > \r \n" ]; then
       echo "FAIL $nome ($tipo): exit $rc"; head -c 300 "$tmp/err"; falhas=$((falhas + 1))
     else
       printf 'ok   %-24s %-7s %6.2fs\n' "$nome" "$tipo" "$(echo "$fim - $inicio" | bc)"

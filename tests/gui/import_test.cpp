@@ -356,6 +356,25 @@ class ImportTest : public QObject {
         QVERIFY(!Filho<QPushButton>(janela, "BitBtn2")->isEnabled());
     }
 
+    // A bank that gives no question (here an empty .docx) is an error from the run's own result: a box
+    // says so, the label too, the list says why, and there is nothing to save.
+    void BankWithNoQuestionIsAnErrorAndNothingToSave() {
+        TFormGeraImportMoodle janela;
+        janela.show();
+        QTest::mouseClick(Filho<QRadioButton>(janela, "Tipo2"), Qt::LeftButton);
+        apoio::Respostas respostas({apoio::Escolher(Dados("vazio.docx")), apoio::Clicar("OK")});
+        QTest::mouseClick(Filho<QPushButton>(janela, "BitBtnLocalizar"), Qt::LeftButton);
+        QTRY_VERIFY(!janela.Importando());
+        QCOMPARE(respostas.Respondidos(), 2);
+        QCOMPARE(respostas.Textos().at(1), QStringLiteral("Nada importado: o banco não tem nenhuma questão"));
+        QCOMPARE(Filho<QLabel>(janela, "LabelMsg")->text(),
+                 QStringLiteral("Nada importado: o banco não tem nenhuma questão"));
+        QCOMPARE(Filho<QGroupBox>(janela, "GroupBoxProblemas")->title(), QStringLiteral("Problemas: 1 erro"));
+        QVERIFY(!Filho<QPushButton>(janela, "BitBtn2")->isEnabled());
+        QVERIFY(!Filho<QPushButton>(janela, "BitBtnVisualizar")->isEnabled());
+        Fotografar(janela, QStringLiteral("banco-sem-questoes.png"));
+    }
+
     // During an import the source pane shows the queue's start, a few times a second, each time at most
     // 64 KB, further into the bank each time.
     void SourcePaneShowsTheQueueShrinking() {

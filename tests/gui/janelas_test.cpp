@@ -806,6 +806,40 @@ class JanelasTest : public QObject {
         }
     }
 
+    // A question text longer than Moodle's XML library reads makes Moodle refuse the whole file: the box
+    // names that question among those Moodle refuses, in Portuguese, and "Deixar de fora" saves the others
+    // in a file Moodle takes.
+    void SavingCanLeaveOutATextTooLongForMoodle() {
+        QTemporaryDir pasta;
+        const QString caminho = pasta.filePath(QStringLiteral("quiz.xml"));
+        std::string quiz = Quiz({true, true, true});
+        const std::size_t segunda = quiz.find("Qual?", quiz.find("Quest\xE3o 2"));
+        quiz.replace(segunda, 5, std::string(10'100'000, 'x'));
+        auto* saida = new TFormSaida;
+        saida->setAttribute(Qt::WA_DeleteOnClose);
+        saida->show();
+        saida->Mostrar(quiz);
+        {
+            // The upload limit is the user's setting, which other tests change: should the two questions
+            // left pass it, the offer of a split is answered "&Sim" (one file).
+            apoio::Respostas respostas(
+                {apoio::Escolher(caminho), apoio::Clicar("Omitir"), apoio::Clicar("Sim")});
+            QTest::mouseClick(Filho<QPushButton>(*saida, "BitBtnSalvarComo"), Qt::LeftButton);
+            QVERIFY(respostas.Respondidos() >= 2);
+            const QString aviso = respostas.Textos().at(1);
+            QVERIFY2(aviso.startsWith(QStringLiteral("O Moodle recusaria 1 questão: 1 com outro erro.\n")),
+                     qPrintable(aviso.left(2000)));
+            QVERIFY2(aviso.contains(QStringLiteral("\nQuestão 2: o texto do enunciado tem 10.100.")),
+                     qPrintable(aviso.left(2000)));
+            QVERIFY2(!aviso.contains(u'<'), qPrintable(aviso.left(2000)));
+            QVERIFY(!aviso.contains(QStringLiteral("Huge")));
+        }
+        const QByteArray gravado = Ler(caminho);
+        QCOMPARE(Questoes(gravado), qsizetype{2});
+        QVERIFY(gravado.contains("Questão 1</text>") && gravado.contains("Questão 3</text>"));
+        QVERIFY(quizarno::quiz::Verificar(gravado.toStdString()).aceito);
+    }
+
     // A quiz over the upload limit is offered in numbered files of whole questions, each under the
     // limit and each imported by Moodle; "Limite…" changes the limit, kept for the next saves, and a quiz
     // under the new one is saved whole.

@@ -169,6 +169,30 @@ class ProblemasTest : public QObject {
                  QStringLiteral("Verificar eventuais problemas nas questões:  02"));
     }
 
+    // A question with a single alternative stops Moodle's import at it: the list says so as an error, at
+    // the question's line, as the command line's --detalhes does.
+    void SingleAlternativeIsAnErrorInTheList() {
+        QTemporaryDir pasta;
+        const QString banco = pasta.filePath(QStringLiteral("uma.txt"));
+        QFile arquivo(banco);
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write(
+            "01 - Um?\r\na) 1\r\nb) 2\r\nResposta Certa A\r\nRefer\xeancia : x\r\nKORVENA\r\n"
+            "02 - S\xf3 uma?\r\na) 1\r\nResposta Certa A\r\nRefer\xeancia : x\r\nKORVENA\r\n");
+        arquivo.close();
+        TFormGeraImportMoodle janela;
+        janela.show();
+        Importar(janela, "Tipo2", banco);
+        auto* lista = Filho<QTreeWidget>(janela, "ListaProblemas");
+        ConfereLista(*lista, DoNucleo(importacao::TipoLayout::Texto, banco));
+        QTreeWidgetItem* item = LinhaDaLista(*lista, 7);
+        QVERIFY(item != nullptr);
+        QCOMPARE(item->text(kQuestao), QStringLiteral("02"));
+        QCOMPARE(item->text(kTipo), QStringLiteral("erro"));
+        QVERIFY(
+            item->text(kMensagem).startsWith(QStringLiteral("A questão tem só 1 alternativa (a): o Moodle")));
+    }
+
     // A click on "Linha" sorts by the line's number, a second click the other way; "Questão" puts the
     // findings without a question first going up; "Tipo" the errors before the warnings.
     void HeaderClickSortsByNumber() {

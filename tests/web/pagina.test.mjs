@@ -61,7 +61,7 @@ function importarNaCli(banco, tipo, extras = []) {
   const p = spawnSync(cli, ["importar", "--tipo", tipo, "--disciplina", kDisciplina, "--json", json,
     ...extras, "-o", saida, basename(banco)], { cwd: dirname(banco), encoding: "buffer" });
   const r = { status: p.status, stderr: p.stderr.toString("utf8"), arquivos: {} };
-  if (p.status === 0) {
+  if (p.status === 0 || p.status === 1) {
     r.achados = JSON.parse(readFileSync(json, "utf8")).achados;
     for (const nome of readdirSync(pasta)) if (nome.endsWith(".xml")) r.arquivos[nome] = readFileSync(join(pasta, nome));
   }
@@ -166,12 +166,20 @@ test("cada banco de exemplo, em cada formato e tipo, dá o quiz e os problemas d
         assert.equal(await texto(page, "titulo-problemas"), "Problemas (" + esperado.achados.length + ")", caso);
         assert.deepEqual(await linhasDaTabela(page), comoLinhas(esperado.achados), caso);
         assert.equal(await texto(page, "erro"), "", caso);
+        assert.equal(await page.$eval("#lido", (e) => e.hidden), false, caso);
         convertidos++;
+      } else if (esperado.status === 1) {
+        // No question read: the run's error, the findings that say why, and nothing to download.
+        assert.equal(await texto(page, "erro"), "o banco não tem nenhuma questão", caso);
+        assert.deepEqual(await linhasDaTabela(page), comoLinhas(esperado.achados), caso);
+        assert.equal((await page.$$("#downloads a")).length, 0, caso);
+        recusados++;
       } else {
         // A refused bank: the command line's message (after its "quizarno-cli: "), and nothing to download.
         assert.equal(esperado.status, 2, caso + ": " + esperado.stderr);
         assert.equal(await texto(page, "erro"), esperado.stderr.replace(/^quizarno-cli: /, "").trimEnd(), caso);
         assert.equal((await page.$$("#downloads a")).length, 0, caso);
+        assert.equal(await page.$eval("#lido", (e) => e.hidden), true, caso + ": nem problemas nem prévia");
         recusados++;
       }
     }
@@ -417,6 +425,26 @@ test("a 1366×768 e com zoom de 200% nada sai da largura da tela", { timeout: 12
     }
     await page.close();
   }
+});
+
+test("a prévia compõe o TeX das questões com o KaTeX que a página leva dentro de si", { timeout: 60000 }, async () => {
+  const pasta = mkdtempSync(join(tmpdir(), "quizarno-tex-"));
+  const banco = join(pasta, "tex.txt");
+  writeFileSync(banco, "1)<*> Quanto vale $$x^2 + \\frac{1}{2}$$ quando \\(x = 1\\)?\nA)<**>\na) \\(\\frac{3}{2}\\)\nb) 2\nc) 1\nd) 0\n" +
+    "f<*> Pois $$1 + \\frac12 = \\frac32$$. f<**>\n");
+  const page = await abrir(pathToFileURL(pagina).href);
+  await escolherBanco(page, banco, "0");
+  await page.evaluate(() => new Promise((pronto) => {
+    document.addEventListener("quizarno:examinado", pronto, { once: true });
+    document.getElementById("converter").click();
+  }));
+  assert.deepEqual(await baixarTudo(page), importarNaCli(banco, "padrao").arquivos);
+  const previa = page.frames().find((f) => f !== page.mainFrame());
+  // Each of the four spans typeset, none left as its source.
+  await previa.waitForFunction(() => document.querySelectorAll(".katex").length >= 4);
+  assert.doesNotMatch(await previa.evaluate(() => document.body.innerText), /\\frac/);
+  await page.close();
+  rmSync(pasta, { recursive: true, force: true });
 });
 
 test("a prévia compõe as fórmulas com o KaTeX embutido, sem rede", { timeout: 60000 }, async () => {

@@ -1,8 +1,8 @@
 #include "arquivo/erros.h"
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
+#include <string>
 
 namespace quizarno::arquivo {
 namespace {
@@ -26,6 +26,25 @@ constexpr Causa kCausas[] = {
     {EIO, "erro de leitura ou gravação no disco"},
     {EMFILE, "arquivos abertos demais"},
     {ENOMEM, "memória insuficiente"},
+    {ELOOP, "há ligações simbólicas demais no caminho (talvez uma leve a outra em círculo)"},
+    {ENFILE, "arquivos abertos demais no sistema"},
+    {EBUSY, "o arquivo ou o dispositivo está em uso"},
+    {ETXTBSY, "o arquivo está em uso por um programa"},
+    {EEXIST, "o arquivo já existe"},
+    {EXDEV, "o arquivo está em outro disco"},
+    {ENXIO, "o dispositivo não existe ou não está pronto"},
+    {ENODEV, "o dispositivo não existe"},
+    {EINVAL, "o sistema não aceita esta operação neste arquivo"},
+    {ENOTSUP, "o sistema de arquivos não aceita esta operação"},
+    {EAGAIN, "o recurso está ocupado; tente de novo"},
+    {EINTR, "a operação foi interrompida"},
+    {EBADF, "o arquivo não está aberto"},
+    {EPIPE, "o programa que lia a saída foi encerrado"},
+    {EOVERFLOW, "o arquivo é grande demais para ser lido"},
+    {ESTALE, "o arquivo de rede não está mais disponível"},
+    {ETIMEDOUT, "o tempo de espera se esgotou"},
+    {ENOTEMPTY, "a pasta não está vazia"},
+    {EMLINK, "o arquivo tem ligações demais"},
 };
 
 }  // namespace
@@ -34,7 +53,8 @@ std::string DescreverErro(int erro) {
     for (const Causa& c : kCausas)
         if (c.erro == erro)
             return c.texto;
-    return std::strerror(erro);
+    // Never the system's own English words: the number lets the cause be looked up.
+    return "erro do sistema número " + std::to_string(erro);
 }
 
 std::string DescreverErroAoCriar(int erro, const std::string& arquivo) {

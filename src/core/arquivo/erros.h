@@ -5,7 +5,7 @@
 namespace quizarno::arquivo {
 
 // The cause behind an errno value, in Portuguese ("não há espaço no disco", "permissão negada", …);
-// an uncommon value falls back to the system's own text.
+// an uncommon value is named by its number, never in the system's English.
 std::string DescreverErro(int erro);
 
 // The cause behind a failure to create `arquivo`. ENOENT there means either that the folder does not

@@ -6,9 +6,11 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <memory>
 #include <random>
 
 #include "arquivo/erros.h"
+#include "arquivo/interrupcao.h"
 
 namespace quizarno::arquivo {
 namespace {
@@ -99,6 +101,9 @@ Falha Gravacao::Abrir(const std::string& caminho) {
         aberta_ = true;
         return std::nullopt;
     }
+    // As ">" does: a file the user may not write is not replaced, whatever the folder allows.
+    if (alvo.existe && ::faccessat(AT_FDCWD, alvo_.c_str(), W_OK, AT_EACCESS) != 0)
+        return Erro(errno);
     const mode_t modo = alvo.existe ? (alvo.st.st_mode & 07777) : 0666;
     fd_ = CriarTemporario(alvo_, modo, temporario_);
     if (fd_ < 0) {
@@ -107,13 +112,66 @@ Falha Gravacao::Abrir(const std::string& caminho) {
         return "não foi possível gravar \"" + caminho_ + "\": " + DescreverErroAoCriar(erro, alvo_);
     }
     aberta_ = true;
-    // The umask narrowed the mode of the file it created; a file replaced keeps its own.
-    if (alvo.existe && ::fchmod(fd_, modo) != 0) {
+    vaga_ = RegistrarTemporario(temporario_.c_str());
+    if (!alvo.existe)
+        return std::nullopt;
+    // The umask narrowed the mode of the file it created; a file replaced keeps its own, and its owner
+    // and group. Where those cannot be kept, or other names lead to the same file, the file itself is
+    // written once the content is complete.
+    noLugar_ = alvo.st.st_nlink > 1;
+    if (!noLugar_ && (alvo.st.st_uid != ::geteuid() || alvo.st.st_gid != ::getegid()) &&
+        ::fchown(fd_, alvo.st.st_uid, alvo.st.st_gid) != 0)
+        noLugar_ = true;
+    if (!noLugar_ && ::fchmod(fd_, modo) != 0) {
         const int erro = errno;
         Abandonar();
         return Erro(erro);
     }
     return std::nullopt;
+}
+
+// The complete temporary file copied over the target's own bytes, so that the target stays the same
+// file (its links, owner, group and mode); the temporary file goes.
+Falha Gravacao::CopiarNoLugar() {
+    const int origem = ::open(temporario_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (origem < 0)
+        return Erro(errno);
+    const int destino = ::open(alvo_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    int erro = destino < 0 ? errno : 0;
+    static constexpr std::size_t kBloco = 1 << 20;
+    const std::unique_ptr<char[]> bloco(erro == 0 ? new char[kBloco] : nullptr);
+    while (erro == 0) {
+        const ssize_t lidos = ::read(origem, bloco.get(), kBloco);
+        if (lidos < 0 && errno == EINTR)
+            continue;
+        if (lidos <= 0) {
+            erro = lidos < 0 ? errno : 0;
+            break;
+        }
+        for (ssize_t feitos = 0; feitos < lidos && erro == 0;) {
+            const ssize_t n =
+                ::write(destino, bloco.get() + feitos, static_cast<std::size_t>(lidos - feitos));
+            if (n < 0 && errno != EINTR)
+                erro = errno;
+            else if (n > 0)
+                feitos += n;
+        }
+    }
+    if (erro == 0 && ::fsync(destino) != 0)
+        erro = errno;
+    if (destino >= 0 && ::close(destino) != 0 && erro == 0)
+        erro = errno;
+    ::close(origem);
+    return erro == 0 ? std::nullopt : Erro(erro);
+}
+
+void Gravacao::SoltarTemporario() {
+    if (temporario_.empty())
+        return;
+    ::unlink(temporario_.c_str());
+    EsquecerTemporario(vaga_);
+    vaga_ = -1;
+    temporario_.clear();
 }
 
 Falha Gravacao::Escrever(std::string_view bytes) {
@@ -161,15 +219,21 @@ Falha Gravacao::Concluir() {
     }
     if (auto falha = Preparar())
         return falha;
-    int erro = 0;
-    if (::rename(temporario_.c_str(), alvo_.c_str()) != 0) {
-        erro = errno;
-        ::unlink(temporario_.c_str());
+    Falha falha;
+    if (noLugar_)
+        falha = CopiarNoLugar();
+    else if (::rename(temporario_.c_str(), alvo_.c_str()) != 0)
+        falha = Erro(errno);
+    if (!falha && !noLugar_) {
+        EsquecerTemporario(vaga_);  // renamed: the name is the target's now
+        vaga_ = -1;
+        temporario_.clear();
     }
-    temporario_.clear();
+    SoltarTemporario();
     aberta_ = false;
     preparada_ = false;
-    return erro == 0 ? std::nullopt : Erro(erro);
+    noLugar_ = false;
+    return falha;
 }
 
 void Gravacao::Abandonar() {
@@ -177,12 +241,11 @@ void Gravacao::Abandonar() {
         return;
     if (fd_ >= 0 && fd_ != STDOUT_FILENO)
         ::close(fd_);
-    if (!temporario_.empty())
-        ::unlink(temporario_.c_str());
+    SoltarTemporario();
     fd_ = -1;
-    temporario_.clear();
     aberta_ = false;
     preparada_ = false;
+    noLugar_ = false;
 }
 
 bool MesmoArquivo(const std::string& a, const std::string& b) {
@@ -190,6 +253,20 @@ bool MesmoArquivo(const std::string& a, const std::string& b) {
     struct stat sb {};
     return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
            sa.st_ino == sb.st_ino;
+}
+
+bool MesmoDestino(const std::string& a, const std::string& b) {
+    if (MesmoArquivo(a, b))
+        return true;
+    const auto lugar = [](const std::string& caminho) {
+        Alvo alvo;
+        if (ResolverLigacoes(caminho, alvo) != 0)
+            alvo.caminho = caminho;
+        std::error_code ec;
+        const fs::path p = fs::weakly_canonical(fs::absolute(alvo.caminho, ec), ec);
+        return ec ? fs::path(alvo.caminho).lexically_normal() : p;
+    };
+    return lugar(a) == lugar(b);
 }
 
 Falha GravarAtomicamente(const std::string& caminho, std::string_view bytes) {

@@ -3,8 +3,12 @@
 //
 // A regular file — new, existing, or the one a symbolic link leads to (the link stays a link) — is
 // written into a temporary file in the same folder, created with the mode the file will have (a new
-// file: 0666 less the umask; an existing one keeps its own), flushed to disk and renamed over the file
-// when the writing is concluded; abandoned, the temporary file goes and the file stays as it was.
+// file: 0666 less the umask; an existing one keeps its own mode, owner and group), flushed to disk and
+// renamed over the file when the writing is concluded; abandoned, or the program interrupted
+// (arquivo/interrupcao.h), the temporary file goes and the file stays as it was. An existing file is
+// treated as the shell's ">" treats it: one the user may not write is refused; one with other hard
+// links, or whose owner or group the replacement could not keep, is written in place (the same file,
+// links and owner kept) once the new content is complete in the temporary file.
 // Anything else — standard output ("-"), a character or block device, a FIFO — is written directly:
 // there is nothing there to replace, and renaming over it would turn it into a plain file.
 //
@@ -42,10 +46,14 @@ class Gravacao {
 
   private:
     Falha Erro(int erro) const;
+    Falha CopiarNoLugar();
+    void SoltarTemporario();  // removes the temporary file and forgets it
 
     std::string caminho_;     // as given, for the messages
     std::string alvo_;        // the file that is replaced: the end of a chain of symbolic links
     std::string temporario_;  // empty when writing directly
+    int vaga_ = -1;           // the temporary file's registration for an interruption
+    bool noLugar_ = false;    // concluded by copying into the target, not by renaming over it
     int fd_ = -1;
     bool aberta_ = false;
     bool preparada_ = false;
@@ -54,6 +62,10 @@ class Gravacao {
 // Whether the two paths name one file (the same device and inode, links followed); false when either
 // cannot be looked at.
 bool MesmoArquivo(const std::string& a, const std::string& b);
+
+// Whether writing `a` and writing `b` would end in the same file: MesmoArquivo, or, for a file not there
+// yet, the same place once symbolic links, "." and ".." are followed ("x.xml", "./x.xml", a link to it).
+bool MesmoDestino(const std::string& a, const std::string& b);
 
 // Opens, writes and concludes in one call.
 Falha GravarAtomicamente(const std::string& caminho, std::string_view bytes);

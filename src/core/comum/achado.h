@@ -28,6 +28,8 @@ enum class Causa {
     GabaritoForaDasPosicoes,   // a key A to E past the positions read (HTML and text layouts)
     QuantidadeDeAlternativas,  // no alternative, or not as many as the bank's questions usually have
     FalhaDeConversao,          // the question failed and was left out ("Erro!!!!!!!")
+    TextoLongoDemais,          // a field longer than Moodle's XML library reads: the whole file is refused
+    BancoSemQuestoes,          // the run gave no question to save
 };
 
 // The word the command line's JSON gives each cause.
@@ -43,6 +45,10 @@ constexpr std::string_view PalavraDaCausa(Causa causa) {
             return "quantidade-de-alternativas";
         case Causa::FalhaDeConversao:
             return "falha-de-conversao";
+        case Causa::TextoLongoDemais:
+            return "texto-longo-demais";
+        case Causa::BancoSemQuestoes:
+            return "banco-sem-questoes";
         case Causa::Outra:
             break;
     }

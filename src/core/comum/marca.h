@@ -9,9 +9,12 @@
 // The number is an index into the bank's list of that kind (pictures, formulas), counted from 0, or, for
 // formatting, which tag opens or closes (Formatacao below).
 #include <cstddef>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "cp1252/texto.h"
 
 namespace quizarno::comum {
 
@@ -31,13 +34,17 @@ constexpr char Delimitador(TipoMarca tipo) {
 constexpr bool EhDelimitador(char c) {
     return c == kDelimitadorImagem || c == kDelimitadorFormula || c == kDelimitadorFormatacao;
 }
+inline constexpr char kDelimitadores[] = {kDelimitadorImagem, kDelimitadorFormula, kDelimitadorFormatacao};
+
+// The offset of the first delimiter of a mark at or after `de`; the size when there is none. Most texts
+// hold none: they are crossed sixteen bytes at a time.
+inline std::size_t ProximoDelimitador(std::string_view texto, std::size_t de = 0) {
+    return cp1252::ProximoDeUm(texto, std::string_view(kDelimitadores, std::size(kDelimitadores)), de);
+}
 
 // Whether `texto` holds a delimiter of any mark (a text without one is taken as it is).
 inline bool TemMarca(std::string_view texto) {
-    for (const char c : texto)
-        if (EhDelimitador(c))
-            return true;
-    return false;
+    return ProximoDelimitador(texto) != texto.size();
 }
 
 inline void AcrescentaMarca(std::string& texto, TipoMarca tipo, std::size_t numero) {

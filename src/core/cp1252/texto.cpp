@@ -31,7 +31,38 @@ int Frequencia(char c) {
     return kFrequencia[static_cast<unsigned char>(c)];
 }
 
+// ProximoDeUm from `i` a byte at a time.
+std::size_t ProximoDeUmAoFim(std::string_view texto, std::string_view bytes, std::size_t i) {
+    while (i < texto.size() && bytes.find(texto[i]) == std::string_view::npos)
+        ++i;
+    return i;
+}
+
 #if defined(__SSE2__)
+// ProximoDeUm for N bytes, known when compiled: thirty-two bytes of the text at a time, then sixteen.
+template <std::size_t N>
+std::size_t ProximoDeUmDe(std::string_view texto, const char* bytes, std::size_t i) {
+    const char* const p = texto.data();
+    const std::size_t n = texto.size();
+    __m128i alvos[N];
+    for (std::size_t k = 0; k < N; ++k)
+        alvos[k] = _mm_set1_epi8(bytes[k]);
+    auto iguais = [&](std::size_t de) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + de));
+        __m128i r = _mm_cmpeq_epi8(v, alvos[0]);
+        for (std::size_t k = 1; k < N; ++k)
+            r = _mm_or_si128(r, _mm_cmpeq_epi8(v, alvos[k]));
+        return static_cast<unsigned>(_mm_movemask_epi8(r));
+    };
+    for (; i + 32 <= n; i += 32)
+        if (const unsigned m = iguais(i) | iguais(i + 16) << 16; m != 0)
+            return i + static_cast<std::size_t>(std::countr_zero(m));
+    for (; i + 16 <= n; i += 16)
+        if (const unsigned m = iguais(i); m != 0)
+            return i + static_cast<std::size_t>(std::countr_zero(m));
+    return ProximoDeUmAoFim(texto, std::string_view(bytes, N), i);
+}
+
 // The sixteen bytes at `p` as flags, bit i for p[i].
 unsigned Iguais16(const char* p, __m128i alvo) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
@@ -46,6 +77,15 @@ Texto MaiusculasAscii(std::string_view texto) {
     for (char& c : r)
         c = MaiusculaAscii(c);
     return r;
+}
+
+bool IguaisSemCaixa(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (MaiusculaAscii(a[i]) != MaiusculaAscii(b[i]))
+            return false;
+    return true;
 }
 
 std::size_t ProximoNaoAscii(std::string_view texto, std::size_t de) {
@@ -74,27 +114,30 @@ std::size_t ProximoNaoAscii(std::string_view texto, std::size_t de) {
 }
 
 std::size_t ProximoDeUm(std::string_view texto, std::string_view bytes, std::size_t de) {
-    const char* const p = texto.data();
-    const std::size_t n = texto.size();
-    std::size_t i = std::min(de, n);
+    const std::size_t i = std::min(de, texto.size());
 #if defined(__SSE2__)
-    if (bytes.size() <= 8) {
-        __m128i alvos[8];
-        for (std::size_t k = 0; k < bytes.size(); ++k)
-            alvos[k] = _mm_set1_epi8(bytes[k]);
-        for (; i + 16 <= n; i += 16) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-            __m128i iguais = _mm_setzero_si128();
-            for (std::size_t k = 0; k < bytes.size(); ++k)
-                iguais = _mm_or_si128(iguais, _mm_cmpeq_epi8(v, alvos[k]));
-            if (const auto m = static_cast<unsigned>(_mm_movemask_epi8(iguais)); m != 0)
-                return i + static_cast<std::size_t>(std::countr_zero(m));
-        }
+    switch (bytes.size()) {
+        case 1:
+            return ProximoDeUmDe<1>(texto, bytes.data(), i);
+        case 2:
+            return ProximoDeUmDe<2>(texto, bytes.data(), i);
+        case 3:
+            return ProximoDeUmDe<3>(texto, bytes.data(), i);
+        case 4:
+            return ProximoDeUmDe<4>(texto, bytes.data(), i);
+        case 5:
+            return ProximoDeUmDe<5>(texto, bytes.data(), i);
+        case 6:
+            return ProximoDeUmDe<6>(texto, bytes.data(), i);
+        case 7:
+            return ProximoDeUmDe<7>(texto, bytes.data(), i);
+        case 8:
+            return ProximoDeUmDe<8>(texto, bytes.data(), i);
+        default:
+            break;
     }
 #endif
-    while (i < n && bytes.find(p[i]) == std::string_view::npos)
-        ++i;
-    return i;
+    return ProximoDeUmAoFim(texto, bytes, i);
 }
 
 std::size_t ContaByte(std::string_view texto, char c) {
@@ -218,6 +261,40 @@ std::size_t BuscaSemCaixa(std::string_view texto, std::string_view marcador, std
         }
         return std::string_view::npos;
     }
+#if defined(__SSE2__)
+    if (marcador.size() >= 2) {
+        // Sixteen starts at a time whose first and last bytes can be the marker's: with 0x20 set, a-z
+        // fold to one another, and two bytes equal without caps stay equal (others may then pass as
+        // candidates, which the comparison turns down; no start that matches is missed).
+        const char* const p = texto.data();
+        const std::size_t ultimo = marcador.size() - 1;
+        const std::size_t fimInicios = texto.size() - ultimo;  // starts below this fit the marker
+        const __m128i dobra = _mm_set1_epi8(0x20);
+        const __m128i primeiro = _mm_set1_epi8(static_cast<char>(marcador[0] | 0x20));
+        const __m128i derradeiro = _mm_set1_epi8(static_cast<char>(marcador[ultimo] | 0x20));
+        auto casa = [&](std::size_t i) {
+            std::size_t k = 0;
+            while (k < marcador.size() && MaiusculaAscii(p[i + k]) == MaiusculaAscii(marcador[k]))
+                ++k;
+            return k == marcador.size();
+        };
+        std::size_t i = de;
+        for (; i + 16 <= fimInicios; i += 16) {
+            const __m128i a = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), dobra);
+            const __m128i b =
+                _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + ultimo)), dobra);
+            for (auto m = static_cast<unsigned>(_mm_movemask_epi8(
+                     _mm_and_si128(_mm_cmpeq_epi8(a, primeiro), _mm_cmpeq_epi8(b, derradeiro))));
+                 m != 0; m &= m - 1)
+                if (const std::size_t c = i + static_cast<std::size_t>(std::countr_zero(m)); casa(c))
+                    return c;
+        }
+        for (; i < fimInicios; ++i)
+            if (casa(i))
+                return i;
+        return std::string_view::npos;
+    }
+#endif
     const char primeira = MaiusculaAscii(marcador[0]);
     const char outra = (primeira >= 'A' && primeira <= 'Z') ? static_cast<char>(primeira + 32) : primeira;
     const char* const fimBusca = texto.data() + (texto.size() - marcador.size()) + 1;

@@ -35,6 +35,8 @@ constexpr char MaiusculaAscii(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
 }
 Texto MaiusculasAscii(std::string_view texto);
+// Whether the two are equal with a-z folded, neither made anew.
+bool IguaisSemCaixa(std::string_view a, std::string_view b);
 
 // 0-based offset of the first exact occurrence of `marcador` at or after offset `de`; npos when absent or
 // when `marcador` is empty. For searching a large text where it stands (the import's source queue).

@@ -53,12 +53,6 @@ void SeparaCdata(Texto& r, std::string_view resto) {
         r += "]]><![CDATA[";
 }
 
-std::size_t ProximaMarca(std::string_view t, std::size_t i) {
-    while (i < t.size() && !comum::EhDelimitador(t[i]))
-        ++i;
-    return i;
-}
-
 // A formula as Moodle's filters find it: "\( … \)" or "\[ … \]". Inside the field's HTML, "&", "<" and ">"
 // are written as references (the filters read the text the browser shows); a character Windows-1252
 // lacks stays a reference "&#N;", which the output writes as the character.
@@ -101,7 +95,7 @@ class Embutidor {
     void Copia(Texto& r, std::string_view trecho, bool html) {
         std::size_t i = 0;
         while (i < trecho.size()) {
-            const std::size_t marca = ProximaMarca(trecho, i);
+            const std::size_t marca = comum::ProximoDelimitador(trecho, i);
             r.append(trecho.substr(i, marca - i));
             if (marca == trecho.size())
                 return;
@@ -160,7 +154,7 @@ class Embutidor {
 
 ImagensDaQuestao EmbutirImagens(Texto& bloco, const comum::Imagens& imagens,
                                 const comum::Formulas& formulas) {
-    if (ProximaMarca(bloco, 0) == bloco.size())
+    if (comum::ProximoDelimitador(bloco) == bloco.size())
         return {};
     Embutidor embutidor(imagens, formulas);
     const std::string_view b = bloco;

@@ -78,9 +78,33 @@ Texto LetrasJulgadas(std::string_view texto) {
     return {};
 }
 
+// Whether `alternativa` holds what every phrase needs, unfolded: one of the words "anteriores" and
+// "alternativas" (a-z in any capitals: a folded text has such a word only where the text has it, for the
+// fold maps each byte that is no blank to one byte, and no other byte to a-z), or "estão" (its "ã" may be
+// capital too). Most alternatives hold none of them and are not folded at all.
+bool PodeReferir(std::string_view alternativa) {
+    if (cp1252::BuscaSemCaixa(alternativa, "anteriores") != std::string_view::npos ||
+        cp1252::BuscaSemCaixa(alternativa, "alternativas") != std::string_view::npos)
+        return true;
+    constexpr std::string_view kEst = "est";
+    for (std::size_t p = cp1252::BuscaSemCaixa(alternativa, kEst); p != std::string_view::npos;
+         p = cp1252::BuscaSemCaixa(alternativa, kEst, p + 1))
+        if (const std::string_view resto = alternativa.substr(p + kEst.size());
+            resto.size() >= 2 && (resto[0] == '\xE3' || resto[0] == '\xC3') &&
+            (resto[1] == 'o' || resto[1] == 'O'))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 Texto ReferenciaAsOutras(std::string_view alternativa) {
+    if (!PodeReferir(alternativa))
+        return {};
+    return ReferenciaAsOutrasLiteral(alternativa);
+}
+
+Texto ReferenciaAsOutrasLiteral(std::string_view alternativa) {
     const Texto texto = Dobrado(alternativa);
     for (const std::string_view frase : kFrases)
         if (texto.find(frase) != Texto::npos)

@@ -14,5 +14,7 @@ using cp1252::Texto;
 // as anteriores", "nenhuma das anteriores", "as alternativas anteriores", "a e b estão corretas"); empty
 // when it refers to none. Capitals, accented ones too, and runs of blanks do not matter.
 Texto ReferenciaAsOutras(std::string_view alternativa);
+// The same, always folding the whole alternative first: the plain form the other is checked against.
+Texto ReferenciaAsOutrasLiteral(std::string_view alternativa);
 
 }  // namespace quizarno::format

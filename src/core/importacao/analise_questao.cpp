@@ -23,6 +23,28 @@ std::string Letra(char c) {
     return cp1252::ParaUtf8(std::string(1, c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c));
 }
 
+// A bank gone wrong can give thousands: the first ones are enough to find the place.
+constexpr std::size_t kMostradas = 10;
+
+// The letters of the first alternatives as they were read, one past those shown when there are more:
+// what a question's count keeps until the bank is judged (a few bytes, no text made for each question).
+std::string PrimeirasLetras(const std::vector<AlternativaLida>& alternativas) {
+    std::string r;
+    for (std::size_t i = 0; i < alternativas.size() && i <= kMostradas; ++i)
+        r += alternativas[i].letra;
+    return r;
+}
+
+// PrimeirasLetras as the finding shows them.
+std::string Mostradas(std::string_view letras) {
+    std::string r;
+    for (std::size_t i = 0; i < letras.size() && i < kMostradas; ++i)
+        r += (r.empty() ? "" : ", ") + Letra(letras[i]);
+    if (letras.size() > kMostradas)
+        r += ", …";
+    return r;
+}
+
 }  // namespace
 
 std::string LinhasDe(std::size_t de, std::size_t ate) {
@@ -35,14 +57,7 @@ std::string QuantasAlternativas(std::size_t n) {
 }
 
 std::string ListaDeLetras(const std::vector<AlternativaLida>& alternativas) {
-    // A bank gone wrong can give thousands: the first ones are enough to find the place.
-    constexpr std::size_t kMostradas = 10;
-    std::string r;
-    for (std::size_t i = 0; i < alternativas.size() && i < kMostradas; ++i)
-        r += (r.empty() ? "" : ", ") + Letra(alternativas[i].letra);
-    if (alternativas.size() > kMostradas)
-        r += ", …";
-    return r;
+    return Mostradas(PrimeirasLetras(alternativas));
 }
 
 format::Ordem OrdemDasAlternativas(QuestaoLida& q) {
@@ -58,7 +73,7 @@ format::Ordem OrdemDasAlternativas(QuestaoLida& q) {
 
 void QuantidadesDoBanco::Anotar(std::size_t linha, const Texto& numero,
                                 const std::vector<AlternativaLida>& alternativas, const Achados& achados) {
-    anotadas_.push_back({achados.size(), linha, alternativas.size(), numero, ListaDeLetras(alternativas)});
+    anotadas_.push_back({achados.size(), linha, alternativas.size(), numero, PrimeirasLetras(alternativas)});
 }
 
 std::size_t QuantidadesDoBanco::Usual() const {
@@ -83,10 +98,11 @@ void QuantidadesDoBanco::Avaliar(Achados& achados) const {
             continue;
         for (; i < a.posicao; ++i)
             juntos.push_back(std::move(achados[i]));
-        juntos.push_back({a.linha, a.numero, Gravidade::Aviso,
-                          leitura::Mensagem(kMsgQuantidadeDoBanco, {QuantasAlternativas(a.quantidade),
-                                                                    a.letras, std::to_string(usual)}),
-                          Causa::QuantidadeDeAlternativas});
+        juntos.push_back(
+            {a.linha, a.numero, Gravidade::Aviso,
+             leitura::Mensagem(kMsgQuantidadeDoBanco, {QuantasAlternativas(a.quantidade), Mostradas(a.letras),
+                                                       std::to_string(usual)}),
+             Causa::QuantidadeDeAlternativas});
     }
     if (juntos.empty())
         return;
@@ -121,8 +137,12 @@ void AnalisarQuestao(const QuestaoLida& q, std::size_t linha, const Texto& numer
                    leitura::Mensagem(kMsgGabaritoSemAlternativa, {cp1252::ParaUtf8(q.chave)}),
                    q.chaveForaDasPosicoes ? Causa::GabaritoForaDasPosicoes : Causa::GabaritoSemAlternativa);
 
+    // Fewer than two alternatives stop Moodle's import at this question: an error, not a count to judge.
     if (q.alternativas.empty())
         acrescenta(Gravidade::Erro, leitura::Mensagem(kMsgSemAlternativas), Causa::QuantidadeDeAlternativas);
+    else if (q.alternativas.size() == 1)
+        acrescenta(Gravidade::Erro, leitura::Mensagem(kMsgUmaAlternativa, {ListaDeLetras(q.alternativas)}),
+                   Causa::QuantidadeDeAlternativas);
     else if (!continua && !engoliu)
         quantidades.Anotar(linha, numero, q.alternativas, achados);
 
@@ -133,20 +153,43 @@ void AnalisarQuestao(const QuestaoLida& q, std::size_t linha, const Texto& numer
                    Causa::Outra, a.linha);
     }
 
-    // Each text with the first alternative that has it: a question of many alternatives is read once.
-    // A text repeated many times is told once, at its first repetition.
-    std::unordered_map<std::string_view, std::pair<char, bool>> vistas;
+    // Each text with the first alternative that has it: looked through in turn for the usual few, by a
+    // table for a question of many alternatives, so that such a question is read once. A text repeated
+    // many times is told once, at its first repetition.
+    struct Primeira {
+        std::string_view texto;
+        char letra;
+        bool dita;
+    };
+    constexpr std::size_t kPoucas = 16;
+    const bool poucas = q.alternativas.size() <= kPoucas;
+    std::vector<Primeira> primeiras;
+    primeiras.reserve(q.alternativas.size());
+    std::unordered_map<std::string_view, std::size_t> porTexto;  // for many: the index in `primeiras`
     for (const AlternativaLida& a : q.alternativas) {
         if (a.vazia || cp1252::Apara(a.texto).empty()) {
             acrescenta(Gravidade::Erro, leitura::Mensagem(kMsgAlternativaVazia, {Letra(a.letra)}),
                        Causa::Outra, a.linha);
             continue;
         }
-        const auto [onde, nova] = vistas.emplace(a.texto, std::pair{a.letra, false});
-        if (!nova && !onde->second.second) {
-            onde->second.second = true;
-            acrescenta(Gravidade::Aviso, leitura::Mensagem(kMsgAlternativasIguais,
-                                                           {Letra(onde->second.first), Letra(a.letra)}));
+        Primeira* igual = nullptr;
+        if (poucas) {
+            for (Primeira& p : primeiras)
+                if (p.texto == a.texto) {
+                    igual = &p;
+                    break;
+                }
+        } else if (const auto i = porTexto.find(a.texto); i != porTexto.end()) {
+            igual = &primeiras[i->second];
+        }
+        if (igual == nullptr) {
+            if (!poucas)
+                porTexto.emplace(a.texto, primeiras.size());
+            primeiras.push_back({a.texto, a.letra, false});
+        } else if (!igual->dita) {
+            igual->dita = true;
+            acrescenta(Gravidade::Aviso,
+                       leitura::Mensagem(kMsgAlternativasIguais, {Letra(igual->letra), Letra(a.letra)}));
         }
     }
 }
@@ -155,7 +198,7 @@ Texto EntradasPadrao(const QuestaoLida& q, std::string_view numero) {
     Texto r;
     if (q.chave.empty())
         r += Texto(numero) + ", ";
-    if (q.contagem != 4)
+    if (q.contagem != 4 || q.longoDemais)
         r += " " + Texto(numero) + ", ";
     return r;
 }
@@ -163,7 +206,7 @@ Texto EntradasPadrao(const QuestaoLida& q, std::string_view numero) {
 Texto EntradasPorNumero(const QuestaoLida& q, std::string_view numero) {
     const bool foraDasPosicoes =
         q.chaveForaDasPosicoes && !q.chave.empty() && !q.temRespostaCerta && !q.alternativas.empty();
-    return q.contagem != 4 || foraDasPosicoes ? " " + Texto(numero) : Texto();
+    return q.contagem != 4 || foraDasPosicoes || q.longoDemais ? " " + Texto(numero) : Texto();
 }
 
 }  // namespace quizarno::importacao

@@ -45,6 +45,8 @@ struct QuestaoLida {
     // when none does.
     std::size_t queSeRefere = 0;  // its index in `alternativas`
     Texto referencia;
+    bool longoDemais =
+        false;  // a field as written is longer than Moodle's XML library reads (the run sets it)
 };
 
 // Whether the question keeps its alternatives in order because one refers to the others, noting which
@@ -69,26 +71,26 @@ class QuantidadesDoBanco {
     struct Anotada {
         std::size_t posicao, linha, quantidade;
         Texto numero;
-        std::string letras;
+        std::string letras;  // the first letters as read (PrimeirasLetras), shown only when judged
     };
     std::vector<Anotada> anotadas_;
 };
 
 // Appends to `achados`, each at `linha` with the question's `numero`: no answer key, or a key that
 // names no alternative (errors: Moodle imports such a question, and no student can answer it right); no
-// alternatives (error); an alternative left blank (error, at its own line when known); two alternatives
-// alike (warning); an empty question text (error); an alternative that refers to the others, for which
-// the question keeps its order (warning); and notes the count in `quantidades`. When the next question
-// was read into this one, that is said (error, at the next question's line) instead of what its key and
-// alternatives would give; when an alternative left blank took those after it, the blank one is named
-// instead of the count and the key.
+// alternative or only one (error: Moodle stops its import at such a question); an alternative left blank
+// (error, at its own line when known); two alternatives alike (warning); an empty question text (error); an
+// alternative that refers to the others, for which the question keeps its order (warning); and notes the
+// count in `quantidades`. When the next question was read into this one, that is said (error, at the next
+// question's line) instead of what its key and alternatives would give; when an alternative left blank took
+// those after it, the blank one is named instead of the count and the key.
 void AnalisarQuestao(const QuestaoLida& q, std::size_t linha, const Texto& numero, Achados& achados,
                      QuantidadesDoBanco& quantidades);
 
 // A question's entries in the problem report, from the question as read (the report keeps counting
 // against 4, whatever the bank's usual count). The standard layout: "N, " for a missing key, then
-// " N, " for a count other than 4. The HTML and text layouts: " N" once, for a count other than 4 or a
-// key past the positions read.
+// " N, " for a count other than 4 or a field too long for Moodle. The HTML and text layouts: " N" once,
+// for a count other than 4, a key past the positions read or a field too long for Moodle.
 Texto EntradasPadrao(const QuestaoLida& q, std::string_view numero);
 Texto EntradasPorNumero(const QuestaoLida& q, std::string_view numero);
 

@@ -4,11 +4,13 @@
 #include <exception>
 #include <memory>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "cp1252/conversao.h"
 #include "format/imagens_embutidas.h"
+#include "importacao/campo_longo.h"
 #include "importacao/formatacao_nos_marcadores.h"
 #include "importacao/layouts.h"
 #include "importacao/mensagens.h"
@@ -121,6 +123,12 @@ std::shared_ptr<const Texto> BancoParaMostrar(std::string_view lido, const Image
     return banco;
 }
 
+// Only blanks (code 32 or below): no layout reads a question from such a bank.
+bool SoBrancos(std::string_view texto) {
+    return std::all_of(texto.begin(), texto.end(),
+                       [](char c) { return static_cast<unsigned char>(c) <= 32; });
+}
+
 bool Parado(const PedidoImportacao& pedido) {
     return pedido.parar != nullptr && pedido.parar->load(std::memory_order_relaxed);
 }
@@ -184,6 +192,7 @@ ResultadoImportacao ExecutarImportacao(const PedidoImportacao& pedido, const Lay
             return resultado;
         }
         resultado.lido = true;
+        resultado.parado = arquivo.parado;
         if (arquivo.texto) {
             imagens = std::move(arquivo.imagens);
             formulas = std::move(arquivo.formulas);
@@ -191,7 +200,9 @@ ResultadoImportacao ExecutarImportacao(const PedidoImportacao& pedido, const Lay
             if (ajustes.guardarBanco)
                 resultado.banco = BancoParaMostrar(*arquivo.texto, imagens, formulas);
             LiberarMarcadores(*arquivo.texto, ajustes.marcadores);
-            if (!Parado(pedido))
+            if (Parado(pedido))
+                resultado.parado = true;
+            else
                 fila.DefinirTexto(
                     text::LimparCaracteres(std::move(*arquivo.texto), text::TabelaLimpezaImportacao));
         }
@@ -199,6 +210,8 @@ ResultadoImportacao ExecutarImportacao(const PedidoImportacao& pedido, const Lay
     const std::string_view outroFormato = OutroFormato(layout, fila.Texto(), ajustes.marcadores);
     while (!fila.Vazia() && fila.UltimaLinha().empty())
         fila.RemoverUltima();
+    if (!fila.Vazia() && SoBrancos(fila.Texto()))
+        fila.Limpar();
 
     const bool temLinhas = !fila.Vazia();
     const std::size_t achadosDoLeitor = resultado.achados.size();
@@ -209,6 +222,7 @@ ResultadoImportacao ExecutarImportacao(const PedidoImportacao& pedido, const Lay
     for (long iteracao = 1; !fila.Vazia(); ++iteracao) {
         Questao questao{ajustes.marcadores, ajustes.disciplina.get(), fila, {}, {}, false, 0, {}, {}};
         format::ImagensDaQuestao imagensDaQuestao;
+        std::optional<CampoLongo> longo;
         try {
             Texto bloco;
             if (layout.lerBloco) {
@@ -229,6 +243,7 @@ ResultadoImportacao ExecutarImportacao(const PedidoImportacao& pedido, const Lay
             if (layout.limparSaida)
                 layout.limparSaida(questao.bloco);
             imagensDaQuestao = format::EmbutirImagens(questao.bloco, imagens, formulas);
+            longo = CampoLongoDemais(questao.bloco);
         } catch (const std::exception& e) {
             // Nothing of this question is kept; the lines it consumed stay consumed.
             resultado.achados.push_back({questao.linha, questao.numero, Gravidade::Erro,
@@ -244,6 +259,13 @@ ResultadoImportacao ExecutarImportacao(const PedidoImportacao& pedido, const Lay
         pecas.Entregar(
             {format::TipoPedaco::Questao, questao.bloco, ordem, questao.numero, questao.temRespostaCerta});
         AnalisarQuestao(questao.lida, questao.linha, questao.numero, resultado.achados, quantidades);
+        if (longo) {
+            questao.lida.longoDemais = true;
+            resultado.achados.push_back(
+                {questao.linha, questao.numero, Gravidade::Erro,
+                 leitura::Mensagem(kMsgCampoGrande, {longo->nome, std::to_string(longo->bytes)}),
+                 comum::Causa::TextoLongoDemais});
+        }
         if (layout.entradas)
             problemas += layout.entradas(questao.lida, questao.numero);
         std::move(questao.achados.begin(), questao.achados.end(), std::back_inserter(resultado.achados));
@@ -281,6 +303,9 @@ ResultadoImportacao ExecutarImportacao(const PedidoImportacao& pedido, const Lay
                  : leitura::Mensagem(kMsgOutroFormatoComQuestoes, {cp1252::ParaUtf8(outroFormato)})});
     else if (nenhuma && temLinhas && !resultado.parado)
         resultado.achados.push_back({0, {}, Gravidade::Erro, leitura::Mensagem(kMsgNenhumaQuestao)});
+    else if (!temLinhas && !resultado.parado)
+        resultado.achados.push_back(
+            {0, {}, Gravidade::Erro, leitura::Mensagem(kMsgBancoVazio), comum::Causa::BancoSemQuestoes});
     // By line; the findings of one line stay in the order they were made.
     std::stable_sort(resultado.achados.begin(), resultado.achados.end(),
                      [](const Achado& a, const Achado& b) { return a.linha < b.linha; });
@@ -291,6 +316,12 @@ ResultadoImportacao ExecutarImportacao(const PedidoImportacao& pedido, const Lay
         resultado.relatorio += layout.relatorioAntes;
         resultado.relatorio += problemas;
         resultado.relatorio += layout.relatorioDepois;
+    }
+    // A quiz without a question is refused by Moodle: there is nothing to save.
+    if (questoes == 0 && !resultado.parado) {
+        resultado.erro = cp1252::DeUtf8(kMsgSemQuestoes);
+        resultado.conclusao = cp1252::DeUtf8(kMsgConclusaoSemQuestoes);
+        return resultado;
     }
     resultado.conclusao = Texto(kConclusao);
     if (layout.conclusaoComContagem)

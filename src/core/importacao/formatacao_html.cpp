@@ -43,13 +43,13 @@ Texto ProtegerFormatacaoHtml(std::string_view texto) {
         if (fecha)
             dentro.remove_prefix(1);
         const std::size_t fimNome = dentro.find_first_of(" \t\r\n/");
-        const std::string nome = cp1252::MaiusculasAscii(dentro.substr(0, fimNome));
+        const std::string_view nome = dentro.substr(0, fimNome);
         const bool soNome = fimNome == std::string_view::npos ||
                             dentro.substr(fimNome).find_first_not_of(" \t\r\n") == std::string_view::npos;
         const bool vazia = dentro.ends_with('/');  // <b/> formats nothing
         bool protegida = false;
         for (const TagHtml& t : kTags) {
-            if (nome == cp1252::MaiusculasAscii(t.nome) && (!fecha || soNome)) {
+            if (cp1252::IguaisSemCaixa(nome, t.nome) && (!fecha || soNome)) {
                 if (!vazia)
                     comum::AcrescentaFormatacao(r, t.formatacao, fecha);
                 protegida = true;

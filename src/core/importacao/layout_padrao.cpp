@@ -35,10 +35,6 @@ bool EhEmBranco(std::string_view linha) {
     return Apara(linha).empty();
 }
 
-bool IguaisSemCaixa(std::string_view a, std::string_view b) {
-    return MaiusculasAscii(a) == MaiusculasAscii(b);
-}
-
 // The line of the first character that is not blank: where the next question starts.
 std::size_t LinhaNaoEmBranco(const FilaOrigem& fila) {
     const std::string_view t = fila.Texto();

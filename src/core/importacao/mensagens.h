@@ -21,6 +21,14 @@ inline constexpr std::string_view kMsgQuantidadeDoBanco =
     "alguma ou se sobra alguma.";
 inline constexpr std::string_view kMsgSemAlternativas =
     "Nenhuma alternativa encontrada; cada alternativa deve começar com a sua letra e \")\": a), b), c), d).";
+inline constexpr std::string_view kMsgUmaAlternativa =
+    "A questão tem só 1 alternativa (%s): o Moodle exige pelo menos 2 e, ao chegar nela, para a importação "
+    "(as questões anteriores ficam, esta e as seguintes não); acrescente as alternativas que faltam ou "
+    "deixe a questão de fora.";
+inline constexpr std::string_view kMsgCampoGrande =
+    "%s da questão tem %s bytes no arquivo gravado, mais do que a biblioteca XML do Moodle lê de uma vez "
+    "(cerca de 10.000.000): o Moodle recusa o arquivo inteiro e não importa nenhuma questão; divida esse "
+    "texto ou deixe a questão de fora.";
 inline constexpr std::string_view kMsgAlternativaVazia =
     "A alternativa %s está vazia; escreva o texto dela ou apague a letra.";
 inline constexpr std::string_view kMsgQuestaoContinua =
@@ -49,6 +57,13 @@ inline constexpr std::string_view kMsgExplicacaoSemFim =
 inline constexpr std::string_view kMsgNenhumaQuestao =
     "Nenhuma questão encontrada: o arquivo não tem os marcadores do tipo escolhido; confira o tipo em "
     "\"Tipo\" e os marcadores das questões.";
+inline constexpr std::string_view kMsgBancoVazio =
+    "O banco não tem nenhuma questão: o arquivo está vazio ou só tem linhas em branco; confira se escolheu "
+    "o arquivo certo.";
+// What the run answers when it has no question to save (ResultadoImportacao::erro).
+inline constexpr std::string_view kMsgSemQuestoes = "o banco não tem nenhuma questão";
+inline constexpr std::string_view kMsgConclusaoSemQuestoes =
+    "Nada importado: o banco não tem nenhuma questão";
 inline constexpr std::string_view kMsgOutroFormato =
     "Nenhuma questão encontrada; o arquivo parece estar no formato %s: escolha esse tipo em \"Tipo\" e "
     "importe de novo.";

@@ -59,11 +59,17 @@ struct ResultadoImportacao {
     std::vector<cp1252::Texto> mensagens;  // "Erro!!!!!!!" once per question dropped
     cp1252::Texto relatorio;               // the problem report; empty when no question was flagged
     cp1252::Texto conclusao;  // "Importação concluída!!!", with the count where the layout has it
+    // Set when a run that was not stopped gave no question (the bank has none in the chosen layout, or
+    // each one failed): "o banco não tem nenhuma questão". Then there is nothing to save (Moodle refuses a
+    // quiz without questions), `conclusao` says so, and the findings say why.
+    cp1252::Texto erro;
     // With AjustesImportacao::guardarBanco, the bank's lines as read, before the import cleans their
     // characters, each picture shown as "[imagem NOME]", joined by CR LF: line N here is the line N a
     // finding names. Null otherwise, or when the bank could not be read.
     std::shared_ptr<const cp1252::Texto> banco;
 
+    // The quiz can be saved: the bank was read and gave questions.
+    bool Gravavel() const { return lido && erro.empty(); }
     std::size_t Questoes() const { return quiz.questoes.size(); }
     std::size_t Falhas() const { return mensagens.size(); }
 };

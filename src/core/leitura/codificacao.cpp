@@ -1,7 +1,12 @@
 #include "leitura/codificacao.h"
 
+#include <bit>
 #include <cstdint>
 #include <optional>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "cp1252/conversao.h"
 #include "cp1252/reserva.h"
@@ -169,8 +174,8 @@ Codificacao Detecta(std::string_view bytes) {
         if (const auto c = Utf16SemBom(bytes))
             return *c;
     std::size_t sequencias = 0, avulsos = 0;
-    for (std::size_t i = cp1252::ProximoNaoAscii(bytes); i < bytes.size();
-         i = cp1252::ProximoNaoAscii(bytes, i)) {
+    // At a byte of 0x80 or more: a well-formed sequence, or one lone byte.
+    auto le = [&](std::size_t& i) {
         if (const cp1252::CaractereUtf8 c = cp1252::LerUtf8(bytes, i); c.valido) {
             ++sequencias;
             i += c.bytes;
@@ -178,7 +183,37 @@ Codificacao Detecta(std::string_view bytes) {
             ++avulsos;
             ++i;
         }
+    };
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // A high byte followed by plain ASCII starts no sequence: a lone byte. Sixteen bytes whose high bytes
+    // are all followed so (the accents of a Windows-1252 bank) are counted at once; the others are read
+    // one by one, a sequence perhaps running past them.
+    const char* const p = bytes.data();
+    while (i + 17 <= bytes.size()) {
+        const auto altos = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i))));
+        if (altos == 0) {
+            i += 16;
+            continue;
+        }
+        const auto depois = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1))));
+        if ((altos & depois) == 0) {
+            avulsos += static_cast<std::size_t>(std::popcount(altos));
+            i += 16;
+            continue;
+        }
+        for (const std::size_t fim = i + 16; i < fim;) {
+            if (Byte(bytes, i) < 0x80)
+                ++i;
+            else
+                le(i);
+        }
     }
+#endif
+    for (i = cp1252::ProximoNaoAscii(bytes, i); i < bytes.size(); i = cp1252::ProximoNaoAscii(bytes, i))
+        le(i);
     return sequencias > avulsos ? Codificacao::Utf8 : Codificacao::Windows1252;
 }
 

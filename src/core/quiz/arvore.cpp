@@ -38,7 +38,7 @@ const std::string* Elemento::Atributo(std::string_view n) const {
 namespace {
 
 // Moodle reads the file in pieces of this size and hands each to the parser as it comes.
-constexpr std::size_t kPedaco = 4096;
+constexpr std::size_t kPedaco = kPedacoDoParser;
 
 // Lines of the original file, for a place the parser gives in the parsed text.
 class Linhas {
@@ -280,6 +280,8 @@ ArvoreXml LerArvore(std::string_view dados, const OrigemXml& origem) {
     arvore.linhaParada = LinhaAtual(estado);
     if (arvore.erro != 0) {
         arvore.mensagemErro = SemFimDeLinha(c->lastError.message);
+        arvore.longoDemais = arvore.erro == XML_ERR_INTERNAL_ERROR &&
+                             arvore.mensagemErro.find("Huge input lookup") != std::string::npos;
         arvore.linhaErro = linhas.Linha(c->lastError.line > 0 ? c->lastError.line : c->input->line,
                                         Consumidos(c), OffsetValido(c));
         if (arvore.erro == XML_ERR_TAG_NAME_MISMATCH && !estado.pilha.empty()) {

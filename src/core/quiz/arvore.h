@@ -45,6 +45,9 @@ struct ArvoreXml {
     std::size_t abertos = 0;      // elements still open where the parser stopped (no error)
     std::size_t linhaParada = 0;  // line where the parser stopped
     std::size_t consumidos = 0;   // bytes of `dados` the parser consumed; the rest it never saw
+    // The parser gave up on a text it had to hold whole for longer than it allows (libxml2's lookup limit
+    // of 10,000,000 bytes, met inside a long CDATA section, or once past its end).
+    bool longoDemais = false;
 };
 
 // Where the parsed text came from: `dados` is the file from byte `inicio` on, trimmed; when `semCr`, every
@@ -54,6 +57,9 @@ struct OrigemXml {
     std::size_t inicio = 0;
     bool semCr = false;
 };
+
+// PHP's parser is fed pieces of this many bytes.
+inline constexpr std::size_t kPedacoDoParser = 4096;
 
 // Parses `dados` (UTF-8 bytes, already trimmed) as Moodle does.
 ArvoreXml LerArvore(std::string_view dados, const OrigemXml& origem);

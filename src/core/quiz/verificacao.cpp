@@ -136,6 +136,7 @@ class Verificador {
     void QuestoesBrutas(std::string_view texto, std::size_t inicioNosDados, std::string_view porque);
     bool Recusa();
     void ErroDeXml(const ArvoreXml& arvore);
+    void TextoLongoDemais(std::string_view dados);
     bool AbortaSe(const std::vector<std::size_t>& culpadas, std::string_view motivo);
     void ConferirDeclaracao(std::string_view dados);
 
@@ -171,6 +172,15 @@ std::size_t Verificador::LinhaDoOffset(std::size_t offsetDados) {
     return cursor_.linha;
 }
 
+// Whether a "<question" start tag begins at `p` of `texto`.
+bool InicioDeQuestao(std::string_view texto, std::size_t p) {
+    const std::size_t depois = p + 9;
+    if (texto.compare(p, 9, "<question") != 0 || depois >= texto.size())
+        return false;
+    const char c = texto[depois];
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == '>' || c == '/';
+}
+
 // Questions in text Moodle never parses (a refused file, or what follows the point where the parser
 // stopped): each "<question" start tag is one, failed.
 void Verificador::QuestoesBrutas(std::string_view texto, std::size_t inicioNosDados,
@@ -180,9 +190,7 @@ void Verificador::QuestoesBrutas(std::string_view texto, std::size_t inicioNosDa
         const std::size_t depois = p + 9;
         if (depois >= texto.size())
             break;
-        const char c = texto[depois];
-        if (!(c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == '>' ||
-              c == '/'))
+        if (!InicioDeQuestao(texto, p))
             continue;
         Questao q;
         q.numero = quiz_.questoes.size() + 1;
@@ -226,6 +234,64 @@ void Verificador::ErroDeXml(const ArvoreXml& a) {
     Arquivo(
         Gravidade::Erro, a.linhaErro,
         "XML malformado: " + CausaDoErroXml(a) + "; o Moodle recusa o arquivo e não importa nenhuma questão");
+}
+
+// The parser gave up on a CDATA section too long for it to hold, maybe only once past its end. The
+// section is the first long one whose text, read alone up to the piece its end lies in, makes the parser
+// give up as well; it is named with its question and field, which alone make Moodle refuse the file.
+void Verificador::TextoLongoDemais(std::string_view dados) {
+    // No section shorter than this is refused, whatever the text around it.
+    constexpr std::size_t kCandidata = 9'000'000;
+    std::size_t inicio = std::string_view::npos, fim = 0;
+    for (std::size_t p = dados.find("<![CDATA["); p != std::string_view::npos;
+         p = dados.find("<![CDATA[", fim)) {
+        fim = std::min(dados.find("]]>", p + 9), dados.size());
+        if (fim - p - 9 < kCandidata)
+            continue;
+        const std::size_t ate =
+            std::min(dados.size(), (fim + 3 + kPedacoDoParser - 1) / kPedacoDoParser * kPedacoDoParser);
+        if (LerArvore(dados.substr(0, ate), origem_).longoDemais) {
+            inicio = p;
+            break;
+        }
+    }
+    std::size_t numero = 0, linha = 0;
+    std::string elemento = "text", tamanho;
+    if (inicio != std::string_view::npos) {
+        std::size_t questao = 0;
+        for (std::size_t p = dados.find("<question"); p != std::string_view::npos && p < inicio;
+             p = dados.find("<question", p + 1))
+            if (InicioDeQuestao(dados, p)) {
+                ++numero;
+                questao = p;
+            }
+        // The field: the nearest start tag before the section other than <text>.
+        for (std::size_t p = dados.rfind('<', inicio); p != std::string_view::npos && p > questao;
+             p = dados.rfind('<', p - 1)) {
+            const std::size_t nome = dados.find_first_of(" \t\r\n/>", p + 1);
+            const std::string_view n = dados.substr(p + 1, nome == std::string_view::npos ? 0 : nome - p - 1);
+            if (!n.empty() && n != "text" && n.front() != '/' && n.front() != '!') {
+                elemento = std::string(n);
+                break;
+            }
+        }
+        tamanho = " tem " + Bytes(fim - inicio - 9) + " bytes e";
+        linha = 1;
+        const std::size_t ate = std::min(bytes_.size(), origem_.inicio + inicio);
+        for (std::size_t i = 0; i < ate; ++i)
+            if (bytes_[i] == '\n' || (bytes_[i] == '\r' && (i + 1 >= bytes_.size() || bytes_[i + 1] != '\n')))
+                ++linha;
+    }
+    const std::string porque = "o texto de <" + elemento + ">" + tamanho +
+                               " passa do que a biblioteca XML do Moodle lê de uma vez numa seção CDATA "
+                               "(cerca de 10.000.000 bytes): o Moodle recusa o arquivo inteiro; divida esse "
+                               "texto ou deixe a questão de fora";
+    if (numero == 0 || numero > quiz_.questoes.size()) {
+        Arquivo(Gravidade::Erro, linha, porque + "; nenhuma questão é importada");
+        return;
+    }
+    DaQuestao(quiz_.questoes[numero - 1], Gravidade::Erro, linha, porque);
+    AbortaSe({numero}, "um texto longo demais para a biblioteca XML do Moodle");
 }
 
 // Form validation: the file's name, then its encoding.
@@ -345,8 +411,11 @@ Quiz Verificador::Verificar() {
     }
     const ArvoreXml arvore = LerArvore(dados, origem_);
     if (arvore.erro != 0) {
-        ErroDeXml(arvore);
+        if (!arvore.longoDemais)
+            ErroDeXml(arvore);
         QuestoesBrutas(dados, 0, "");
+        if (arvore.longoDemais)
+            TextoLongoDemais(dados);
         return std::move(quiz_);
     }
     ConferirDeclaracao(dados);
@@ -573,6 +642,14 @@ Texto ResumoDaVerificacao(const Quiz& quiz) {
                                            : Contagem(importadas, "importada", "importadas")) +
                           "; " + Contagem(erros, "erro", "erros") + ", " +
                           Contagem(avisos, "aviso", "avisos"));
+}
+
+bool TemTextoLongoDemais(std::string_view bytes) {
+    const std::string_view dados = php::Apara(bytes);
+    OrigemXml origem;
+    origem.original = bytes;
+    origem.inicio = static_cast<std::size_t>(dados.data() - bytes.data());
+    return LerArvore(dados, origem).longoDemais;
 }
 
 bool SemRespostaCerta(const Questao& questao) {

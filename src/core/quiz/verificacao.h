@@ -23,6 +23,11 @@ struct OpcoesVerificacao {
 // seen (with its verdict) and the findings; Quiz::aceito says whether Moodle imports the whole file.
 Quiz Verificar(std::string_view bytes, const OpcoesVerificacao& opcoes = {});
 
+// Whether Moodle's XML library gives up on the quiz `bytes` (UTF-8) for a CDATA section longer than it
+// reads at once (about 10,000,000 bytes; how much exactly depends on the text around it), refusing the
+// whole file. Only the parse is made, without the rest of the check.
+bool TemTextoLongoDemais(std::string_view bytes);
+
 // A one-answer question whose best saved answer is worth less than 100% (no correct answer): Moodle imports
 // it as it is, and no student can answer it right.
 bool SemRespostaCerta(const Questao& questao);

@@ -127,12 +127,10 @@ bool EhLetraDeNumeral(char c) {
 }
 
 // The bytes at which a row of the import table can match: a quote, a "(", a numeral's first letter.
-constexpr std::array<bool, 256> kGatilhos = [] {
-    std::array<bool, 256> t{};
-    for (const char c : {'\x93', '\x94', '(', 'I', 'V', 'X'})
-        t[static_cast<unsigned char>(c)] = true;
-    return t;
-}();
+constexpr std::string_view kGatilhos =
+    "\x93"
+    "\x94"
+    "(IVX";
 
 // The import table's rows before the last, in one scan. They never touch one another's work: a quote
 // is one byte no other row holds; a blank is "(", 0 or 2 to 5 spaces and ")"; a numeral row matches a
@@ -154,11 +152,9 @@ void PassoImportacao(std::string_view t, Texto& r) {
         copiado = ate;
     };
     const std::size_t n = t.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        while (i < n && !kGatilhos[static_cast<unsigned char>(t[i])])
-            ++i;
-        if (i == n)
-            break;
+    // Few bytes of a text are triggers: the scan hops from one to the next, sixteen bytes at a time.
+    for (std::size_t i = cp1252::ProximoDeUm(t, kGatilhos); i < n;
+         i = cp1252::ProximoDeUm(t, kGatilhos, i + 1)) {
         const char c = t[i];
         if (c == '\x93' || c == '\x94') {
             troca(i, i + 1, "\"");

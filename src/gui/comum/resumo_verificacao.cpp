@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "comum/texto_qt.h"
 #include "quiz/verificacao.h"
@@ -72,6 +73,16 @@ QString PalavrasDoProfessor(std::string_view mensagem) {
     static const QRegularExpression marca(QStringLiteral("</?[A-Za-z][^>]*>"));
     static const QRegularExpression versoes(QStringLiteral("\\s*\\(?vers[õo]es at[ée] a \\d+[^,;:)]*\\)?"));
     static const QRegularExpression brancos(QStringLiteral("\\s{2,}"));
+    // The fields a teacher knows by name.
+    static const std::array<std::pair<const char*, const char*>, 4> kCampos = {{
+        {"de <questiontext>", "do enunciado"},
+        {"<questiontext>", "o enunciado"},
+        {"de <generalfeedback>", "do feedback geral"},
+        {"<generalfeedback>", "o feedback geral"},
+    }};
+    for (const auto& [xml, nome] : kCampos) {
+        texto.replace(QString::fromUtf8(xml), QString::fromUtf8(nome));
+    }
     texto.replace(fracao, QStringLiteral("nota \\1%"));
     texto.remove(parentesesXml);
     texto.remove(versoes);

@@ -579,6 +579,8 @@ void TFormGeraImportMoodle::ImportacaoTerminou(
         }
         if (!ApagarAoTerminar_ && isVisible() && !resultado->lido) {
             Erro(this, ParaQString(resultado->erroDeLeitura));
+        } else if (!ApagarAoTerminar_ && isVisible() && !resultado->erro.empty()) {
+            Erro(this, ParaQString(resultado->conclusao));  // nothing to save; the list tells why
         }
         if (vigia.isNull()) {
             return;
@@ -615,16 +617,18 @@ void TFormGeraImportMoodle::MostrarResultado(const importacao::ResultadoImportac
     }
     MostrarRelatorio(ParaQString(resultado.relatorio));
     // The completion text, and beside it the count the list, the preview and the save give.
-    LabelMsg->setText(ParaQString(resultado.conclusao) + QStringLiteral(" — ") +
-                      ContagemDeProblemas(resultado.achados));
+    LabelMsg->setText(resultado.Gravavel() ? ParaQString(resultado.conclusao) + QStringLiteral(" — ") +
+                                                 ContagemDeProblemas(resultado.achados)
+                                           : ParaQString(resultado.conclusao));
     LabeledEditDisciplina->setText(QString());
     RichEditSalvar->setEnabled(true);
     ProgressBar1->setValue(100);
     Banco_ = resultado.banco;
     MostrarAchados(resultado.achados);
     LembrarBanco(CaminhoBanco_);
-    SaidaCompleta_ = true;
-    SaidaPorSalvar_ = true;
+    // A run that gave no question leaves nothing to save (Moodle refuses a quiz without one).
+    SaidaCompleta_ = resultado.Gravavel();
+    SaidaPorSalvar_ = resultado.Gravavel();
 }
 
 void TFormGeraImportMoodle::BitBtn2Click() {

@@ -1,8 +1,10 @@
 // Puts the page together into one file: pagina.html with the style, the page's script, the worker
-// (emscripten's glue and trabalhador.js) and the wasm (base64) written into it.
+// (emscripten's glue and trabalhador.js) and the wasm (gzip, then base64: the page inflates it with the
+// browser's own DecompressionStream) written into it.
 // Usage: node montar.mjs PASTA_DAS_FONTES GLUE.js MODULO.wasm SAIDA.html
 import { readFileSync, writeFileSync, renameSync } from "node:fs";
 import { join } from "node:path";
+import { gzipSync, constants } from "node:zlib";
 
 const [fontes, glue, wasm, saida] = process.argv.slice(2);
 const ler = (f) => readFileSync(f, "utf8");
@@ -12,7 +14,7 @@ const partes = {
   "/*ESTILO*/": ler(join(fontes, "estilo.css")),
   "/*PAGINA*/": ler(join(fontes, "pagina.js")),
   "/*TRABALHADOR*/": trabalhador,
-  "/*WASM*/": readFileSync(wasm).toString("base64"),
+  "/*WASM*/": gzipSync(readFileSync(wasm), { level: constants.Z_BEST_COMPRESSION }).toString("base64"),
 };
 let pagina = ler(join(fontes, "pagina.html"));
 for (const [marca, texto] of Object.entries(partes)) {

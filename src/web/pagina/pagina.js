@@ -18,16 +18,19 @@ const pronto = new Promise((resolver, rejeitar) => {
       for (let i = 0; i < binario.length; i++) bytes[i] = binario.charCodeAt(i);
       const codigo = $("quizarno-trabalhador").textContent;
       urlTrabalhador = URL.createObjectURL(new Blob([codigo], { type: "text/javascript" }));
-      WebAssembly.compile(bytes).then((m) => { modulo = m; resolver(); }, rejeitar);
+      // The wasm is held gzipped; the browser inflates it itself.
+      const inflado = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip"));
+      new Response(inflado).arrayBuffer().then((b) => WebAssembly.compile(b)).then((m) => { modulo = m; resolver(); }, rejeitar);
     } catch (e) {
       rejeitar(e);
     }
   });
 });
-// A browser without WebAssembly's exceptions and SIMD cannot run the core: say so where the author looks.
+// A browser without WebAssembly's exceptions and SIMD, or without DecompressionStream, cannot run the core:
+// say so where the author looks.
 pronto.catch(() => {
-  const aviso = "Este navegador é antigo demais para o Quizarno: atualize-o (Chrome ou Edge 95, Firefox 100, " +
-    "Safari 15.2 ou mais novos).";
+  const aviso = "Este navegador é antigo demais para o Quizarno: atualize-o (Chrome ou Edge 95, Firefox 113, " +
+    "Safari 16.4 ou mais novos).";
   $("falta").textContent = aviso;
   $("ed-caixas").textContent = aviso;
 });
@@ -123,7 +126,8 @@ function converter(opcoes) {
   if (!trabalhadorImportacao) trabalhadorImportacao = novoTrabalhador(respostaDaImportacao);
   const pedido = Object.assign({}, opcoes.pedido, { omitir: opcoes.omitir, dividir: opcoes.dividir });
   rodando = proximoId++;
-  $("progresso").value = 0;
+  // Moving without a value until the bank is read and its questions start to count.
+  $("progresso").removeAttribute("value");
   $("andamento").hidden = false;
   trabalhadorImportacao.postMessage(Object.assign({ tipo: "converter", id: rodando }, pedido));
   return rodando;
@@ -167,6 +171,8 @@ function mostrarConversao(m) {
   $("erro").textContent = r.lido ? "" : r.erro;
   $("conclusao").textContent = r.lido ? r.conclusao : "";
   $("relatorio").textContent = r.lido ? r.relatorio : "";
+  // A refused bank has neither problems nor a preview: only its message.
+  $("lido").hidden = !r.lido;
   if (r.lido) mostrarDownloads(m.arquivos); else limparDownloads();
   if (inteira) {
     mostrarProblemas(r.achados);

@@ -24,12 +24,12 @@ for caso in "${casos_entrada[@]}"; do
   [ "$(cat "$tmp/existente.xml")" = antigo ] || { echo "FAIL input $arq: existing output changed"; falhas=$((falhas + 1)); }
 done
 
-# An empty bank is not an error: the quiz holds no question.
+# An empty bank is an error (Moodle refuses a quiz without questions): nothing is written.
 : > "$tmp/vazio.txt"
 "$cli" importar --tipo texto "$tmp/vazio.txt" > "$tmp/out" 2> "$tmp/err"
-saida_esperada "empty bank: exit" 0 $?
-printf '<quiz>\r\n</quiz>\r\n' > "$tmp/exp"
-confere "empty bank: empty quiz" "$tmp/exp" "$tmp/out"
+saida_esperada "empty bank: exit" 1 $?
+: > "$tmp/exp"
+confere "empty bank: nothing on standard output" "$tmp/exp" "$tmp/out"
 
 # Output folder missing.
 "$cli" importar --tipo padrao -o "$tmp/nao/existe/quiz.xml" "$tmp/banco.txt" > /dev/null 2> "$tmp/err"

@@ -14,8 +14,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <iterator>
+
+#include "arquivo/interrupcao.h"
 
 namespace quizarno::arquivo {
 namespace {
@@ -219,18 +222,20 @@ std::string GravarEmPastaSomenteLeitura(const fs::path& pasta) {
     return "";
 }
 
-// Root writes into read-only folders: as root the writes are made by a child process that has become
-// nobody (as `setpriv --reuid=nobody --regid=nogroup --clear-groups` makes it), in a folder of its own.
-TEST_F(GravacaoTest, ReadOnlyFolderKeepsTheExistingFileIntact) {
-    if (::geteuid() != 0) {
-        EXPECT_EQ(GravarEmPastaSomenteLeitura(pasta_), "");
-        return;
-    }
+// What `escrever` says (empty: all went as expected), run as an ordinary user: as root, by a child process
+// that has become nobody (as `setpriv --reuid=nobody --regid=nogroup --clear-groups` makes it), with
+// `pasta` given to nobody; root writes into read-only folders and over read-only files.
+std::string ComoUsuarioComum(const fs::path& pasta, const std::function<std::string()>& escrever) {
+    if (::geteuid() != 0)
+        return escrever();
     const passwd* nobody = ::getpwnam("nobody");
-    ASSERT_NE(nobody, nullptr) << "no user nobody to run the writes as";
-    ASSERT_EQ(::chown(pasta_.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    if (nobody == nullptr)
+        return "no user nobody to run the writes as";
+    if (::chown(pasta.c_str(), nobody->pw_uid, nobody->pw_gid) != 0)
+        return "could not give the folder to nobody";
     int canal[2];
-    ASSERT_EQ(::pipe(canal), 0);
+    if (::pipe(canal) != 0)
+        return "no pipe";
     const pid_t filho = ::fork();
     if (filho == 0) {
         ::close(canal[0]);
@@ -239,7 +244,7 @@ TEST_F(GravacaoTest, ReadOnlyFolderKeepsTheExistingFileIntact) {
             ::geteuid() == 0)
             resultado = std::string("could not become nobody: ") + std::strerror(errno);
         else
-            resultado = GravarEmPastaSomenteLeitura(pasta_);
+            resultado = escrever();
         const ssize_t escritos = ::write(canal[1], resultado.data(), resultado.size());
         _exit(escritos == static_cast<ssize_t>(resultado.size()) ? 0 : 1);
     }
@@ -251,8 +256,123 @@ TEST_F(GravacaoTest, ReadOnlyFolderKeepsTheExistingFileIntact) {
     ::close(canal[0]);
     int status = 0;
     ::waitpid(filho, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(resultado, "");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return "the child did not end well: " + resultado;
+    return resultado;
+}
+
+TEST_F(GravacaoTest, ReadOnlyFolderKeepsTheExistingFileIntact) {
+    EXPECT_EQ(ComoUsuarioComum(pasta_, [&] { return GravarEmPastaSomenteLeitura(pasta_); }), "");
+}
+
+// A file the user may not write (mode 444) is refused, as the shell's ">" refuses it, though the folder
+// would let a new file be renamed over it; the file stays as it was and no temporary file is left.
+TEST_F(GravacaoTest, ReadOnlyFileIsRefusedAsTheShellRefusesIt) {
+    EXPECT_EQ(ComoUsuarioComum(pasta_,
+                               [&]() -> std::string {
+                                   const fs::path alvo = pasta_ / "quiz.xml";
+                                   if (GravarAtomicamente(alvo.string(), "original"))
+                                       return "the first write failed";
+                                   ::chmod(alvo.c_str(), 0444);
+                                   const auto falha = GravarAtomicamente(alvo.string(), "novo");
+                                   if (!falha)
+                                       return "a read-only file was replaced";
+                                   if (falha->find("\"" + alvo.string() + "\": permissão negada") ==
+                                       std::string::npos)
+                                       return "the refusal says: " + *falha;
+                                   if (Ler(alvo) != "original" || Modo(alvo) != 0444)
+                                       return "the file changed";
+                                   if (Entradas() != 1)
+                                       return "a temporary file was left";
+                                   return "";
+                               }),
+              "");
+}
+
+// A file with other hard links is written in place once the new content is complete: every name still
+// leads to the one file, which holds the new content.
+TEST_F(GravacaoTest, HardLinkedFileIsWrittenInPlaceAndKeepsItsLinks) {
+    const fs::path alvo = pasta_ / "quiz.xml";
+    const fs::path outro = pasta_ / "copia.xml";
+    ASSERT_FALSE(GravarAtomicamente(alvo.string(), "antigo"));
+    fs::create_hard_link(alvo, outro);
+    ASSERT_EQ(::chmod(alvo.c_str(), 0640), 0);
+    struct stat antes {};
+    ::stat(alvo.c_str(), &antes);
+    ASSERT_FALSE(GravarAtomicamente(alvo.string(), "<quiz>\r\n</quiz>\r\n"));
+    struct stat depois {};
+    ::stat(alvo.c_str(), &depois);
+    EXPECT_EQ(depois.st_ino, antes.st_ino);
+    EXPECT_EQ(depois.st_nlink, 2u);
+    EXPECT_EQ(Ler(outro), "<quiz>\r\n</quiz>\r\n");
+    EXPECT_EQ(Modo(alvo), 0640u);
+    EXPECT_EQ(Entradas(), 2);
+    // Abandoned, the file stays as it was.
+    {
+        Gravacao g;
+        ASSERT_FALSE(g.Abrir(outro.string()));
+        ASSERT_FALSE(g.Escrever("pela metade"));
+    }
+    EXPECT_EQ(Ler(alvo), "<quiz>\r\n</quiz>\r\n");
+    EXPECT_EQ(Entradas(), 2);
+}
+
+// A replaced file keeps its owner and group: root replacing a user's file gives the new one to that
+// user; a user who may write someone else's file (but not give a file away) writes it in place.
+TEST_F(GravacaoTest, ReplacedFileKeepsItsOwnerAndGroup) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can make files of another owner";
+    const passwd* nobody = ::getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    const fs::path alvo = pasta_ / "quiz.xml";
+    ASSERT_FALSE(GravarAtomicamente(alvo.string(), "antigo"));
+    ASSERT_EQ(::chown(alvo.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    ASSERT_FALSE(GravarAtomicamente(alvo.string(), "novo"));
+    struct stat st {};
+    ::stat(alvo.c_str(), &st);
+    EXPECT_EQ(st.st_uid, nobody->pw_uid);
+    EXPECT_EQ(st.st_gid, nobody->pw_gid);
+    EXPECT_EQ(Ler(alvo), "novo");
+
+    const fs::path deRoot = pasta_ / "de-root.xml";
+    ASSERT_FALSE(GravarAtomicamente(deRoot.string(), "antigo"));
+    ASSERT_EQ(::chmod(deRoot.c_str(), 0666), 0);
+    EXPECT_EQ(ComoUsuarioComum(pasta_,
+                               [&]() -> std::string {
+                                   if (const auto falha = GravarAtomicamente(deRoot.string(), "novo"))
+                                       return *falha;
+                                   return "";
+                               }),
+              "");
+    ::stat(deRoot.c_str(), &st);
+    EXPECT_EQ(st.st_uid, 0u);
+    EXPECT_EQ(Ler(deRoot), "novo");
+    EXPECT_EQ(Entradas(), 2);
+}
+
+// Ctrl-C, SIGTERM and SIGHUP in the middle of a save (here raised by the saving process itself, between
+// two writes, in a child process) remove the temporary files and end the program by the signal; the
+// existing file stays as it was.
+TEST_F(GravacaoTest, InterruptedSaveLeavesNoTemporaryFile) {
+    const fs::path alvo = pasta_ / "quiz.xml";
+    ASSERT_FALSE(GravarAtomicamente(alvo.string(), "original"));
+    for (const int sinal : {SIGINT, SIGTERM, SIGHUP}) {
+        const pid_t filho = ::fork();
+        if (filho == 0) {
+            InstalarLimpezaAoInterromper();
+            Gravacao parte1, parte2;  // two parts of a split, both written before any is renamed
+            if (parte1.Abrir(alvo.string()) || parte1.Escrever("<quiz>\r\n") ||
+                parte2.Abrir((pasta_ / "quiz-2.xml").string()) || parte2.Escrever("<quiz>\r\n"))
+                _exit(1);
+            std::raise(sinal);
+            _exit(2);
+        }
+        int status = 0;
+        ::waitpid(filho, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sinal) << sinal << ": status " << status;
+        EXPECT_EQ(Ler(alvo), "original") << sinal;
+        EXPECT_EQ(Entradas(), 1) << sinal;
+    }
 }
 
 }  // namespace

@@ -19,6 +19,14 @@ TEST(Pos, FindsOneBasedAndZeroWhenAbsentOrEmpty) {
     EXPECT_EQ(Pos("c", "abcabc", 4), 6u);
 }
 
+TEST(IguaisSemCaixa, FoldOnlyAsciiLettersAndNeedTheSameLength) {
+    EXPECT_TRUE(IguaisSemCaixa("Strong", "STRONG"));
+    EXPECT_TRUE(IguaisSemCaixa("", ""));
+    EXPECT_FALSE(IguaisSemCaixa("b", "br"));
+    EXPECT_FALSE(IguaisSemCaixa(W("ção"), W("ÇÃO")));
+    EXPECT_FALSE(IguaisSemCaixa("@", "`"));  // 0x40 and 0x60 differ as a-z do, and are no letters
+}
+
 TEST(PosSemCaixa, FoldsOnlyAsciiLetters) {
     EXPECT_EQ(PosSemCaixa("resposta", "x RESPOSTA CERTA"), 3u);
     EXPECT_EQ(PosSemCaixa(W("Referência"), W("REFERÊNCIA")), 0u);
@@ -46,7 +54,8 @@ TEST(Busca, AgreesWithAPlainSearchOnRandomTexts) {
     teste::TextosAleatorios textos(teste::Bytes("aAbB) :-<>\xE7"), 7);
     teste::TextosAleatorios marcadores(teste::Bytes("aAbB) :-<>\xE7"), 8);
     for (int i = 0; i < 40000; ++i) {
-        const std::string t = textos.Gerar(0, 30);
+        // Some texts long enough for the searches' sixteen-byte steps.
+        const std::string t = i % 4 == 0 ? textos.Gerar(16, 90) : textos.Gerar(0, 30);
         const std::string m = marcadores.Gerar(0, 4);
         const std::size_t de = static_cast<std::size_t>(i) % (t.size() + 2);
         ASSERT_EQ(Busca(t, m, de), BuscaSimples(t, m, de, false)) << t << " | " << m << " | " << de;
@@ -92,10 +101,11 @@ TEST(ProximoNaoAscii, FindsTheFirstHighByteAtOrAfterTheStart) {
 }
 
 TEST(ProximoDeUm, FindsWhatFindFirstOfFindsFromEveryStart) {
-    teste::TextosAleatorios textos({"a", "abcdefghijklmnopqrstu", "I", "V", "C", "\xE9", " "}, 7);
+    teste::TextosAleatorios textos({"a", "abcdefghijklmnopqrstu", "I", "V", "C", "\xE9", " ", "\x8D"}, 7);
     for (int vez = 0; vez < 400; ++vez) {
         const std::string t = textos.Gerar(0, 12);
-        for (const std::string_view bytes : {"IVXLC", "I", "\xE9 ", "", "abcdefghi"})
+        for (const std::string_view bytes : {"IVXLC", "I", "\xE9 ", "", "abcdefghi", "abcdefgh",
+                                             "\x81\x8D\x8F", "abcd", "abcdef", "abcdefg"})
             for (std::size_t de = 0; de <= t.size() + 1; ++de)
                 ASSERT_EQ(ProximoDeUm(t, bytes, de),
                           std::min(std::string_view(t).find_first_of(bytes, de), t.size()))

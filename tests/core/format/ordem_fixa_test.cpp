@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "apoio.h"
 
@@ -32,6 +34,23 @@ TEST(ReferenciaAsOutras, FindsTheAlternativesThatPointAtTheOthers) {
     };
     for (const auto& [alternativa, frase] : casos)
         EXPECT_EQ(ReferenciaAsOutras(W(alternativa)), W(frase)) << alternativa;
+}
+
+// The quick look that spares the fold must never hide a phrase: random alternatives made of the
+// phrases' parts in other capitals and blanks, cut and run together, against the form that always folds.
+TEST(ReferenciaAsOutras, AgreesWithTheFormThatAlwaysFoldsOnRandomTexts) {
+    teste::TextosAleatorios textos({W("a e B"), W("(c) e d)"), W(" estão "), W(" ESTÃO "), W("\u00a0EStÃo\t"),
+                                    W("corretas"), W("INCORRETAS"), W("Todas as "), W("NENHUMA DAS "),
+                                    W("anteriores"), W("ALTERNATIVAS "), W("Alternati"), W("est"), W("ão")},
+                                   20261231);
+    int comFrase = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const std::string t = textos.Gerar(0, 6);
+        const Texto esperada = ReferenciaAsOutrasLiteral(t);
+        ASSERT_EQ(ReferenciaAsOutras(t), esperada) << t;
+        comFrase += esperada.empty() ? 0 : 1;
+    }
+    EXPECT_GT(comFrase, 500);  // the texts reach the phrases, or the comparison proves little
 }
 
 }  // namespace

@@ -136,6 +136,38 @@ TEST(PlanoDeGravacao, EachChoiceWritesItsFiles) {
     }
 }
 
+// A question whose text is longer than Moodle's XML library reads makes Moodle refuse the whole file:
+// the plan names it among those that stop Moodle, and "leave out" (with a split, part by part) writes
+// files Moodle takes whole; the question with a single alternative goes too.
+TEST(PlanoDeGravacao, LeavingOutTakesATextTooLongForMoodle) {
+    std::string banco(kBanco);
+    banco += "05 - " + std::string(10'100'000, 'y') +
+             "\r\na) 1\r\nb) 2\r\nc) 3\r\nd) 4\r\nResposta Certa A\r\nReferência : x\r\nKORVENA\r\n";
+    banco +=
+        "06 - Seis?\r\na) 1\r\nb) 2\r\nc) 3\r\nd) 4\r\nResposta Certa C\r\nReferência : x\r\nKORVENA\r\n";
+    importacao::PedidoImportacao pedido;
+    pedido.banco = importacao::Banco::DosBytes(banco, "banco.txt");
+    pedido.ajustes.layout = importacao::TipoLayout::Texto;
+    const importacao::ResultadoImportacao r = importacao::Importar(pedido);
+    const quiz::Quiz verificado = quiz::Verificar(cp1252::QuizParaSaida(r.quiz.texto));
+    EXPECT_FALSE(verificado.aceito);
+    const std::string pasta = Pasta("longo");
+    const PlanoDeGravacao plano(r.quiz.Repartido(), verificado, pasta + "/quiz.xml");
+    EXPECT_EQ(std::count(plano.QueParam().begin(), plano.QueParam().end(), 4u), 1);
+    EXPECT_EQ(plano.DeixadasDeFora(), (std::vector<std::size_t>{1, 2, 4}));
+    for (const bool dividir : {false, true}) {
+        const GravacaoFeita feita = plano.Gravar({true, dividir, 8 + 9 + 2000});
+        ASSERT_FALSE(feita.falha) << *feita.falha;
+        std::string numeros;
+        for (const ParteGravada& p : feita.partes) {
+            EXPECT_TRUE(quiz::Verificar(Ler(p.caminho)).aceito) << p.caminho;
+            numeros += (numeros.empty() ? "" : "|") + Numeros(p.caminho);
+        }
+        EXPECT_EQ(numeros, dividir ? "01|04|06" : "01,04,06");
+    }
+    fs::remove_all(pasta);
+}
+
 // A part that cannot be written leaves every file as it was, the earlier parts included.
 TEST(PlanoDeGravacao, FailedSplitLeavesEveryPartAsItWas) {
     const Quiz q = Importado();

@@ -127,6 +127,15 @@ TEST(AchadosDaImportacao, EachKindAtItsLineAndQuestion) {
          TipoLayout::Html,
          "01 - Qual?\r\na) 1\r\nb) 2\r\nc) 3\r\nd) 4\r\nResposta Certa A\r\nKORVENA\r\n",
          {Erro(0, "", Mensagem(kMsgOutroFormato, {"Texto Question"}))}},
+        {"padrão: a single alternative stops Moodle's import there, an error and no count to judge",
+         TipoLayout::Padrao,
+         "1)<*> Um?\r\nA)<**>\r\na) s\xC3\xB3\r\nf<*> x f<**>\r\n\r\n"
+         "2)<*> Dois?\r\nA)<**>\r\na) 1\r\nb) 2\r\nf<*> x f<**>\r\n",
+         {Erro(1, "1", Mensagem(kMsgUmaAlternativa, {"a"}), Causa::QuantidadeDeAlternativas)}},
+        {"text: a single alternative",
+         TipoLayout::Texto,
+         "01 - Um?\r\na) 1\r\nResposta Certa A\r\nRefer\xC3\xAAncia : x\r\nKORVENA\r\n",
+         {Erro(1, "01", Mensagem(kMsgUmaAlternativa, {"a"}), Causa::QuantidadeDeAlternativas)}},
         {"a bank in no layout",
          TipoLayout::Texto,
          "nada aqui\r\n",
@@ -166,6 +175,38 @@ TEST(AchadosDaImportacao, CountOfAlternativesIsJudgedAgainstTheBanksUsualCount) 
     anota(6);
     anota(6);
     EXPECT_EQ(quantidades.Usual(), 6u);
+}
+
+// Alike alternatives are told once per text, naming its first alternative, whether the question has the
+// usual few or many (read by a table); a count off the usual one names the first ten letters.
+TEST(AchadosDaImportacao, AlikeAlternativesAndTheLettersOfAnOddCount) {
+    const auto iguais = [](std::vector<const char*> textos) {
+        QuestaoLida q;
+        q.enunciado = "Qual?";
+        q.chave = "a";
+        q.temRespostaCerta = true;
+        for (std::size_t i = 0; i < textos.size(); ++i)
+            q.alternativas.push_back(
+                {static_cast<char>(i < 26 ? 'a' + i : 'A' + i - 26), textos[i], 0, false});
+        Achados achados;
+        QuantidadesDoBanco quantidades;
+        for (const char* outra : {"2", "3"})  // the bank's usual count: 4
+            quantidades.Anotar(1, outra, std::vector<AlternativaLida>(4), achados);
+        AnalisarQuestao(q, 7, "1", achados, quantidades);
+        quantidades.Avaliar(achados);
+        std::vector<std::string> ditas;
+        for (const Achado& a : achados)
+            ditas.push_back(a.mensagem);
+        return ditas;
+    };
+    const auto igual = [](const char* x, const char* y) { return Mensagem(kMsgAlternativasIguais, {x, y}); };
+    EXPECT_EQ(iguais({"x", "y", "x", "x"}), (std::vector<std::string>{igual("a", "c")}));  // told once
+    std::vector<const char*> muitas(30, "z");
+    muitas[1] = muitas[25] = muitas[28] = "w";
+    EXPECT_EQ(iguais(muitas),
+              (std::vector<std::string>{Mensagem(kMsgQuantidadeDoBanco,
+                                                 {"30 alternativas", "a, b, c, d, e, f, g, h, i, j, …", "4"}),
+                                        igual("a", "c"), igual("b", "z")}));
 }
 
 // An alternative that refers to the others keeps the question's order, with a warning at that

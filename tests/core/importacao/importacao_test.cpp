@@ -148,6 +148,7 @@ TEST(Importacao, StopRequestIsHonouredWhileTheBankIsRead) {
         EXPECT_TRUE(r.lido) << layout.palavra;
         EXPECT_EQ(r.quiz.texto, "<quiz>\r\n</quiz>\r\n") << layout.palavra;
         EXPECT_TRUE(r.achados.empty()) << layout.palavra;
+        EXPECT_TRUE(r.erro.empty()) << layout.palavra;
     }
 }
 

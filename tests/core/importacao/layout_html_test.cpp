@@ -42,7 +42,7 @@ TEST(LayoutHtml, EndMarkerInOtherCapitalsInsideABlockDoesNotRepeatItsTail) {
 TEST(LayoutHtml, TablesWithAttributesOrCapitalsGiveNoQuestion) {
     auto j = Importado(TipoLayout::Html, "<table border=1>1 - a</table>\r\n<TABLE>2</TABLE>\r\n");
     EXPECT_EQ(j->quiz, "<quiz>\r\n</quiz>\r\n");
-    EXPECT_EQ(j->conclusao, W("Importação concluída!!! 0 Questão(ões)"));
+    EXPECT_EQ(j->conclusao, W("Nada importado: o banco não tem nenhuma questão"));
 }
 
 TEST(LayoutHtml, HoleGetsZeroFractionOrTheKey) {

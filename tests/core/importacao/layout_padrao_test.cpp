@@ -121,13 +121,14 @@ void RemoveEmBranco(FilaOrigem& f) {
     while (!f.Vazia() && EmBranco(f.PrimeiraLinha()))
         f.RemoverPrimeira();
 }
-Texto Juntar(FilaOrigem& f, std::string_view m) {
+Texto Juntar(FilaOrigem& f, std::string_view m, std::vector<LinhaJunta>& linhas) {
     Texto r;
     while (!f.Vazia() && !cp1252::Contem(f.PrimeiraLinha(), m)) {
         RemoveEmBranco(f);
-        if (cp1252::Contem(f.PrimeiraLinha(), m))
+        if (f.Vazia() || cp1252::Contem(f.PrimeiraLinha(), m))
             break;
         cp1252::AcrescentaLinha(r, f.PrimeiraLinha());
+        linhas.push_back({r.size() - f.PrimeiraLinha().size(), f.NumeroDaPrimeira()});
         f.RemoverPrimeira();
     }
     return r;
@@ -167,7 +168,13 @@ TEST(LayoutPadrao, QueueReadersAgreeWithTheLineByLineFormsOnRandomQueues) {
         const std::string t = textos.Gerar(0, 16);
         for (const std::string_view m : {std::string_view(")<**>"), std::string_view("f<*>")}) {
             FilaOrigem a = Com(t), b = Com(t);
-            ASSERT_EQ(JuntarLinhasAteMarcador(a, m), linha_a_linha::Juntar(b, m)) << t;
+            std::vector<LinhaJunta> linhasA, linhasB;
+            ASSERT_EQ(JuntarLinhasAteMarcador(a, m, &linhasA), linha_a_linha::Juntar(b, m, linhasB)) << t;
+            ASSERT_EQ(linhasA.size(), linhasB.size()) << t;
+            for (std::size_t k = 0; k < linhasA.size(); ++k) {
+                ASSERT_EQ(linhasA[k].inicio, linhasB[k].inicio) << t;
+                ASSERT_EQ(linhasA[k].numero, linhasB[k].numero) << t;
+            }
             ASSERT_EQ(a.Texto(), b.Texto()) << t;
             ASSERT_EQ(a.NumeroDaPrimeira(), b.NumeroDaPrimeira()) << t;
             ASSERT_EQ(LerLinhaMarcada(a, m), linha_a_linha::Marcada(b, m)) << t;

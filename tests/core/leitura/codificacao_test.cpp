@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "apoio.h"
+
 namespace quizarno::leitura {
 namespace {
 
@@ -49,6 +51,52 @@ TEST(Detecta, ChoosesTheEncodingOfAFile) {
     };
     for (const auto& c : casos)
         EXPECT_EQ(Detecta(c.bytes), c.esperada) << c.nome;
+}
+
+// The count behind the choice, byte by byte: at each byte of 0x80 or more, a well-formed UTF-8 sequence
+// (no overlong form, no surrogate, nothing past U+10FFFF) or one lone byte; UTF-8 when sequences win.
+Codificacao DetectaByteAByte(std::string_view s) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned>(static_cast<unsigned char>(s[k])); };
+    std::size_t sequencias = 0, avulsos = 0;
+    for (std::size_t i = 0; i < s.size();) {
+        const unsigned c = b(i);
+        std::size_t n = 0;
+        unsigned menor = 0x80, maior = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF)
+            n = 2;
+        else if (c >= 0xE0 && c <= 0xEF)
+            n = 3, menor = c == 0xE0 ? 0xA0 : 0x80, maior = c == 0xED ? 0x9F : 0xBF;
+        else if (c >= 0xF0 && c <= 0xF4)
+            n = 4, menor = c == 0xF0 ? 0x90 : 0x80, maior = c == 0xF4 ? 0x8F : 0xBF;
+        bool valida = n > 0 && s.size() - i >= n;
+        for (std::size_t k = 1; valida && k < n; ++k)
+            valida = b(i + k) >= (k == 1 ? menor : 0x80) && b(i + k) <= (k == 1 ? maior : 0xBF);
+        if (c < 0x80)
+            ++i;
+        else if (valida)
+            ++sequencias, i += n;
+        else
+            ++avulsos, ++i;
+    }
+    return sequencias > avulsos ? Codificacao::Utf8 : Codificacao::Windows1252;
+}
+
+// Lone accents are counted sixteen bytes at a time: random banks of near as many sequences as lone bytes,
+// where one miscount turns the choice, against the byte-by-byte count.
+TEST(Detecta, AgreesWithTheByteByByteCountOnRandomBanks) {
+    teste::TextosAleatorios textos(
+        {"a", "abcdefghijklmn", " ", "\xE9", "\xE7\xE3", "\xC3\xA9", "\xC3\xA7\xC3\xA3", "\xE2\x82\xAC",
+         "\xF0\x9F\x98\x80", "\xC3", "\xA9", "\xE0\x80\x80", "\xED\xA0\x80"},
+        20261231);
+    int utf8 = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const std::string t = textos.Gerar(0, i % 10 == 0 ? 120 : 30);
+        const Codificacao esperada = DetectaByteAByte(t);
+        ASSERT_EQ(Detecta(t), esperada) << t;
+        utf8 += esperada == Codificacao::Utf8 ? 1 : 0;
+    }
+    EXPECT_GT(utf8, 2000);  // both choices are met often, or the comparison proves little
+    EXPECT_LT(utf8, 18000);
 }
 
 TEST(DeEntrada, DecodesEachEncodingToTheSameBytes) {

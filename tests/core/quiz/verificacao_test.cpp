@@ -356,3 +356,40 @@ TEST(Verificar, AnEmptyOrBlankFileHasNoQuestions) {
 
 }  // namespace
 }  // namespace quizarno::quiz
+
+namespace quizarno::quiz {
+namespace {
+
+// A CDATA section longer than Moodle's XML library holds (10,000,000 bytes of lookahead, PHP's parser
+// fed 4096 bytes at a time): the file is refused for that question, told in Portuguese with its field
+// and line, never in libxml2's English.
+TEST(Verificar, ATextTooLongForMoodlesXmlLibraryRefusesTheFileForItsQuestion) {
+    const auto questao = [](int n, const std::string& texto) {
+        return "<question type=\"multichoice\">\n<name><text>Q" + std::to_string(n) +
+               "</text></name>\n<questiontext format=\"html\">\n<text><![CDATA[" + texto +
+               "]]></text>\n</questiontext>\n<answer fraction=\"100\"><text>a</text></answer>\n"
+               "<answer fraction=\"0\"><text>b</text></answer>\n</question>\n";
+    };
+    const std::string arquivo = "<quiz>\n" + questao(1, "curta") + questao(2, std::string(10'000'001, 'x')) +
+                                questao(3, "curta") + "</quiz>\n";
+    const Quiz q = Verificar(arquivo);
+    EXPECT_FALSE(q.aceito);
+    ASSERT_EQ(q.questoes.size(), 3u);
+    EXPECT_TRUE(q.questoes[0].achados.empty());
+    EXPECT_TRUE(q.questoes[2].achados.empty());
+    ASSERT_EQ(q.questoes[1].achados.size(), 1u);
+    EXPECT_EQ(
+        q.questoes[1].achados[0],
+        Erro(13, "2",
+             "o texto de <questiontext> tem 10.000.001 bytes e passa do que a biblioteca XML do Moodle lê "
+             "de uma vez numa seção CDATA (cerca de 10.000.000 bytes): o Moodle recusa o arquivo "
+             "inteiro; divida esse texto ou deixe a questão de fora"));
+    for (const Achado& a : TodosOsAchados(q))
+        EXPECT_EQ(a.mensagem.find("Huge"), std::string::npos) << a.mensagem;
+    EXPECT_NE(ResumoDaVerificacao(q).find(W("nenhuma importada")), std::string::npos);
+    EXPECT_TRUE(TemTextoLongoDemais(arquivo));
+    EXPECT_FALSE(TemTextoLongoDemais("<quiz>\n" + questao(1, std::string(9'000'000, 'x')) + "</quiz>\n"));
+}
+
+}  // namespace
+}  // namespace quizarno::quiz
