@@ -16,6 +16,8 @@ grupo_programa=(
   qt6-translations-l10n      # Qt's own dialogs and menus in Brazilian Portuguese
   libxml2-dev libzip-dev
   libwmf-dev libemf2svg-dev  # WMF and EMF pictures (a formula editor's previews) drawn again as SVG
+  libexpat1-dev libjpeg-dev  # named on the link line by libwmf's pkg-config file, which libwmf-dev lacks
+  fonts-urw-base35           # libwmf draws a WMF picture's text with these fonts; without them it draws nothing
   libjs-katex python3        # the preview page typesets TeX with KaTeX, embedded at build time by a script
 )
 # The test command (scripts/testar.sh), and the sanitizer suite (scripts/sanitizadores.sh).

@@ -85,6 +85,16 @@ if [ -d "$raiz/../shared/tools" ]; then
   mkdir -p "$sistema/root/shared" && cp -r "$raiz/../shared/tools" "$sistema/root/shared/"
 fi
 cp -L /etc/resolv.conf "$sistema/etc/resolv.conf"
+# The certificate authorities this machine adds to Debian's (a proxy that inspects TLS signs with one):
+# the root trusts them as this machine does, both in its system store (ca-certificates takes them in when
+# a package installs it) and in Node.js, whose npm fetches the page tests' packages.
+ac_locais=""
+if compgen -G '/usr/local/share/ca-certificates/*.crt' > /dev/null; then
+  mkdir -p "$sistema/usr/local/share/ca-certificates" "$sistema/etc/ssl"
+  cp /usr/local/share/ca-certificates/*.crt "$sistema/usr/local/share/ca-certificates/"
+  cat /usr/local/share/ca-certificates/*.crt > "$sistema/etc/ssl/ac-desta-maquina.pem"
+  ac_locais=/etc/ssl/ac-desta-maquina.pem
+fi
 fase_fim
 
 echo "== na raiz limpa, como root: $comando"
@@ -93,20 +103,21 @@ set +e
 # and every mount and process gone when the command ends.
 unshare --mount --pid --fork --propagation private -- bash -c '
   set -e
-  s="$1"; cache="$2"; comando="$3"; segundos="$4"
+  s="$1"; cache="$2"; comando="$3"; segundos="$4"; ac="$5"
   mount -t proc proc "$s/proc"
   mount --rbind /dev "$s/dev"
   mount -t sysfs sysfs "$s/sys" 2>/dev/null || true
   [ -z "$cache" ] || mount --bind "$cache" "$s/var/cache/apt/archives"
   ambiente=(env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
-            QUIZARNO_FASES=/root/fases.txt ${segundos:+QUIZARNO_FUZZ_SEGUNDOS=$segundos})
+            QUIZARNO_FASES=/root/fases.txt ${segundos:+QUIZARNO_FUZZ_SEGUNDOS=$segundos}
+            ${ac:+NODE_EXTRA_CA_CERTS=$ac})
   set +e
   chroot "$s" "${ambiente[@]}" bash -c "cd /root/quizarno && $comando"
   rc=$?
   # Packages the mirror no longer has leave the cache.
   [ -z "$cache" ] || chroot "$s" "${ambiente[@]}" apt-get -qq autoclean >/dev/null 2>&1
   exit $rc
-' _ "$sistema" "$cache" "$comando" "${QUIZARNO_FUZZ_SEGUNDOS:-}"
+' _ "$sistema" "$cache" "$comando" "${QUIZARNO_FUZZ_SEGUNDOS:-}" "$ac_locais"
 rc=$?
 set -e
 # A test that tolerates a missing program still says so in its output: that is a missing package too.

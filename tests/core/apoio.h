@@ -1,7 +1,13 @@
 #pragma once
 // Test helpers: write expected texts in readable UTF-8 and compare them as the Windows-1252 bytes the
-// core works on; make random texts for comparing a fast form with its plain reference.
+// core works on; make random texts for comparing a fast form with its plain reference; files a test
+// writes, gone when its process ends.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <string_view>
@@ -45,6 +51,30 @@ inline std::vector<std::string> Bytes(std::string_view bytes) {
     for (char c : bytes)
         pecas.emplace_back(1, c);
     return pecas;
+}
+
+// A folder of this test process's own (CTest runs tests in parallel processes), removed with
+// everything in it when the process ends; a child forked by a test leaves it to its parent.
+inline const std::string& PastaDoProcesso() {
+    struct Pasta {
+        pid_t dono = ::getpid();
+        std::string caminho = testing::TempDir() + "quizarno_" + std::to_string(dono) + "/";
+        Pasta() { std::filesystem::create_directories(caminho); }
+        ~Pasta() {
+            std::error_code erro;
+            if (::getpid() == dono)
+                std::filesystem::remove_all(caminho, erro);
+        }
+    };
+    static const Pasta pasta;
+    return pasta.caminho;
+}
+
+// Writes `bytes` to the file `nome` of the process's folder and gives its path.
+inline std::string ArquivoDoTeste(const std::string& nome, const std::string& bytes) {
+    const std::string caminho = PastaDoProcesso() + nome;
+    std::ofstream(caminho, std::ios::binary) << bytes;
+    return caminho;
 }
 
 }  // namespace quizarno::teste

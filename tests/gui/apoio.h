@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -117,7 +118,9 @@ class Respostas {
   private:
     void Tentar() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal == ultimo_) {
+        // A progress box (long work shows one after a while, sooner or later as the machine is loaded)
+        // asks nothing and goes away by itself: the answers are for what comes after it.
+        if (modal == nullptr || modal == ultimo_ || qobject_cast<QProgressDialog*>(modal) != nullptr) {
             return;
         }
         if (AceitarAvisosDoMoodle::Ativos() > 0 &&

@@ -21,6 +21,14 @@ constexpr std::string_view kFechaCdata = "]]>";
 class ListaUnica {
   public:
     void Acrescenta(std::size_t indice) {
+        // A question holds a few: they are looked for in the list itself until there are many.
+        if (lista_.size() < kPoucos) {
+            if (std::find(lista_.begin(), lista_.end(), indice) == lista_.end())
+                lista_.push_back(indice);
+            return;
+        }
+        if (vistos_.empty())
+            vistos_.insert(lista_.begin(), lista_.end());
         if (vistos_.insert(indice).second)
             lista_.push_back(indice);
     }
@@ -31,7 +39,8 @@ class ListaUnica {
     }
 
   private:
-    std::unordered_set<std::size_t> vistos_;
+    static constexpr std::size_t kPoucos = 16;
+    std::unordered_set<std::size_t> vistos_;  // once the list has kPoucos
     std::vector<std::size_t> lista_;
 };
 
@@ -57,25 +66,26 @@ void SeparaCdata(Texto& r, std::string_view resto) {
 // are written as references (the filters read the text the browser shows); a character Windows-1252
 // lacks stays a reference "&#N;", which the output writes as the character.
 void AcrescentaFormula(Texto& r, const comum::Formula& f) {
-    std::string tex;
-    tex.reserve(f.tex.size() + 8);
-    for (const char c : f.tex) {
-        switch (c) {
-            case '&':
-                tex += "&amp;";
-                break;
-            case '<':
-                tex += "&lt;";
-                break;
-            case '>':
-                tex += "&gt;";
-                break;
-            default:
-                tex += c;
-        }
-    }
     r += f.exibida ? "\\[" : "\\(";
-    r += cp1252::DeUtf8(tex);
+    // Most TeX is ASCII, the same bytes in Windows-1252: written straight into the field.
+    const bool ascii = std::none_of(f.tex.begin(), f.tex.end(), [](char c) { return c & 0x80; });
+    std::string tex;
+    Texto& destino = ascii ? r : tex;
+    if (!ascii)
+        tex.reserve(f.tex.size() + 8);
+    const std::string_view t = f.tex;
+    for (std::size_t i = 0; i < t.size();) {
+        std::size_t j = i;
+        while (j < t.size() && t[j] != '&' && t[j] != '<' && t[j] != '>')
+            ++j;
+        destino.append(t, i, j - i);
+        if (j == t.size())
+            break;
+        destino += t[j] == '&' ? "&amp;" : t[j] == '<' ? "&lt;" : "&gt;";
+        i = j + 1;
+    }
+    if (!ascii)
+        r += cp1252::DeUtf8(tex);
     r += f.exibida ? "\\]" : "\\)";
 }
 

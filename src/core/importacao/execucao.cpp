@@ -77,6 +77,8 @@ void NomearQuestaoDasFormulas(Achados& achados, std::size_t doLeitor, const comu
         const auto [de, ate] =
             std::equal_range(achados.begin(), fim, Achado{formulas[i].linha, {}, {}, {}},
                              [](const Achado& a, const Achado& b) { return a.linha < b.linha; });
+        if (de == ate)
+            continue;
         const Texto tex = '"' + cp1252::DeUtf8(formulas[i].tex) + '"';
         for (auto a = de; a != ate; ++a)
             if (a->questao.empty() && a->mensagem.find(tex) != Texto::npos)

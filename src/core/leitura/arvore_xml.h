@@ -11,8 +11,11 @@
 namespace quizarno::leitura {
 
 struct ElementoXml {
+    // Each member by its own constructor: a formula makes hundreds, and none is zeroed first.
+    ElementoXml() {}
+
     std::string nome;         // local name
-    std::string_view espaco;  // namespace URI, held by the element LerElemento gave (see there)
+    std::string_view espaco;  // namespace URI, held by the element LerElemento gave or for good (see there)
     std::vector<LeitorXml::AtributoDoElemento> atributos;
     std::vector<ElementoXml> filhos;
     std::string texto;  // the character data directly inside it, joined (UTF-8)

@@ -32,9 +32,7 @@ void SanearMarcas(Texto& texto, std::size_t imagens, const comum::Formulas& form
     r.reserve(texto.size());
     for (std::size_t i = 0; i < texto.size();) {
         if (!comum::EhDelimitador(texto[i])) {
-            std::size_t fim = i + 1;
-            while (fim < texto.size() && !comum::EhDelimitador(texto[fim]))
-                ++fim;
+            const std::size_t fim = comum::ProximoDelimitador(texto, i + 1);
             r.append(texto, i, fim - i);
             i = fim;
             continue;

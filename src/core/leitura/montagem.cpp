@@ -88,18 +88,36 @@ void Montagem::Utf8(std::string_view texto) {
     if (profundidade_ == 0)
         return;
     Texto& t = Atual().texto;
+    // Once a character that is not blank has set the tags to the formatting asked for, no other character
+    // of this text changes them: the rest of its ASCII goes in whole.
+    bool emDia = false;
     std::size_t i = 0;
     while (i < texto.size()) {
-        if (static_cast<unsigned char>(texto[i]) < 0x80) {
+        if (static_cast<unsigned char>(texto[i]) >= 0x80) {
+            const cp1252::CaractereUtf8 c = cp1252::LerUtf8(texto, i);
+            if (c.valido)
+                Caractere(c.codigo);
+            i += c.bytes;
+            continue;
+        }
+        if (!emDia) {
             const char c = texto[i++];
-            Transicao(static_cast<unsigned char>(c) <= ' ');
+            emDia = static_cast<unsigned char>(c) > ' ';
+            Transicao(!emDia);
             t += (c == '\r' || c == '\n') ? ' ' : c;
             continue;
         }
-        const cp1252::CaractereUtf8 c = cp1252::LerUtf8(texto, i);
-        if (c.valido)
-            Caractere(c.codigo);
-        i += c.bytes;
+        std::size_t j = i;
+        while (j < texto.size() && static_cast<unsigned char>(texto[j]) < 0x80 && texto[j] != '\r' &&
+               texto[j] != '\n')
+            ++j;
+        if (j == i) {
+            t += ' ';
+            ++i;
+            continue;
+        }
+        t.append(texto.data() + i, j - i);
+        i = j;
     }
 }
 

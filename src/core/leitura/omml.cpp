@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "cp1252/utf8.h"
 #include "leitura/tex_simbolos.h"
 
 namespace quizarno::leitura {
@@ -28,8 +29,8 @@ bool Letra(char c) {
 bool UmToken(std::string_view t) {
     if (t.empty())
         return false;
-    const std::u32string cs = CodigosDe(t);
-    if (cs.size() == 1)
+    // One character: its first reaches the end.
+    if (cp1252::LerUtf8(t, 0).bytes >= t.size())
         return true;
     if (t[0] == '\\') {
         std::size_t i = 1;
@@ -377,7 +378,13 @@ class Conversor {
             }
             comando = "\\mathrm";
         }
-        const std::u32string cs = CodigosDe(texto);
+        // The characters by their codes; ASCII, the bytes themselves.
+        const bool ascii = std::none_of(texto.begin(), texto.end(), [](char c) { return c & 0x80; });
+        const std::u32string codigos = ascii ? std::u32string() : CodigosDe(texto);
+        const std::size_t total = ascii ? texto.size() : codigos.size();
+        auto cs = [&](std::size_t i) -> char32_t {
+            return ascii ? static_cast<unsigned char>(texto[i]) : codigos[i];
+        };
         std::string segmento;  // letters waiting for the style's command
         std::size_t espacos = 0;
         auto fecha = [&] {
@@ -386,8 +393,8 @@ class Conversor {
             r += std::string(comando) + "{" + segmento + "}";
             segmento.clear();
         };
-        for (std::size_t i = 0; i < cs.size(); ++i) {
-            const char32_t c = cs[i];
+        for (std::size_t i = 0; i < total; ++i) {
+            const char32_t c = cs(i);
             if (c == U' ') {
                 // A space Word shows stays one (TeX would space math by itself and drop it).
                 fecha();
@@ -397,11 +404,11 @@ class Conversor {
             }
             espacos = 0;
             // A combining mark after a character is an accent over it; alone, the accent over nothing.
-            if (i + 1 < cs.size() && Combinante(cs[i + 1]) && !ComandoDeAcento(cs[i + 1]).empty()) {
+            if (i + 1 < total && Combinante(cs(i + 1)) && !ComandoDeAcento(cs(i + 1)).empty()) {
                 fecha();
                 std::string base;
                 AcrescentaTexDe(base, c);
-                r += std::string(ComandoDeAcento(cs[i + 1])) + "{" + base + "}";
+                r += std::string(ComandoDeAcento(cs(i + 1))) + "{" + base + "}";
                 ++i;
                 continue;
             }
@@ -426,8 +433,8 @@ class Conversor {
                 continue;
             }
             fecha();
-            if (c == U',' && i > 0 && i + 1 < cs.size() && cs[i - 1] >= U'0' && cs[i - 1] <= U'9' &&
-                cs[i + 1] >= U'0' && cs[i + 1] <= U'9') {
+            if (c == U',' && i > 0 && i + 1 < total && cs(i - 1) >= U'0' && cs(i - 1) <= U'9' &&
+                cs(i + 1) >= U'0' && cs(i + 1) <= U'9') {
                 r += "{,}";
                 continue;
             }

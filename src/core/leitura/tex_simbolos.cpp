@@ -531,12 +531,19 @@ void AcrescentaTexDe(std::string& tex, char32_t c) {
         tex += t;
     };
     if (c < 0x80) {
-        if (const Simbolo* s = Procura(c))
+        // The ASCII characters' symbols, looked up once.
+        static const std::array<const Simbolo*, 0x80> kAscii = [] {
+            std::array<const Simbolo*, 0x80> t{};
+            for (char32_t k = 0; k < 0x80; ++k)
+                t[k] = Procura(k);
+            return t;
+        }();
+        if (const Simbolo* s = kAscii[c])
             return comando(s->tex);
         const char b = static_cast<char>(c);
-        if ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z')) {
+        if (letraAntes && ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z'))) {
             const std::size_t barra = tex.rfind('\\');
-            if (barra != std::string::npos && letraAntes &&
+            if (barra != std::string::npos &&
                 tex.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ", barra + 1) ==
                     std::string::npos)
                 tex += ' ';

@@ -2,7 +2,6 @@
 #include "editor/imagens.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -29,9 +28,7 @@ std::string Ler(const std::string& caminho) {
 }
 
 std::string Temporario(const std::string& nome, const std::string& bytes) {
-    const std::string caminho = testing::TempDir() + "quizarno_" + std::to_string(::getpid()) + "_" + nome;
-    std::ofstream(caminho, std::ios::binary) << bytes;
-    return caminho;
+    return teste::ArquivoDoTeste(nome, bytes);
 }
 
 Texto Marca(std::size_t i) {

@@ -1,6 +1,5 @@
 #pragma once
 // Imports as the tests run them, and what they read in the results.
-#include <unistd.h>
 
 #include <atomic>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "apoio.h"
 #include "cp1252/conversao.h"
 #include "importacao/execucao.h"
 #include "importacao/layouts.h"
@@ -91,10 +91,7 @@ inline std::string LerBytes(const std::string& caminho) {
 
 // Writes `bytes` to a fresh file in the temporary folder and gives its path.
 inline std::string ArquivoTemporario(const std::string& nome, const std::string& bytes) {
-    // CTest runs tests in parallel processes: the process id keeps their files apart.
-    const std::string caminho = testing::TempDir() + "quizarno_" + std::to_string(::getpid()) + "_" + nome;
-    std::ofstream(caminho, std::ios::binary) << bytes;
-    return caminho;
+    return teste::ArquivoDoTeste(nome, bytes);
 }
 
 // Number of `<question` blocks in an output.
