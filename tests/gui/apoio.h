@@ -11,22 +11,39 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "comum/configuracao.h"
 #include "comum/traducao.h"
 
 namespace apoio {
 
+// The settings of this test run (last folders, recent banks, the pattern set, the upload limit): a
+// folder of its own, away from the user's and from any other test running at the same time.
+inline QTemporaryDir& PastaDeConfiguracao() {
+    static QTemporaryDir pasta;
+    return pasta;
+}
+
+// Forgets every setting a test left behind.
+inline void EsquecerConfiguracao() {
+    quizarno::gui::Configuracao().clear();
+}
+
 // What the program does at start, for the windows under test: its name, Qt's texts in Portuguese. The
-// settings (the last folders used) go to a test folder, away from the user's own.
+// settings go to the test run's own folder.
 inline void Iniciar() {
     QApplication::setApplicationName(QStringLiteral("Quizarno"));
     QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, PastaDeConfiguracao().path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, PastaDeConfiguracao().path());
     quizarno::gui::CarregarTraducoes(*QCoreApplication::instance());
 }
 
@@ -61,9 +78,17 @@ inline void FecharJanelas() {
     QApplication::processEvents();
 }
 
-// While one of these lives, the question asked before saving a quiz Moodle would refuse ("… Salvar assim
-// mesmo?") is answered "&Sim" by any Respostas without counting as one of its answers: for tests that
-// save a bank's quiz whatever problems the bank has.
+// The text a modal box shows: a message box's, or the whole text of the question asked before saving.
+inline QString TextoDaCaixa(const QWidget& modal) {
+    if (const auto* caixa = qobject_cast<const QMessageBox*>(&modal)) {
+        return caixa->text();
+    }
+    return modal.property("texto").toString();
+}
+
+// While one of these lives, the questions asked before saving a quiz Moodle would refuse or that passes
+// the upload limit ("… Salvar assim mesmo?") are answered "&Sim" by any Respostas without counting as
+// one of its answers: for tests that save a bank's quiz whatever problems the bank has.
 class AceitarAvisosDoMoodle {
   public:
     AceitarAvisosDoMoodle() { ++Ativos(); }
@@ -98,26 +123,19 @@ class Respostas {
         if (modal == nullptr || modal == ultimo_ || qobject_cast<QProgressDialog*>(modal) != nullptr) {
             return;
         }
-        if (auto* caixa = qobject_cast<QMessageBox*>(modal);
-            caixa != nullptr && AceitarAvisosDoMoodle::Ativos() > 0 &&
-            caixa->text().endsWith(QStringLiteral("Salvar assim mesmo?"))) {
-            for (QAbstractButton* b : caixa->buttons()) {
-                if (b->objectName() == QLatin1String("Sim")) {
-                    ultimo_ = modal;
-                    b->click();
-                    return;
-                }
+        if (AceitarAvisosDoMoodle::Ativos() > 0 &&
+            TextoDaCaixa(*modal).endsWith(QStringLiteral("Salvar assim mesmo?"))) {
+            if (auto* sim = modal->findChild<QAbstractButton*>(QStringLiteral("Sim"))) {
+                ultimo_ = modal;
+                sim->click();
+                return;
             }
         }
         if (respondidos_ >= static_cast<int>(respostas_.size())) {
             return;
         }
         ultimo_ = modal;
-        if (auto* caixa = qobject_cast<QMessageBox*>(modal)) {
-            textos_ << caixa->text();
-        } else {
-            textos_ << QString();
-        }
+        textos_ << TextoDaCaixa(*modal);
         titulos_ << modal->windowTitle();
         respostas_[static_cast<std::size_t>(respondidos_++)](*modal);
     }
@@ -130,11 +148,17 @@ class Respostas {
     QStringList titulos_;
 };
 
-// Clicks the message box button with this object name ("Yes", "No") or, for "OK", the accept button.
+// Clicks the button with this object name ("Yes", "No", "Sim", "Omitir") of a message box or of the
+// question asked before saving, or, for "OK", a message box's accept button.
 inline Respostas::Resposta Clicar(const char* botao) {
     return [nome = QString::fromLatin1(botao)](QWidget& modal) {
         auto* caixa = qobject_cast<QMessageBox*>(&modal);
-        QVERIFY(caixa != nullptr);
+        if (caixa == nullptr) {
+            auto* b = modal.findChild<QAbstractButton*>(nome);
+            QVERIFY2(b != nullptr, qPrintable(nome));
+            b->click();
+            return;
+        }
         for (QAbstractButton* b : caixa->buttons()) {
             if (b->objectName() == nome ||
                 (nome == QLatin1String("OK") && b->text() == QLatin1String("OK"))) {

@@ -60,17 +60,25 @@ std::size_t Questoes(const std::string& quiz) {
     return n;
 }
 
-// Chooses the layout and starts "&Localizar" on `banco`; the import runs on.
-void Iniciar(TFormGeraImportMoodle& janela, const char* layout, const QString& banco) {
+// Chooses the layout and starts "&Localizar" on `banco`; the import runs on. `substituir`: the result
+// there, never saved, is given up ("&Sim" to the question asked first).
+void Iniciar(TFormGeraImportMoodle& janela, const char* layout, const QString& banco,
+             bool substituir = false) {
     QTest::mouseClick(Filho<QRadioButton>(janela, layout), Qt::LeftButton);
-    apoio::Respostas respostas({apoio::Escolher(banco)});
+    std::vector<apoio::Respostas::Resposta> passos;
+    if (substituir) {
+        passos.push_back(apoio::Clicar("Sim"));
+    }
+    passos.push_back(apoio::Escolher(banco));
+    apoio::Respostas respostas(std::move(passos));
     QTest::mouseClick(Filho<QPushButton>(janela, "BitBtnLocalizar"), Qt::LeftButton);
-    QCOMPARE(respostas.Respondidos(), 1);
+    QCOMPARE(respostas.Respondidos(), substituir ? 2 : 1);
 }
 
 // The same, waiting for the import's end.
-void Importar(TFormGeraImportMoodle& janela, const char* layout, const QString& banco) {
-    Iniciar(janela, layout, banco);
+void Importar(TFormGeraImportMoodle& janela, const char* layout, const QString& banco,
+              bool substituir = false) {
+    Iniciar(janela, layout, banco, substituir);
     QTRY_VERIFY_WITH_TIMEOUT(!janela.Importando(), 60000);
 }
 
@@ -171,14 +179,15 @@ class ImportTest : public QObject {
         QTest::addColumn<QString>("layout");
         QTest::addColumn<QString>("banco");
         QTest::addColumn<QString>("conclusao");
+        // The completion text, and beside it the count of the "Problemas" list.
         QTest::newRow("Padrão") << "Tipo0"
-                                << "padrao_exemplo" << QStringLiteral("Importação concluída!!!");
+                                << "padrao_exemplo" << QStringLiteral("Importação concluída!!! — 1 aviso");
         QTest::newRow("HTML Question")
             << "Tipo1"
-            << "html_exemplo" << QStringLiteral("Importação concluída!!! 2 Questão(ões)");
+            << "html_exemplo" << QStringLiteral("Importação concluída!!! 2 Questão(ões) — 1 erro, 1 aviso");
         QTest::newRow("Texto Question")
             << "Tipo2"
-            << "texto_exemplo" << QStringLiteral("Importação concluída!!! 3 Questão(ões)");
+            << "texto_exemplo" << QStringLiteral("Importação concluída!!! 3 Questão(ões) — 2 erros, 1 aviso");
     }
 
     void EachLayoutImportsItsBank() {
@@ -288,7 +297,7 @@ class ImportTest : public QObject {
         janela.show();
         Importar(janela, "Tipo0", Dados("padrao_exemplo.txt"));
         const std::size_t primeira = Questoes(janela.TextoSaida());
-        Importar(janela, "Tipo0", Dados("padrao_exemplo.txt"));
+        Importar(janela, "Tipo0", Dados("padrao_exemplo.txt"), true);  // the first result was never saved
         QCOMPARE(Questoes(janela.TextoSaida()), primeira);
         QVERIFY(primeira > 0);
     }
@@ -360,7 +369,7 @@ class ImportTest : public QObject {
         QCOMPARE(respostas.Textos().at(1), QStringLiteral("Nada importado: o banco não tem nenhuma questão"));
         QCOMPARE(Filho<QLabel>(janela, "LabelMsg")->text(),
                  QStringLiteral("Nada importado: o banco não tem nenhuma questão"));
-        QCOMPARE(Filho<QGroupBox>(janela, "GroupBoxProblemas")->title(), QStringLiteral("Problemas (1)"));
+        QCOMPARE(Filho<QGroupBox>(janela, "GroupBoxProblemas")->title(), QStringLiteral("Problemas: 1 erro"));
         QVERIFY(!Filho<QPushButton>(janela, "BitBtn2")->isEnabled());
         QVERIFY(!Filho<QPushButton>(janela, "BitBtnVisualizar")->isEnabled());
         Fotografar(janela, QStringLiteral("banco-sem-questoes.png"));

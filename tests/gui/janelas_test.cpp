@@ -730,8 +730,14 @@ class JanelasTest : public QObject {
             QTest::mouseClick(salvar, Qt::LeftButton);
             QCOMPARE(respostas.Respondidos(), 2);
             const QString aviso = respostas.Textos().at(1);
-            QVERIFY2(aviso.startsWith(QStringLiteral("O Moodle não importa o arquivo")), qPrintable(aviso));
-            QVERIFY2(aviso.contains(QStringLiteral("Linha 2, questão 1: ")), qPrintable(aviso));
+            QVERIFY2(aviso.startsWith(QStringLiteral("O Moodle recusaria 1 questão: 1 com outro erro.\n"
+                                                     "Como está, o Moodle não importaria nenhuma questão")),
+                     qPrintable(aviso));
+            QVERIFY2(
+                aviso.contains(QStringLiteral("\nQuestão 7: a alternativa B tem nota 33%, que não está na "
+                                              "lista de notas do Moodle")),
+                qPrintable(aviso));
+            QVERIFY2(!aviso.contains(QStringLiteral("fraction")), qPrintable(aviso));
             QVERIFY2(aviso.endsWith(QStringLiteral("Salvar assim mesmo?")), qPrintable(aviso));
             QVERIFY(!QFile::exists(caminho));
             QVERIFY(saida->Modificado() == false);
@@ -769,13 +775,14 @@ class JanelasTest : public QObject {
             QTest::mouseClick(salvar, Qt::LeftButton);
             QCOMPARE(respostas.Respondidos(), 2);
             const QString aviso = respostas.Textos().at(1);
-            QVERIFY2(aviso.startsWith(QStringLiteral(
-                         "O Moodle importa o arquivo: 4 questões, 2 delas sem resposta certa; ")),
-                     qPrintable(aviso));
-            QVERIFY2(aviso.contains(QStringLiteral("Sem alternativa de 100% (o Moodle importa, mas nenhum "
-                                                   "aluno consegue acertar): Questão 2 (linha 3); Questão 4 "
-                                                   "(linha 5).")),
-                     qPrintable(aviso));
+            QVERIFY2(
+                aviso.startsWith(QStringLiteral("O Moodle recusaria 2 questões: 2 sem alternativa correta.")),
+                qPrintable(aviso));
+            QVERIFY2(
+                aviso.contains(QStringLiteral("\nQuestão 2: sem alternativa correta — confira o gabarito\n"
+                                              "Questão 4: sem alternativa correta — confira o gabarito\n"
+                                              "\"Deixar de fora\" salva o arquivo sem essas 2 questões")),
+                qPrintable(aviso));
             const QByteArray gravado = Ler(caminho);
             QCOMPARE(Questoes(gravado), qsizetype{2});
             QVERIFY(gravado.contains("Questão 1</text>") && gravado.contains("Questão 3</text>"));
@@ -790,9 +797,7 @@ class JanelasTest : public QObject {
             bool semOmitir = false;
             apoio::Respostas respostas({apoio::Escolher(pasta.filePath(QStringLiteral("nenhuma.xml"))),
                                         [&semOmitir](QWidget& modal) {
-                                            auto* caixa = qobject_cast<QMessageBox*>(&modal);
-                                            QVERIFY(caixa != nullptr);
-                                            semOmitir = caixa->findChild<QPushButton*>(
+                                            semOmitir = modal.findChild<QPushButton*>(
                                                             QStringLiteral("Omitir")) == nullptr;
                                             apoio::Clicar("Nao")(modal);
                                         }});
@@ -823,11 +828,11 @@ class JanelasTest : public QObject {
             QTest::mouseClick(Filho<QPushButton>(*saida, "BitBtnSalvarComo"), Qt::LeftButton);
             QVERIFY(respostas.Respondidos() >= 2);
             const QString aviso = respostas.Textos().at(1);
-            QVERIFY2(aviso.contains(QStringLiteral("Que o Moodle recusa, ou em que ele para a importação: "
-                                                   "Questão 2 (linha 3).")),
+            QVERIFY2(aviso.startsWith(QStringLiteral("O Moodle recusaria 1 questão: 1 com outro erro.\n")),
                      qPrintable(aviso.left(2000)));
-            QVERIFY2(aviso.contains(QStringLiteral("o texto de <questiontext> tem 10.100.")),
+            QVERIFY2(aviso.contains(QStringLiteral("\nQuestão 2: o texto do enunciado tem 10.100.")),
                      qPrintable(aviso.left(2000)));
+            QVERIFY2(!aviso.contains(u'<'), qPrintable(aviso.left(2000)));
             QVERIFY(!aviso.contains(QStringLiteral("Huge")));
         }
         const QByteArray gravado = Ler(caminho);

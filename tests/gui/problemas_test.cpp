@@ -62,12 +62,36 @@ QString LinhaDoArquivo(const QString& caminho, int n) {
     return QString::fromUtf8(arquivo.readAll()).split(QStringLiteral("\r\n")).value(n - 1);
 }
 
-void Importar(TFormGeraImportMoodle& janela, const char* layout, const QString& banco) {
+// `substituir`: the result there, never saved, is given up ("&Sim" to the question asked first).
+void Importar(TFormGeraImportMoodle& janela, const char* layout, const QString& banco,
+              bool substituir = false) {
     QTest::mouseClick(Filho<QRadioButton>(janela, layout), Qt::LeftButton);
-    apoio::Respostas respostas({apoio::Escolher(banco)});
+    std::vector<apoio::Respostas::Resposta> passos;
+    if (substituir) {
+        passos.push_back(apoio::Clicar("Sim"));
+    }
+    passos.push_back(apoio::Escolher(banco));
+    apoio::Respostas respostas(std::move(passos));
     QTest::mouseClick(Filho<QPushButton>(janela, "BitBtnLocalizar"), Qt::LeftButton);
-    QCOMPARE(respostas.Respondidos(), 1);
+    QCOMPARE(respostas.Respondidos(), substituir ? 2 : 1);
     QTRY_VERIFY_WITH_TIMEOUT(!janela.Importando(), 60000);
+}
+
+// "3 erros", "2 erros, 1 aviso": the errors and the warnings among `achados`.
+QString Contagem(const comum::Achados& achados) {
+    int erros = 0;
+    int avisos = 0;
+    for (const comum::Achado& a : achados) {
+        ++(a.gravidade == comum::Gravidade::Erro ? erros : avisos);
+    }
+    QStringList partes;
+    if (erros > 0) {
+        partes << QStringLiteral("%1 erro%2").arg(erros).arg(erros == 1 ? "" : "s");
+    }
+    if (avisos > 0) {
+        partes << QStringLiteral("%1 aviso%2").arg(avisos).arg(avisos == 1 ? "" : "s");
+    }
+    return partes.join(QStringLiteral(", "));
 }
 
 // The findings the core makes of `banco` in `layout`, as the window's run makes them.
@@ -139,7 +163,7 @@ class ProblemasTest : public QObject {
         auto* lista = Filho<QTreeWidget>(janela, "ListaProblemas");
         ConfereLista(*lista, esperados);
         QCOMPARE(Filho<QGroupBox>(janela, "GroupBoxProblemas")->title(),
-                 QStringLiteral("Problemas (%1)").arg(esperados.size()));
+                 QStringLiteral("Problemas: ") + Contagem(esperados));
         // The red report stays the report alone.
         QCOMPARE(Filho<QPlainTextEdit>(janela, "RichEditTextCarregar")->toPlainText(),
                  QStringLiteral("Verificar eventuais problemas nas questões:  02"));
@@ -338,12 +362,12 @@ class ProblemasTest : public QObject {
         DuploClique(*lista, LinhaDaLista(*lista, 11));
         QVERIFY(janela.Fonte() != nullptr && janela.Fonte()->isVisible());
         const QString exemplo = QStringLiteral(QUIZARNO_TEST_DATA "/importar/texto_exemplo.txt");
-        Importar(janela, "Tipo2", exemplo);
+        Importar(janela, "Tipo2", exemplo, true);  // the first result was never saved
         const comum::Achados esperados = DoNucleo(importacao::TipoLayout::Texto, exemplo);
         ConfereLista(*lista, esperados);
         QCOMPARE(Filho<QGroupBox>(janela, "GroupBoxProblemas")->title(),
                  esperados.empty() ? QStringLiteral("Problemas: nenhum")
-                                   : QStringLiteral("Problemas (%1)").arg(esperados.size()));
+                                   : QStringLiteral("Problemas: ") + Contagem(esperados));
         QVERIFY(!janela.Fonte()->isVisible());
     }
 };

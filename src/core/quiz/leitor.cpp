@@ -479,6 +479,8 @@ std::optional<QuestaoLida> LeitorDeQuiz::Proxima() {
         q.numero = e.contadas;
         q.linha = el.linha;
         const Leitura leitura = LerQuestao(el, q);
+        q.escritas = static_cast<std::size_t>(std::count_if(q.respostas.begin(), q.respostas.end(),
+                                                            [](const Resposta& r) { return !r.EmBranco(); }));
         const regras::Resumo resumo = regras::ConferirQuestao(q, leitura, e.opcoes, e.parou);
         e.parou = e.parou || resumo.menosDeDuas;
         e.questoes.push_back(static_cast<const Questao&>(q));

@@ -51,8 +51,9 @@ struct Questao {
     std::string nome;        // as Moodle stores it (tags stripped, at most 255 characters)
     // A one-answer question whose best saved answer is worth less than 100% (no correct answer).
     bool semRespostaCerta = false;
-    bool importada = false;  // Moodle saves this question (with the rest of the file)
-    comum::Achados achados;  // findings about this question alone, in file order
+    bool importada = false;    // Moodle saves this question (with the rest of the file)
+    std::size_t escritas = 0;  // answers with something written in them, when `lida`
+    comum::Achados achados;    // findings about this question alone, in file order
 
     // A fault of its own keeps Moodle from saving it (an error among its findings, or it was not read),
     // whatever the rest of the file does.

@@ -5,6 +5,8 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,10 +23,12 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <vector>
 
+#include "comum/arquivo_arrastado.h"
 #include "comum/caixa_com_imagens.h"
 #include "comum/dialogos.h"
 #include "comum/estilo.h"
@@ -105,6 +110,7 @@ TFormGeraQuizarno::TFormGeraQuizarno(QWidget* pai) : QMainWindow(pai) {
     setObjectName(QStringLiteral("FormGeraQuizarno"));
     setWindowTitle(QStringLiteral("Quizarno"));
     setAttribute(Qt::WA_QuitOnClose, true);
+    setAcceptDrops(true);
     PintarFundo(*this, kCreme);
     // The cream border around the sky-blue area and the status bar.
     setContentsMargins(kBorda, kBorda, kBorda, kBorda);
@@ -541,9 +547,34 @@ void TFormGeraQuizarno::SalvarBitBtnClick() {
 }
 
 void TFormGeraQuizarno::BitBtnAbrirArquivoClick() {
+    AbrirImportacao();
+}
+
+TFormGeraImportMoodle* TFormGeraQuizarno::AbrirImportacao(const QString& banco) {
     auto* importacao = new TFormGeraImportMoodle;
     importacao->DefinirDisciplina(LabeledEditDisciplina->text());
     AbrirJanela(importacao);
+    if (!banco.isEmpty()) {
+        importacao->AbrirBanco(banco);
+    }
+    return importacao;
+}
+
+void TFormGeraQuizarno::dragEnterEvent(QDragEnterEvent* evento) {
+    // A picture belongs in the boxes that take pictures, never in an import.
+    const QString arquivo = ArquivoArrastado(evento->mimeData());
+    if (!arquivo.isEmpty() && !PareceImagem(arquivo)) {
+        evento->acceptProposedAction();
+    }
+}
+
+void TFormGeraQuizarno::dropEvent(QDropEvent* evento) {
+    const QString arquivo = ArquivoArrastado(evento->mimeData());
+    if (arquivo.isEmpty() || PareceImagem(arquivo)) {
+        return;
+    }
+    evento->acceptProposedAction();
+    QTimer::singleShot(0, this, [this, arquivo] { AbrirImportacao(arquivo); });
 }
 
 bool TFormGeraQuizarno::RichEditFeedBackKeyPress(const QKeyEvent& tecla) {

@@ -21,6 +21,7 @@ class QTextEdit;
 namespace quizarno::gui {
 
 class CaixaComImagens;
+class TFormGeraImportMoodle;
 
 class TFormGeraQuizarno final : public QMainWindow {
     Q_OBJECT
@@ -50,6 +51,9 @@ class TFormGeraQuizarno final : public QMainWindow {
     // Asks before questions never written to a file are lost ("&Salvar" only shows them; "Salvar como…"
     // of the output window writes them), then closes the other windows.
     void closeEvent(QCloseEvent* evento) override;
+    // A bank dropped on the window opens an import window with it.
+    void dragEnterEvent(QDragEnterEvent* evento) override;
+    void dropEvent(QDropEvent* evento) override;
 
   private:
     void MontarFaixaDeComandos(QWidget& painel);
@@ -69,6 +73,8 @@ class TFormGeraQuizarno final : public QMainWindow {
     void LabelAjudaClick();
     void SalvarBitBtnClick();
     void BitBtnAbrirArquivoClick();
+    // The import window "A&brir Arquivo" opens; `banco`, when given, is taken as if chosen there.
+    TFormGeraImportMoodle* AbrirImportacao(const QString& banco = {});
     bool LabeledEditCodigoKeyPress(const QKeyEvent& tecla) const;
     // The arrows choose the letter before or after the one with the focus; true when the key was one.
     bool GabaritoKeyPress(QAbstractButton& letra, const QKeyEvent& tecla);

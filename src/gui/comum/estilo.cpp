@@ -56,6 +56,13 @@ void NotaVermelha(QLabel& rotulo) {
     Negrito(rotulo);
 }
 
+void NotaDeSucesso(QLabel& rotulo) {
+    QPalette paleta = rotulo.palette();
+    paleta.setColor(QPalette::WindowText, QColor(0x1b, 0x5e, 0x20));
+    rotulo.setPalette(paleta);
+    Negrito(rotulo);
+}
+
 void Negrito(QWidget& widget) {
     QFont fonte = widget.font();
     fonte.setBold(true);

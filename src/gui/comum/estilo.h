@@ -23,6 +23,8 @@ void FundoDeCaixa(QWidget& caixa);
 void CaixaMultilinha(QAbstractScrollArea& caixa);
 // The red bold notes and message labels.
 void NotaVermelha(QLabel& rotulo);
+// A note that something went well (a file saved): bold, dark green, never the red of errors.
+void NotaDeSucesso(QLabel& rotulo);
 void Negrito(QWidget& widget);
 
 }  // namespace quizarno::gui

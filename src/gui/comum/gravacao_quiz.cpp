@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 
+#include "comum/caixa_verificacao.h"
 #include "comum/configuracao.h"
 #include "comum/mensagens.h"
 #include "comum/texto_qt.h"
@@ -98,69 +99,17 @@ QString Tamanho(std::size_t bytes) {
     return brasil.toString(megas, 'f', megas == std::floor(megas) ? 0 : 1) + QStringLiteral(" MB");
 }
 
-// The verdict, the problems (errors first: they are why Moodle refuses the file), what leaving out the
-// questions without an answer would do, and the question. Empty when Moodle imports the file as it is
-// and nothing in it needs a word.
-QString Aviso(const Exame& e) {
-    const std::vector<std::size_t>& deixadas = e.plano->DeixadasDeFora();
-    if (e.verificado.aceito && e.verificado.achados.empty()) {
+// What "Deixar de fora" does, when it can do something; empty otherwise.
+QString DeixarDeFora(const Exame& e) {
+    const std::size_t n = e.plano->DeixadasDeFora().size();
+    if (n == 0) {
         return {};
     }
-    comum::Achados achados = quiz::TodosOsAchados(e.verificado);
-    std::stable_partition(achados.begin(), achados.end(),
-                          [](const comum::Achado& a) { return a.gravidade == comum::Gravidade::Erro; });
-    constexpr std::size_t kMostrados = 12;
-    QString lista;
-    for (std::size_t i = 0; i < achados.size() && i < kMostrados; ++i) {
-        lista += QStringLiteral("• ") + ComoFrase(ParaQString(comum::LinhaDoAchado(achados[i]))) + u'\n';
-    }
-    if (achados.size() > kMostrados) {
-        lista += QStringLiteral("… e mais %1.\n").arg(achados.size() - kMostrados);
-    }
-    const QString resumo = ComoFrase(ParaQString(quiz::ResumoDaVerificacao(e.verificado)));
-    QString omissao;
-    if (!deixadas.empty()) {
-        const std::vector<std::size_t>& semResposta = e.plano->SemResposta();
-        const std::vector<std::size_t>& quePara = e.plano->QueParam();
-        auto nomes = [&e](const std::vector<std::size_t>& indices) {
-            constexpr std::size_t kNomeadas = 20;
-            QString r;
-            for (std::size_t k = 0; k < indices.size() && k < kNomeadas; ++k) {
-                const std::size_t i = indices[k];
-                const QString nome =
-                    i < e.verificado.questoes.size()
-                        ? QString::fromStdString(e.verificado.questoes[i].nome) +
-                              QStringLiteral(" (linha %1)").arg(e.verificado.questoes[i].linha)
-                        : QStringLiteral("questão %1").arg(i + 1);
-                r += (k == 0 ? QString() : QStringLiteral("; ")) + nome;
-            }
-            if (indices.size() > kNomeadas) {
-                r += QStringLiteral("; e mais %1").arg(indices.size() - kNomeadas);
-            }
-            return r + u'.';
-        };
-        std::vector<std::size_t> soQuePara;
-        std::set_difference(quePara.begin(), quePara.end(), semResposta.begin(), semResposta.end(),
-                            std::back_inserter(soQuePara));
-        if (!semResposta.empty()) {
-            omissao +=
-                QStringLiteral(
-                    "\nSem alternativa de 100% (o Moodle importa, mas nenhum aluno consegue acertar): ") +
-                nomes(semResposta);
-        }
-        if (!soQuePara.empty()) {
-            omissao +=
-                QStringLiteral("\nQue o Moodle recusa, ou em que ele para a importação: ") + nomes(soQuePara);
-        }
-        omissao += QStringLiteral(
-                       "\n\"Deixar de fora\" salva o arquivo sem %1; o banco e a janela ficam como estão.\n")
-                       .arg(deixadas.size() == 1 ? QStringLiteral("ela")
-                                                 : QStringLiteral("essas %1 questões").arg(deixadas.size()));
-    }
-    return resumo + QStringLiteral(".\n\n") + lista + omissao + QStringLiteral("\nSalvar assim mesmo?");
+    return QStringLiteral("\"Deixar de fora\" salva o arquivo sem %1; o banco e a janela ficam como estão.")
+        .arg(n == 1 ? QStringLiteral("essa questão") : QStringLiteral("essas %1 questões").arg(n));
 }
 
-enum class Escolha { Nao, Sim, Omitir, Dividir, Limite };
+enum class Escolha { Nao, Sim, Dividir, Limite };
 
 // A question box like PerguntarSimNao, with the other ways out before "&Sim" and "&Não".
 Escolha Perguntar(QWidget* pai, const QString& texto,
@@ -171,9 +120,7 @@ Escolha Perguntar(QWidget* pai, const QString& texto,
     std::vector<std::pair<QPushButton*, Escolha>> botoes;
     for (const auto& [escolha, rotulo] : outras) {
         QPushButton* b = caixa.addButton(rotulo, QMessageBox::ActionRole);
-        b->setObjectName(escolha == Escolha::Omitir    ? QStringLiteral("Omitir")
-                         : escolha == Escolha::Dividir ? QStringLiteral("Dividir")
-                                                       : QStringLiteral("Limite"));
+        b->setObjectName(escolha == Escolha::Dividir ? QStringLiteral("Dividir") : QStringLiteral("Limite"));
         botoes.emplace_back(b, escolha);
     }
     QPushButton* sim = caixa.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
@@ -239,7 +186,8 @@ void DefinirLimiteDeEnvio(std::size_t bytes) {
 }
 
 QStringList GravarQuiz(QWidget* pai, const QString& caminho, std::string_view quiz,
-                       const format::QuizRepartido* pecas, const QString& origem) {
+                       const format::QuizRepartido* pecas, const QString& origem,
+                       const QuizDoBanco* doBanco) {
     const QPointer<QWidget> vigia(pai);
     Exame exame;
     SemTravar(pai, QStringLiteral("Conferindo o questionário antes de salvar…"),
@@ -251,17 +199,16 @@ QStringList GravarQuiz(QWidget* pai, const QString& caminho, std::string_view qu
 
     // A file Moodle would refuse, or that raises something worth a word.
     format::EscolhasGravacao escolhas;
-    const QString aviso = Aviso(exame);
-    if (!aviso.isEmpty()) {
-        std::vector<std::pair<Escolha, QString>> outras;
-        if (!plano.DeixadasDeFora().empty()) {
-            outras.emplace_back(Escolha::Omitir, QStringLiteral("Deixar de &fora"));
-        }
-        const Escolha escolha = Perguntar(pai, aviso, outras);
-        if (escolha == Escolha::Nao) {
+    const ResumoVerificacao resumo =
+        ResumirVerificacao(exame.verificado, doBanco != nullptr ? &doBanco->lugares : nullptr);
+    if (!resumo.titulo.isEmpty()) {
+        CaixaVerificacao caixa(resumo, DeixarDeFora(exame),
+                               doBanco != nullptr ? doBanco->problemas : QString(), pai);
+        const CaixaVerificacao::Escolha escolha = caixa.Perguntar();
+        if (escolha == CaixaVerificacao::Escolha::Nao || (pai != nullptr && vigia.isNull())) {
             return {};
         }
-        escolhas.deixarDeFora = escolha == Escolha::Omitir;
+        escolhas.deixarDeFora = escolha == CaixaVerificacao::Escolha::DeixarDeFora;
     }
 
     // A file larger than the site takes.
@@ -327,6 +274,23 @@ QStringList GravarQuiz(QWidget* pai, const QString& caminho, std::string_view qu
                           .arg(Tamanho(escolhas.limite), acima.join(QStringLiteral(", "))));
     }
     return gravados;
+}
+
+QString DescreverGravacao(const QStringList& gravados) {
+    if (gravados.isEmpty()) {
+        return {};
+    }
+    if (gravados.size() == 1) {
+        return QStringLiteral("Salvo em %1").arg(QDir::toNativeSeparators(gravados.constFirst()));
+    }
+    QStringList nomes;
+    for (const QString& g : gravados) {
+        nomes << QFileInfo(g).fileName();
+    }
+    return QStringLiteral("Salvo em %1 arquivos na pasta %2: %3")
+        .arg(gravados.size())
+        .arg(QDir::toNativeSeparators(QFileInfo(gravados.constFirst()).absolutePath()),
+             nomes.join(QStringLiteral(", ")));
 }
 
 }  // namespace quizarno::gui

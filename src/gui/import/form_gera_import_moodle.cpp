@@ -2,6 +2,9 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -10,6 +13,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
@@ -18,14 +23,20 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
+#include "comum/arquivo_arrastado.h"
+#include "comum/configuracao.h"
 #include "comum/dialogos.h"
 #include "comum/estilo.h"
 #include "comum/gravacao_quiz.h"
 #include "comum/mensagens.h"
+#include "comum/resumo_verificacao.h"
 #include "comum/rotulo_elidido.h"
 #include "comum/teclado.h"
 #include "comum/texto_qt.h"
@@ -42,6 +53,30 @@
 namespace quizarno::gui {
 
 namespace {
+
+// Where the window keeps what the user chose, between runs.
+const QString kChavePadrao = QStringLiteral("importacao/padrao");
+const QString kChaveRecentes = QStringLiteral("importacao/recentes");
+const QString kLugarAbrir = QStringLiteral("importacao/abrir");
+const QString kLugarSalvar = QStringLiteral("importacao/salvar");
+
+// The pane holds pattern lines (not the problem report of an import): a line names a marker.
+bool EhPadrao(const cp1252::Texto& texto) {
+    importacao::PadraoFormatacao lido;
+    importacao::LerPadraoFormatacao(texto, lido);
+    return lido != importacao::PadraoFormatacao{};
+}
+
+void LembrarBanco(const QString& caminho) {
+    QStringList recentes = TFormGeraImportMoodle::BancosRecentes();
+    const QString absoluto = QFileInfo(caminho).absoluteFilePath();
+    recentes.removeAll(absoluto);
+    recentes.prepend(absoluto);
+    while (recentes.size() > TFormGeraImportMoodle::kMaximoRecentes) {
+        recentes.removeLast();
+    }
+    Configuracao().setValue(kChaveRecentes, recentes);
+}
 
 QLineEdit* CaixaRotulada(const QString& nome, const QString& rotulo, QWidget* pai, QGridLayout& grade,
                          int coluna) {
@@ -144,7 +179,29 @@ TFormGeraImportMoodle::TFormGeraImportMoodle(QWidget* pai) : QWidget(pai, Qt::Wi
 
     LabeledEditNomeDiretorio = CaixaRotulada(QStringLiteral("LabeledEditNomeDiretorio"),
                                              QStringLiteral("Localizar arquivo"), faixa, *grade, 0);
-    LabeledEditNomeDiretorio->setMinimumWidth(380);
+    LabeledEditNomeDiretorio->setMinimumWidth(340);
+    LabeledEditNomeDiretorio->setToolTip(
+        QStringLiteral("Digite o caminho de um banco e tecle Enter, ou arraste o arquivo para a janela"));
+    BotaoRecentes = new QToolButton(faixa);
+    BotaoRecentes->setObjectName(QStringLiteral("BotaoRecentes"));
+    // An arrow beside the box, as a combo box has: the row is as wide as the screen at 150% allows.
+    BotaoRecentes->setText(QStringLiteral("Recentes"));
+    BotaoRecentes->setArrowType(Qt::DownArrow);
+    BotaoRecentes->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    BotaoRecentes->setToolTip(QStringLiteral("Recentes: os últimos bancos importados"));
+    BotaoRecentes->setPopupMode(QToolButton::InstantPopup);
+    MenuRecentes = new QMenu(BotaoRecentes);
+    MenuRecentes->setObjectName(QStringLiteral("MenuRecentes"));
+    BotaoRecentes->setMenu(MenuRecentes);
+    connect(MenuRecentes, &QMenu::aboutToShow, this, &TFormGeraImportMoodle::MontarRecentes);
+    {
+        auto* linha = new QHBoxLayout;
+        linha->setSpacing(2);
+        grade->removeWidget(LabeledEditNomeDiretorio);
+        linha->addWidget(LabeledEditNomeDiretorio, 1);
+        linha->addWidget(BotaoRecentes);
+        grade->addLayout(linha, 1, 0);
+    }
     BitBtnLocalizar = new QPushButton(QStringLiteral("&Localizar"), faixa);
     BitBtnLocalizar->setObjectName(QStringLiteral("BitBtnLocalizar"));
     BitBtnLocalizar->setToolTip(QStringLiteral("Selecione um tipo"));
@@ -190,8 +247,13 @@ TFormGeraImportMoodle::TFormGeraImportMoodle(QWidget* pai) : QWidget(pai, Qt::Wi
     LabelMsg = new RotuloElidido(faixa);
     LabelMsg->setObjectName(QStringLiteral("LabelMsg"));
     NotaVermelha(*LabelMsg);
+    LabelSalvo = new RotuloElidido(faixa);
+    LabelSalvo->setObjectName(QStringLiteral("LabelSalvo"));
+    NotaDeSucesso(*LabelSalvo);
+    LabelSalvo->hide();
     grade->addWidget(ProgressBar1, 2, 0, 1, 3);
     grade->addWidget(LabelMsg, 2, 3, 1, 3);
+    grade->addWidget(LabelSalvo, 3, 0, 1, 6);
     grade->setColumnStretch(6, 1);
     coluna->addWidget(faixa);
 
@@ -200,7 +262,9 @@ TFormGeraImportMoodle::TFormGeraImportMoodle(QWidget* pai) : QWidget(pai, Qt::Wi
     esquerda->setObjectName(QStringLiteral("GroupBox1"));
     auto* e = new QVBoxLayout(esquerda);
     RichEditTextCarregar = Painel(QStringLiteral("RichEditTextCarregar"), esquerda);
-    RichEditTextCarregar->setPlainText(ParaQString(importacao::kPadraoInicial));
+    // The pattern set as the user last edited it, or the five lines a new window starts with.
+    const QString padrao = Configuracao().value(kChavePadrao).toString();
+    RichEditTextCarregar->setPlainText(padrao.isEmpty() ? ParaQString(importacao::kPadraoInicial) : padrao);
     e->addWidget(RichEditTextCarregar);
     auto* direita = new QGroupBox(
         QStringLiteral(
@@ -287,6 +351,13 @@ TFormGeraImportMoodle::TFormGeraImportMoodle(QWidget* pai) : QWidget(pai, Qt::Wi
     connect(Importacao_, &ImportacaoEmSegundoPlano::Terminou, this,
             &TFormGeraImportMoodle::ImportacaoTerminou);
     connect(ListaProblemas, &QTreeWidget::itemActivated, this, &TFormGeraImportMoodle::AbrirProblema);
+    connect(LabeledEditNomeDiretorio, &QLineEdit::returnPressed, this, [this] {
+        const QString caminho = LabeledEditNomeDiretorio->text().trimmed();
+        if (!caminho.isEmpty()) {
+            AbrirBanco(caminho);
+        }
+    });
+    setAcceptDrops(true);
     AtualizarControles();
 
     setWindowState(Qt::WindowMaximized);
@@ -308,30 +379,79 @@ void TFormGeraImportMoodle::AtualizarControles() {
     BitBtn2->setEnabled(!Importando_ && SaidaCompleta_);
     BitBtnVisualizar->setEnabled(!Importando_ && SaidaCompleta_);
     RichEditTextCarregar->setReadOnly(Importando_);
+    LabeledEditNomeDiretorio->setReadOnly(Importando_);
+    BotaoRecentes->setEnabled(!Importando_);
 }
 
 void TFormGeraImportMoodle::RadioGroupTipoClick() {
     AtualizarControles();
+    // A bank that came before the layout is imported once the layout is chosen.
+    if (!BancoPendente_.isEmpty() && !Importando_) {
+        AbrirBanco(std::exchange(BancoPendente_, QString()));
+    }
 }
 
-void TFormGeraImportMoodle::BitBtnLocalizarClick() {
-    // Refused while an import runs; the button is disabled then, this guards a click already queued.
-    if (Importando_) {
-        return;
-    }
+bool TFormGeraImportMoodle::PodeSubstituirResultado() {
+    return !SaidaPorSalvar_ ||
+           PerguntarSimNao(
+               this, QStringLiteral(
+                         "O resultado da importação não foi salvo. Importar outro arquivo mesmo assim?"));
+}
+
+void TFormGeraImportMoodle::PrepararImportacao() {
     ProgressBar1->setMinimum(0);
     Painel0->setText(QStringLiteral("Processando..."));
     LabelMsg->clear();
     QPalette paleta = RichEditTextCarregar->palette();
     paleta.setColor(QPalette::Text, RichEditSalvar->palette().color(QPalette::Active, QPalette::Text));
     RichEditTextCarregar->setPalette(paleta);
-    importacao::LerPadraoFormatacao(TextoDaCaixa(*RichEditTextCarregar), Marcadores_);
+    const cp1252::Texto padrao = TextoDaCaixa(*RichEditTextCarregar);
+    importacao::LerPadraoFormatacao(padrao, Marcadores_);
+    if (EhPadrao(padrao)) {
+        Configuracao().setValue(kChavePadrao, RichEditTextCarregar->toPlainText());
+    }
+}
 
-    const QString caminho = EscolherArquivoParaAbrir(this);
+void TFormGeraImportMoodle::BitBtnLocalizarClick() {
+    // Refused while an import runs; the button is disabled then, this guards a click already queued.
+    if (Importando_ || !PodeSubstituirResultado()) {
+        return;
+    }
+    PrepararImportacao();
+    // A path typed or dropped into the box, not imported yet, is where the dialog starts.
+    const QFileInfo digitado(LabeledEditNomeDiretorio->text().trimmed());
+    const QString pasta = !digitado.filePath().isEmpty() && digitado.absoluteDir().exists()
+                              ? digitado.absolutePath()
+                              : QString();
+    const QString caminho = EscolherArquivoParaAbrir(this, pasta, {}, kLugarAbrir);
     if (caminho.isEmpty()) {
         Painel0->clear();
         return;
     }
+    ImportarArquivo(caminho);
+}
+
+bool TFormGeraImportMoodle::AbrirBanco(const QString& caminho) {
+    if (Importando_) {
+        return false;
+    }
+    LabeledEditNomeDiretorio->setText(QDir::toNativeSeparators(caminho));
+    if (GrupoTipo->checkedId() < 0) {
+        // The bank waits in the box until a layout is chosen, and is imported then.
+        BancoPendente_ = caminho;
+        LabelMsg->setText(QStringLiteral("Selecione um tipo para importar o arquivo"));
+        return false;
+    }
+    BancoPendente_.clear();
+    if (!PodeSubstituirResultado()) {
+        return false;
+    }
+    PrepararImportacao();
+    ImportarArquivo(QDir::fromNativeSeparators(caminho));
+    return true;
+}
+
+void TFormGeraImportMoodle::ImportarArquivo(const QString& caminho) {
     LabeledEditNomeDiretorio->setText(caminho);
     const QByteArray local = QFile::encodeName(caminho);
     RichEditSalvar->Limpar();
@@ -342,8 +462,12 @@ void TFormGeraImportMoodle::BitBtnLocalizarClick() {
         Fonte_->close();
     }
     NomeBanco_ = QFileInfo(caminho).fileName();
+    CaminhoBanco_ = QFileInfo(caminho).absoluteFilePath();
     SaidaCompleta_ = false;
     SaidaPorSalvar_ = false;
+    Gravados_.clear();
+    LabelSalvo->clear();
+    LabelSalvo->hide();
     Resultado_.reset();
     ProgressBar1->setMaximum(100);
     // The pane shows the queue shrinking, a few times a second: nothing there to undo.
@@ -355,6 +479,41 @@ void TFormGeraImportMoodle::BitBtnLocalizarClick() {
                                        std::string(local.constData(), static_cast<std::size_t>(local.size())),
                                        Marcadores_, TextoDaCaixaLinha(*LabeledEditDisciplina), true);
     AtualizarControles();
+}
+
+QStringList TFormGeraImportMoodle::BancosRecentes() {
+    return Configuracao().value(kChaveRecentes).toStringList();
+}
+
+void TFormGeraImportMoodle::MontarRecentes() {
+    MenuRecentes->clear();
+    const QStringList recentes = BancosRecentes();
+    if (recentes.isEmpty()) {
+        MenuRecentes->addAction(QStringLiteral("(nenhum banco importado ainda)"))->setEnabled(false);
+        return;
+    }
+    for (const QString& banco : recentes) {
+        QAction* item = MenuRecentes->addAction(QDir::toNativeSeparators(banco));
+        // A bank moved or deleted since stays in the list, out of use.
+        item->setEnabled(QFileInfo::exists(banco));
+        connect(item, &QAction::triggered, this, [this, banco] { AbrirBanco(banco); });
+    }
+}
+
+void TFormGeraImportMoodle::dragEnterEvent(QDragEnterEvent* evento) {
+    if (!Importando_ && !ArquivoArrastado(evento->mimeData()).isEmpty()) {
+        evento->acceptProposedAction();
+    }
+}
+
+void TFormGeraImportMoodle::dropEvent(QDropEvent* evento) {
+    const QString caminho = ArquivoArrastado(evento->mimeData());
+    if (caminho.isEmpty() || Importando_) {
+        return;
+    }
+    evento->acceptProposedAction();
+    // The import asks its questions in boxes of its own: the drop ends first.
+    QTimer::singleShot(0, this, [this, caminho] { AbrirBanco(caminho); });
 }
 
 void TFormGeraImportMoodle::ImportacaoAndou(int posicao, qulonglong linhasSaida, const QString& fila) {
@@ -377,8 +536,9 @@ void TFormGeraImportMoodle::MostrarAchados(const comum::Achados& achados) {
         new ItemProblema(achado, ListaProblemas);
     }
     ListaProblemas->setSortingEnabled(true);
-    GroupBoxProblemas->setTitle(achados.empty() ? QStringLiteral("Problemas: nenhum")
-                                                : QStringLiteral("Problemas (%1)").arg(achados.size()));
+    GroupBoxProblemas->setTitle(achados.empty()
+                                    ? QStringLiteral("Problemas: nenhum")
+                                    : QStringLiteral("Problemas: %1").arg(ContagemDeProblemas(achados)));
 }
 
 void TFormGeraImportMoodle::AbrirProblema(QTreeWidgetItem* item) {
@@ -456,12 +616,16 @@ void TFormGeraImportMoodle::MostrarResultado(const importacao::ResultadoImportac
         return;
     }
     MostrarRelatorio(ParaQString(resultado.relatorio));
-    LabelMsg->setText(ParaQString(resultado.conclusao));
+    // The completion text, and beside it the count the list, the preview and the save give.
+    LabelMsg->setText(resultado.Gravavel() ? ParaQString(resultado.conclusao) + QStringLiteral(" — ") +
+                                                 ContagemDeProblemas(resultado.achados)
+                                           : ParaQString(resultado.conclusao));
     LabeledEditDisciplina->setText(QString());
     RichEditSalvar->setEnabled(true);
     ProgressBar1->setValue(100);
     Banco_ = resultado.banco;
     MostrarAchados(resultado.achados);
+    LembrarBanco(CaminhoBanco_);
     // A run that gave no question leaves nothing to save (Moodle refuses a quiz without one).
     SaidaCompleta_ = resultado.Gravavel();
     SaidaPorSalvar_ = resultado.Gravavel();
@@ -471,14 +635,30 @@ void TFormGeraImportMoodle::BitBtn2Click() {
     if (Importando_ || !SaidaCompleta_ || Resultado_ == nullptr) {
         return;
     }
-    // The quiz goes beside its bank unless the user goes elsewhere.
-    const QString banco = LabeledEditNomeDiretorio->text();
-    const QString pasta = banco.isEmpty() ? QString() : QFileInfo(banco).absolutePath();
-    const QString caminho = EscolherArquivoParaSalvar(this, kFiltroQuiz, QStringLiteral("xml"), pasta);
+    // The quiz goes beside its bank, named after it, unless the user goes elsewhere.
+    const QFileInfo banco(CaminhoBanco_);
+    const QString caminho = EscolherArquivoParaSalvar(
+        this, kFiltroQuiz, QStringLiteral("xml"), banco.absolutePath(),
+        NomeDeArquivo(banco.completeBaseName(), QStringLiteral("xml"), QStringLiteral("quiz")), kLugarSalvar);
+    if (caminho.isEmpty()) {
+        return;
+    }
     // The pieces the import made go to the save as they are; the bank is never written over.
     const format::QuizRepartido pecas = Resultado_->quiz.Repartido();
-    if (!caminho.isEmpty() && !GravarQuiz(this, caminho, Resultado_->quiz.texto, &pecas, banco).isEmpty()) {
+    QuizDoBanco doBanco;
+    doBanco.problemas = ContagemDeProblemas(Resultado_->achados);
+    doBanco.lugares.reserve(Resultado_->quiz.questoes.size());
+    for (const importacao::QuestaoImportada& q : Resultado_->quiz.questoes) {
+        doBanco.lugares.push_back({ParaQString(q.numero), q.linha});
+    }
+    const QStringList gravados =
+        GravarQuiz(this, caminho, Resultado_->quiz.texto, &pecas, CaminhoBanco_, &doBanco);
+    if (!gravados.isEmpty()) {
         SaidaPorSalvar_ = false;
+        Gravados_ = gravados;
+        LabelSalvo->setText(DescreverGravacao(gravados));
+        LabelSalvo->setToolTip(QDir::toNativeSeparators(gravados.join(u'\n')));
+        LabelSalvo->show();
     }
 }
 
@@ -486,12 +666,24 @@ void TFormGeraImportMoodle::BitBtnVisualizarClick() {
     if (Importando_ || !SaidaCompleta_) {
         return;
     }
-    // The preview reads the bytes a save would write, so it shows what Moodle will import.
+    // The preview reads the bytes a save would write, so it shows what Moodle will import. Its title
+    // names the file the quiz was saved to, or the one a save would suggest.
     const std::string_view quiz =
         Resultado_ != nullptr ? std::string_view(Resultado_->quiz.texto) : std::string_view();
-    const QString banco = LabeledEditNomeDiretorio->text();
-    TFormPrevia::Abrir(this, {quiz},
-                       banco.isEmpty() ? QStringLiteral("quiz.xml") : QFileInfo(banco).fileName());
+    TFormPrevia::Abrir(this, {quiz}, TituloDaPrevia());
+}
+
+QString TFormGeraImportMoodle::TituloDaPrevia() const {
+    if (Gravados_.size() == 1) {
+        return QFileInfo(Gravados_.constFirst()).fileName();
+    }
+    if (Gravados_.size() > 1) {
+        return QStringLiteral("%1 … %2").arg(QFileInfo(Gravados_.constFirst()).fileName(),
+                                             QFileInfo(Gravados_.constLast()).fileName());
+    }
+    const QString sugerido = NomeDeArquivo(QFileInfo(CaminhoBanco_).completeBaseName(), QStringLiteral("xml"),
+                                           QStringLiteral("quiz"));
+    return sugerido + QStringLiteral(" (não salvo)");
 }
 
 void TFormGeraImportMoodle::BitBtn1Click() {
@@ -504,6 +696,13 @@ void TFormGeraImportMoodle::closeEvent(QCloseEvent* evento) {
                          QStringLiteral("O resultado da importação não foi salvo. Fechar mesmo assim?"))) {
         evento->ignore();
         return;
+    }
+    // Pattern lines edited and never imported are kept all the same.
+    if (!Importando_) {
+        const cp1252::Texto padrao = TextoDaCaixa(*RichEditTextCarregar);
+        if (EhPadrao(padrao)) {
+            Configuracao().setValue(kChavePadrao, RichEditTextCarregar->toPlainText());
+        }
     }
     // A running import stops before its next question and ends with "</quiz>"; the window goes out of
     // sight now, and a window that deletes itself on closing waits for the run's end to do so.

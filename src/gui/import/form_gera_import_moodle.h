@@ -2,7 +2,8 @@
 // The import window: a whole question bank, in one of three layouts, turned into a quiz in one run.
 // The left pane holds the pattern set, then the source file while it is consumed, then the problem
 // report; the right pane holds the quiz, which "&Salvar" writes to a file. Below them, the list of
-// "Problemas" the run found, each at its line; opening one shows the bank at that line.
+// "Problemas" the run found, each at its line; opening one shows the bank at that line. A bank comes
+// from "&Localizar", from the recent list, dropped on the window or typed into the file box and Enter.
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -16,10 +17,12 @@ class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QStatusBar;
+class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -40,6 +43,11 @@ class TFormGeraImportMoodle final : public QWidget {
     ~TFormGeraImportMoodle() override;
 
     void DefinirDisciplina(const QString& disciplina);
+    // Imports `caminho` as if it had been chosen with "&Localizar" (a bank dropped on the window, typed
+    // into the file box, taken from the recent list). Without a layout chosen the path waits in the file
+    // box and is imported once a layout is chosen; while an import runs it is refused. False when no
+    // import started.
+    bool AbrirBanco(const QString& caminho);
     bool Parar() const;
     bool Importando() const { return Importando_; }
     // The output buffer's text, Windows-1252 with CR LF (a copy).
@@ -47,12 +55,27 @@ class TFormGeraImportMoodle final : public QWidget {
     // The source view, once a finding was opened (it stays for the next one); null before.
     TFormFonte* Fonte() const { return Fonte_; }
 
+    // The banks imported last, the latest first (kept between runs; at most kMaximoRecentes).
+    static QStringList BancosRecentes();
+    static constexpr int kMaximoRecentes = 8;
+
   protected:
     void closeEvent(QCloseEvent* evento) override;
+    void dragEnterEvent(QDragEnterEvent* evento) override;
+    void dropEvent(QDropEvent* evento) override;
 
   private:
     void RadioGroupTipoClick();
     void BitBtnLocalizarClick();
+    // A result not saved yet is replaced only after the user says so.
+    bool PodeSubstituirResultado();
+    // Steps of "&Localizar" before a file is chosen: the panes reset, the pattern set read (and kept for
+    // the next windows when the pane holds one).
+    void PrepararImportacao();
+    // Steps of "&Localizar" once `caminho` is chosen: the output cleared, the run started.
+    void ImportarArquivo(const QString& caminho);
+    void MontarRecentes();
+    QString TituloDaPrevia() const;
     void BitBtn2Click();
     void BitBtnVisualizarClick();
     void BitBtn1Click();
@@ -81,6 +104,9 @@ class TFormGeraImportMoodle final : public QWidget {
     QButtonGroup* GrupoTipo = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     QLabel* LabelMsg = nullptr;
+    QLabel* LabelSalvo = nullptr;  // what "&Salvar" wrote
+    QToolButton* BotaoRecentes = nullptr;
+    QMenu* MenuRecentes = nullptr;
     QPlainTextEdit* RichEditTextCarregar = nullptr;
     QGroupBox* GroupBoxProblemas = nullptr;
     QTreeWidget* ListaProblemas = nullptr;
@@ -97,6 +123,11 @@ class TFormGeraImportMoodle final : public QWidget {
     // The last run's bank, as the findings count its lines, and its file's name.
     std::shared_ptr<const cp1252::Texto> Banco_;
     QString NomeBanco_;
+    QString CaminhoBanco_;
+    // A bank given before a layout was chosen: imported when one is.
+    QString BancoPendente_;
+    // The files the last "&Salvar" of this result wrote; empty until then.
+    QStringList Gravados_;
     TFormFonte* Fonte_ = nullptr;  // a child of this window, kept once made
     bool Importando_ = false;
     // The last import ran to its end: its quiz is whole and "&Salvar" may write it.
