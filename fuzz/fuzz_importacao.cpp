@@ -55,7 +55,12 @@ void Confere(const DefinicaoLayout& layout, const std::string& padrao, const std
     const int questoes = fuzz::ContaQuestoes(utf8);
     fuzz::Exige(questoes >= 0, "output is well-formed XML");
     fuzz::Exige(static_cast<std::size_t>(questoes) == resumo.Questoes(), "one question element per question");
-    // The completion text counts the questions in every layout but "Padrão".
+    // A bank of no question is an error, with nothing to save; otherwise the completion text counts the
+    // questions in every layout but "Padrão".
+    if (!resumo.Gravavel()) {
+        fuzz::Exige(questoes == 0, "only a bank without questions is refused after reading");
+        return;
+    }
     if (layout.tipo != TipoLayout::Padrao)
         fuzz::Exige(resumo.conclusao.find(" " + std::to_string(questoes) + " Quest") != Texto::npos,
                     "completion text counts the questions written");
