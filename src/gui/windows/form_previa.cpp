@@ -16,9 +16,11 @@
 #include <QUrl>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <algorithm>
+#include <cstring>
 
 #include "comum/estilo.h"
 #include "comum/janelas.h"
@@ -34,6 +36,19 @@ namespace {
 constexpr int kLargura = 1100;
 constexpr int kAltura = 700;
 constexpr int kTentativas = 3;  // loads of one page before the window gives up on it
+
+// A click on one of the page's links to another page is taken before it becomes a navigation, and the
+// page number handed to the window: a navigation the view refuses ends like a load, and could be taken
+// for the end of the window's own load of that page.
+constexpr char kAvisoDePagina[] = "quizarno-pagina:";
+const QString kCliquesDePagina = QStringLiteral(R"(document.addEventListener("click", function (e) {
+  var a = e.target && e.target.closest ? e.target.closest("a[href]") : null;
+  var m = a ? /^pagina-(\d+)\.html(#.*)?$/.exec(a.getAttribute("href")) : null;
+  if (!m) return;
+  e.preventDefault();
+  console.log("%1" + m[1]);
+}, true);)")
+                                     .arg(QLatin1String(kAvisoDePagina));
 
 QUrl SemAncora(QUrl url) {
     url.setFragment(QString());
@@ -57,6 +72,17 @@ bool PaginaWeb::acceptNavigationRequest(const QUrl& url, NavigationType tipo, bo
         }
     }
     return false;
+}
+
+void PaginaWeb::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& mensagem, int,
+                                         const QString&) {
+    if (mensagem.startsWith(QLatin1String(kAvisoDePagina))) {
+        bool ok = false;
+        const int numero = mensagem.mid(static_cast<qsizetype>(std::strlen(kAvisoDePagina))).toInt(&ok);
+        if (ok && numero > 0) {
+            emit PaginaPedida(numero);
+        }
+    }
 }
 
 TFormPrevia::TFormPrevia(const std::vector<std::string_view>& pedacos, const QString& titulo, QWidget* pai,
@@ -114,6 +140,12 @@ TFormPrevia::TFormPrevia(const std::vector<std::string_view>& pedacos, const QSt
     ajustes->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
     ajustes->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     ajustes->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    QWebEngineScript cliques;
+    cliques.setName(QStringLiteral("cliques-de-pagina"));
+    cliques.setSourceCode(kCliquesDePagina);
+    cliques.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    cliques.setWorldId(QWebEngineScript::ApplicationWorld);
+    PaginaDaWeb->scripts().insert(cliques);
     // Queued: the view ends the navigation it refused before the page asked for is loaded.
     connect(
         PaginaDaWeb, &PaginaWeb::PaginaPedida, this, [this](int numero) { IrParaPagina(numero); },

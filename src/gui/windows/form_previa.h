@@ -45,6 +45,8 @@ class PaginaWeb final : public QWebEnginePage {
 
   protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType tipo, bool principal) override;
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel nivel, const QString& mensagem, int linha,
+                                  const QString& origem) override;
 
   private:
     QUrl esperada_;
