@@ -7,34 +7,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "comum/json.h"
+
 namespace quizarno::teste {
 namespace {
-
-std::string Json(std::string_view s) {
-    std::string r = "\"";
-    for (const char c : s) {
-        switch (c) {
-            case '"':
-                r += "\\\"";
-                break;
-            case '\\':
-                r += "\\\\";
-                break;
-            case '\n':
-                r += "\\n";
-                break;
-            case '\r':
-                r += "\\r";
-                break;
-            case '\t':
-                r += "\\t";
-                break;
-            default:
-                r += c;
-        }
-    }
-    return r + "\"";
-}
 
 // The value of "chave" in one JSON object of the answer (the script writes plain objects).
 std::string Campo(std::string_view objeto, std::string_view chave) {
@@ -66,10 +42,10 @@ std::vector<VereditoKatex> Katex(const std::vector<TexParaKatex>& itens) {
         std::ofstream f(base + ".json");
         f << "[";
         for (std::size_t i = 0; i < itens.size(); ++i) {
-            f << (i ? "," : "") << "{\"tex\":" << Json(itens[i].tex)
+            f << (i ? "," : "") << "{\"tex\":" << comum::TextoJson(itens[i].tex)
               << ",\"exibida\":" << (itens[i].exibida ? "true" : "false");
             if (itens[i].esperado)
-                f << ",\"esperado\":" << Json(itens[i].esperado);
+                f << ",\"esperado\":" << comum::TextoJson(itens[i].esperado);
             f << "}";
         }
         f << "]";
