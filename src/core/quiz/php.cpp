@@ -1,15 +1,12 @@
 #include "quiz/php.h"
 
 #include <array>
+#include <optional>
 
 #include "comum/decimal.h"
 
 namespace quizarno::quiz::php {
 namespace {
-
-constexpr bool EhDigito(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // Blanks PHP allows around a numeric string.
 constexpr bool EhBrancoNumerico(char c) {
@@ -83,34 +80,16 @@ Numero LerNumero(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size() && EhBrancoNumerico(s[i]))
         ++i;
-    const std::size_t inicio = i;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        ++i;
-    std::size_t digitos = 0;
-    while (i < s.size() && EhDigito(s[i]))
-        ++i, ++digitos;
-    if (i < s.size() && s[i] == '.' && (digitos > 0 || (i + 1 < s.size() && EhDigito(s[i + 1])))) {
-        ++i;
-        while (i < s.size() && EhDigito(s[i]))
-            ++i, ++digitos;
-    }
-    if (digitos == 0)
+    // A "+" goes before the digits as a "-" does; the decimal reader takes the "-" and the rest.
+    const std::size_t mais = i < s.size() && s[i] == '+' ? 1 : 0;
+    if (mais != 0 && i + 1 < s.size() && s[i + 1] == '-')
         return {};
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < s.size() && (s[j] == '+' || s[j] == '-'))
-            ++j;
-        if (j < s.size() && EhDigito(s[j])) {
-            while (j < s.size() && EhDigito(s[j]))
-                ++j;
-            i = j;
-        }
-    }
+    const std::optional<comum::DecimalLido> lido = comum::LerDecimal(s.substr(i + mais));
+    if (!lido)
+        return {};
+    i += mais + lido->tamanho;
     Numero n;
-    std::string_view numero = s.substr(inicio, i - inicio);
-    if (numero.front() == '+')
-        numero.remove_prefix(1);
-    n.valor = comum::LerDecimal(numero)->valor;
+    n.valor = lido->valor;
     while (i < s.size() && EhBrancoNumerico(s[i]))
         ++i;
     n.forma = i == s.size() ? Numero::Forma::Numerico : Numero::Forma::InicioNumerico;
