@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "cp1252/conversao.h"
+#include "banco_docx.h"
 #include "leitura/zip_em_memoria.h"
 #include "texto_exame.h"
 
@@ -27,22 +27,6 @@ namespace {
 using namespace quizarno;
 
 constexpr int kRepeticoes = 5;
-
-// The exam text (Windows-1252) as the document's UTF-8 character data.
-std::string Xml(std::string_view texto) {
-    std::string r;
-    for (const char c : cp1252::ParaUtf8(texto)) {
-        if (c == '<')
-            r += "&lt;";
-        else if (c == '>')
-            r += "&gt;";
-        else if (c == '&')
-            r += "&amp;";
-        else
-            r += c;
-    }
-    return r;
-}
 
 // Word names the math font in every run, and marks the control properties italic.
 const std::string kProps = R"(<w:rPr><w:rFonts w:ascii="Cambria Math" w:hAnsi="Cambria Math"/></w:rPr>)";
@@ -109,15 +93,15 @@ std::string Documento(int questoes, Variante variante) {
     std::string corpo;
     for (int q = 1; q <= questoes; ++q) {
         const auto u = static_cast<unsigned>(q);
-        std::string cabeca = Run(Xml(std::to_string(q) + ")<*> " + bench::TextoDeExame(160, u) + " "));
+        std::string cabeca = Run(bench::Xml(std::to_string(q) + ")<*> " + bench::TextoDeExame(160, u) + " "));
         for (const Equacao& e : Equacoes(u))
-            cabeca +=
-                (comFormulas ? e.omml : Run(e.texto)) + Run(Xml(" " + bench::TextoDeExame(40, u + 3) + " "));
-        corpo += P(cabeca) + P(Run(Xml(std::string(1, static_cast<char>('A' + q % 4)) + ")<**>")));
+            cabeca += (comFormulas ? e.omml : Run(e.texto)) +
+                      Run(bench::Xml(" " + bench::TextoDeExame(40, u + 3) + " "));
+        corpo += P(cabeca) + P(Run(bench::Xml(std::string(1, static_cast<char>('A' + q % 4)) + ")<**>")));
         for (int a = 0; a < 4; ++a)
-            corpo += P(Run(Xml(std::string(1, static_cast<char>('a' + a)) + ") " +
-                               bench::TextoDeExame(90, u * 4 + static_cast<unsigned>(a)))));
-        corpo += P(Run(Xml("f<*> " + bench::TextoDeExame(300, u + 7) + " f<**>")));
+            corpo += P(Run(bench::Xml(std::string(1, static_cast<char>('a' + a)) + ") " +
+                                      bench::TextoDeExame(90, u * 4 + static_cast<unsigned>(a)))));
+        corpo += P(Run(bench::Xml("f<*> " + bench::TextoDeExame(300, u + 7) + " f<**>")));
     }
     return R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" xmlns:m=")" +
            std::string(variante == Variante::Desconhecidas
