@@ -7,6 +7,7 @@
 #include "cp1252/conversao.h"
 #include "cp1252/texto.h"
 #include "cp1252/utf8.h"
+#include "leitura/mensagens.h"
 
 namespace quizarno::leitura {
 
@@ -163,6 +164,20 @@ void Montagem::Formula(std::string tex, bool exibida) {
     p.pendentes.push_back({Tipo::Formula, formulas_.size() - 1, p.quebras});
     if (propria)
         FecharParagrafo();
+}
+
+void Montagem::Formula(std::string tex, bool exibida, const std::vector<std::string>& estranhos) {
+    if (estranhos.empty()) {
+        Formula(std::move(tex), exibida);
+        return;
+    }
+    std::string quais;
+    for (const std::string& q : estranhos)
+        if (quais.find(q) == std::string::npos)
+            quais += (quais.empty() ? "" : ", ") + q;
+    Texto mensagem = Mensagem(kFormulaEmParte, {tex, quais});
+    Formula(std::move(tex), exibida);
+    Achado(comum::Gravidade::Aviso, std::move(mensagem));
 }
 
 void Montagem::Achado(comum::Gravidade gravidade, Texto mensagem) {

@@ -57,6 +57,9 @@ class Montagem {
     // formula that turns out alone in its paragraph is display too. Outside any paragraph it gets a line of
     // its own.
     void Formula(std::string tex, bool exibida);
+    // The same for a formula read only in part: the elements its converter did not understand (their
+    // text kept) are named in a warning at this place.
+    void Formula(std::string tex, bool exibida, const std::vector<std::string>& estranhos);
 
     // The formatting of the text that follows (until the next call): the tags open over it, as
     // leitura/formatacao_lida.h tells; every tag closes where a line ends.

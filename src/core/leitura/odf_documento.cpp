@@ -186,15 +186,7 @@ class LeitorOdf {
         imagemTomada_ = true;
         if (EmParagrafo())
             paragrafos_.back().engoleBranco = false;
-        const std::string tex = t.tex;
-        m_.Formula(std::move(t.tex), false);
-        if (!t.estranhos.empty()) {
-            std::string quais;
-            for (const std::string& q : t.estranhos)
-                if (quais.find(q) == std::string::npos)
-                    quais += (quais.empty() ? "" : ", ") + q;
-            m_.Achado(comum::Gravidade::Aviso, Mensagem(kFormulaEmParte, {tex, quais}));
-        }
+        m_.Formula(std::move(t.tex), false, t.estranhos);
     }
 
     void InicioTexto(LeitorXml& x) {

@@ -258,15 +258,7 @@ class LeitorOoxml {
             TexDaFormula t = OmmlParaTex(e);
             if (cp1252::Apara(t.tex).empty())
                 return;
-            const std::string tex = t.tex;
-            m_.Formula(std::move(t.tex), exibida);
-            if (!t.estranhos.empty()) {
-                std::string quais;
-                for (const std::string& q : t.estranhos)
-                    if (quais.find(q) == std::string::npos)
-                        quais += (quais.empty() ? "" : ", ") + q;
-                m_.Achado(comum::Gravidade::Aviso, Mensagem(kFormulaEmParte, {tex, quais}));
-            }
+            m_.Formula(std::move(t.tex), exibida, t.estranhos);
         };
         if (!paragrafo)
             return uma(formula, false);
