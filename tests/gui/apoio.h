@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "comum/configuracao.h"
@@ -198,6 +199,21 @@ inline void Guardar(const QString& caminho, const QString& nome) {
         QFile::remove(pasta + u'/' + nome);
         QFile::copy(caminho, pasta + u'/' + nome);
     }
+}
+
+// A bank of the tests' data for the import window (tests/data/importar/).
+inline QString BancoDeTeste(const char* nome) {
+    return QStringLiteral(QUIZARNO_TEST_DATA "/importar/") + QString::fromLatin1(nome);
+}
+
+// A file's bytes; empty when it cannot be read.
+inline std::string Bytes(const QString& caminho) {
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray b = arquivo.readAll();
+    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
 }
 
 }  // namespace apoio

@@ -24,6 +24,7 @@
 #include "import/form_gera_import_moodle.h"
 #include "windows/form_previa.h"
 
+using apoio::Bytes;
 using apoio::Filho;
 using quizarno::gui::TFormGeraImportMoodle;
 using quizarno::gui::TFormGeraQuizarno;
@@ -31,23 +32,10 @@ using quizarno::gui::TFormPrevia;
 
 namespace {
 
-QString Exemplo(const char* nome) {
-    return QStringLiteral(QUIZARNO_TEST_DATA "/importar/") + QString::fromLatin1(nome);
-}
-
-std::string Bytes(const QString& caminho) {
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    const QByteArray b = arquivo.readAll();
-    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
-}
-
 // The example "Texto Question" bank copied into `pasta` under `nome`.
 QString CopiaDoExemplo(const QTemporaryDir& pasta, const QString& nome) {
     const QString caminho = pasta.filePath(nome);
-    QFile::copy(Exemplo("texto_exemplo.txt"), caminho);
+    QFile::copy(apoio::BancoDeTeste("texto_exemplo.txt"), caminho);
     return caminho;
 }
 
@@ -124,7 +112,7 @@ class HabitosTest : public QObject {
         TFormGeraImportMoodle janela;
         janela.show();
         QTest::mouseClick(Filho<QRadioButton>(janela, "Tipo1"), Qt::LeftButton);
-        apoio::Respostas primeira({apoio::Escolher(Exemplo("html_exemplo.txt"))});
+        apoio::Respostas primeira({apoio::Escolher(apoio::BancoDeTeste("html_exemplo.txt"))});
         QTest::mouseClick(Filho<QPushButton>(janela, "BitBtnLocalizar"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!janela.Importando(), 60000);
         const std::string html = janela.TextoSaida();
@@ -159,7 +147,7 @@ class HabitosTest : public QObject {
             }
             apoio::Respostas sim(std::move(passos));
             pedir();
-            QTRY_COMPARE(janela.TextoSaida(), Bytes(Exemplo("texto_exemplo.xml")));
+            QTRY_COMPARE(janela.TextoSaida(), Bytes(apoio::BancoDeTeste("texto_exemplo.xml")));
             QTRY_VERIFY(!janela.Importando());
             QCOMPARE(sim.Textos().at(0), pergunta);
         }
@@ -193,7 +181,7 @@ class HabitosTest : public QObject {
         QFETCH(QString, como);
         QTemporaryDir pasta;
         const QString banco = CopiaDoExemplo(pasta, QStringLiteral("banco.txt"));
-        const std::string esperado = Bytes(Exemplo("texto_exemplo.xml"));
+        const std::string esperado = Bytes(apoio::BancoDeTeste("texto_exemplo.xml"));
         if (como == QLatin1String("principal")) {
             TFormGeraQuizarno principal;
             principal.show();

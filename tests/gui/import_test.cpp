@@ -30,6 +30,7 @@
 #include "import/form_gera_import_moodle.h"
 #include "import/importacao_em_segundo_plano.h"
 
+using apoio::Bytes;
 using apoio::Filho;
 using quizarno::gui::ImportacaoEmSegundoPlano;
 using quizarno::gui::TFormGeraImportMoodle;
@@ -37,19 +38,6 @@ using quizarno::gui::TFormGeraQuizarno;
 using quizarno::gui::VisorTexto;
 
 namespace {
-
-QString Dados(const char* nome) {
-    return QStringLiteral(QUIZARNO_TEST_DATA "/importar/") + QString::fromLatin1(nome);
-}
-
-std::string Bytes(const QString& caminho) {
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    const QByteArray b = arquivo.readAll();
-    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
-}
 
 std::size_t Questoes(const std::string& quiz) {
     std::size_t n = 0;
@@ -86,7 +74,7 @@ void Importar(TFormGeraImportMoodle& janela, const char* layout, const QString& 
 // questions numbered 1, 2, 3, … throughout.
 QString BancoGrande(const QTemporaryDir& pasta, int vezes) {
     const QString caminho = pasta.filePath(QStringLiteral("banco.txt"));
-    QFile exemplo(Dados("texto_exemplo.txt"));
+    QFile exemplo(apoio::BancoDeTeste("texto_exemplo.txt"));
     QFile banco(caminho);
     if (!exemplo.open(QIODevice::ReadOnly) || !banco.open(QIODevice::WriteOnly)) {
         return {};
@@ -198,9 +186,10 @@ class ImportTest : public QObject {
         TFormGeraImportMoodle janela;
         janela.show();
         janela.DefinirDisciplina(QStringLiteral("Física"));
-        Importar(janela, layout.toLatin1().constData(), Dados(qPrintable(banco + QStringLiteral(".txt"))));
+        Importar(janela, layout.toLatin1().constData(),
+                 apoio::BancoDeTeste(qPrintable(banco + QStringLiteral(".txt"))));
 
-        const std::string esperado = Bytes(Dados(qPrintable(banco + QStringLiteral(".xml"))));
+        const std::string esperado = Bytes(apoio::BancoDeTeste(qPrintable(banco + QStringLiteral(".xml"))));
         QVERIFY(!esperado.empty());
         QCOMPARE(janela.TextoSaida(), esperado);
         QCOMPARE(Filho<VisorTexto>(janela, "RichEditSalvar")->Texto(), esperado);
@@ -226,7 +215,7 @@ class ImportTest : public QObject {
         }});
         QTest::mouseClick(Filho<QPushButton>(janela, "BitBtn2"), Qt::LeftButton);
         QCOMPARE(respostas.Respondidos(), 1);
-        QCOMPARE(inicio, QFileInfo(Dados("")).absolutePath());
+        QCOMPARE(inicio, QFileInfo(apoio::BancoDeTeste("")).absolutePath());
         QCOMPARE(Bytes(destino + QStringLiteral(".xml")), quizarno::cp1252::QuizParaSaida(esperado));
         apoio::Guardar(destino + QStringLiteral(".xml"), banco + QStringLiteral(".xml"));
     }
@@ -257,7 +246,7 @@ class ImportTest : public QObject {
     void OutputPaneCopiesTheWholeQuiz() {
         TFormGeraImportMoodle janela;
         janela.show();
-        Importar(janela, "Tipo1", Dados("html_exemplo.txt"));
+        Importar(janela, "Tipo1", apoio::BancoDeTeste("html_exemplo.txt"));
         auto* saida = Filho<VisorTexto>(janela, "RichEditSalvar");
         QApplication::clipboard()->clear();
         QTest::keyClick(saida, Qt::Key_A, Qt::ControlModifier);
@@ -295,9 +284,10 @@ class ImportTest : public QObject {
     void SecondImportInTheSameWindowKeepsTheMarkers() {
         TFormGeraImportMoodle janela;
         janela.show();
-        Importar(janela, "Tipo0", Dados("padrao_exemplo.txt"));
+        Importar(janela, "Tipo0", apoio::BancoDeTeste("padrao_exemplo.txt"));
         const std::size_t primeira = Questoes(janela.TextoSaida());
-        Importar(janela, "Tipo0", Dados("padrao_exemplo.txt"), true);  // the first result was never saved
+        Importar(janela, "Tipo0", apoio::BancoDeTeste("padrao_exemplo.txt"),
+                 true);  // the first result was never saved
         QCOMPARE(Questoes(janela.TextoSaida()), primeira);
         QVERIFY(primeira > 0);
     }
@@ -362,7 +352,7 @@ class ImportTest : public QObject {
         TFormGeraImportMoodle janela;
         janela.show();
         QTest::mouseClick(Filho<QRadioButton>(janela, "Tipo2"), Qt::LeftButton);
-        apoio::Respostas respostas({apoio::Escolher(Dados("vazio.docx")), apoio::Clicar("OK")});
+        apoio::Respostas respostas({apoio::Escolher(apoio::BancoDeTeste("vazio.docx")), apoio::Clicar("OK")});
         QTest::mouseClick(Filho<QPushButton>(janela, "BitBtnLocalizar"), Qt::LeftButton);
         QTRY_VERIFY(!janela.Importando());
         QCOMPARE(respostas.Respondidos(), 2);
@@ -433,13 +423,13 @@ class ImportTest : public QObject {
         Iniciar(grande, "Tipo2", BancoGrande(pasta, 300));
         QTRY_VERIFY_WITH_TIMEOUT(portao.Esperando(), 60000);
         pequena.DefinirDisciplina(QStringLiteral("Física"));
-        Iniciar(pequena, "Tipo2", Dados("texto_exemplo.txt"));
+        Iniciar(pequena, "Tipo2", apoio::BancoDeTeste("texto_exemplo.txt"));
         QVERIFY(grande.Importando());
         QVERIFY(pequena.Importando());
         QTRY_VERIFY_WITH_TIMEOUT(!pequena.Importando(), 60000);
         QVERIFY(portao.Esperando());
         QVERIFY(grande.Importando());
-        QCOMPARE(pequena.TextoSaida(), Bytes(Dados("texto_exemplo.xml")));
+        QCOMPARE(pequena.TextoSaida(), Bytes(apoio::BancoDeTeste("texto_exemplo.xml")));
         portao.Abrir();
         QTRY_VERIFY_WITH_TIMEOUT(!grande.Importando(), 60000);
         QCOMPARE(Questoes(grande.TextoSaida()), std::size_t{900});
@@ -500,7 +490,7 @@ class ImportTest : public QObject {
         apoio::AceitarAvisosDoMoodle avisos;
         TFormGeraImportMoodle janela;
         janela.show();
-        Importar(janela, "Tipo2", Dados("texto_exemplo.txt"));
+        Importar(janela, "Tipo2", apoio::BancoDeTeste("texto_exemplo.txt"));
         QTemporaryDir pasta;
         const QString destino = pasta.filePath(QStringLiteral("quiz.xml"));
         {
@@ -607,7 +597,7 @@ class ImportTest : public QObject {
         apoio::AceitarAvisosDoMoodle avisos;
         TFormGeraImportMoodle janela;
         janela.show();
-        Importar(janela, "Tipo2", Dados("texto_exemplo.txt"));
+        Importar(janela, "Tipo2", apoio::BancoDeTeste("texto_exemplo.txt"));
         apoio::Respostas nao({apoio::Clicar("Nao")});
         QTest::mouseClick(Filho<QPushButton>(janela, "BitBtn1"), Qt::LeftButton);
         QCOMPARE(nao.Respondidos(), 1);
@@ -624,7 +614,7 @@ class ImportTest : public QObject {
 
         TFormGeraImportMoodle outra;
         outra.show();
-        Importar(outra, "Tipo2", Dados("texto_exemplo.txt"));
+        Importar(outra, "Tipo2", apoio::BancoDeTeste("texto_exemplo.txt"));
         apoio::Respostas sim({apoio::Clicar("Sim")});
         QVERIFY(outra.close());
         QCOMPARE(sim.Respondidos(), 1);
